@@ -1,0 +1,27 @@
+#pragma once
+// Whole-file reads and writes, one byte per character.
+#include <QByteArray>
+#include <QString>
+
+namespace Gest_File {
+
+// A file that cannot be read or written; numero follows the classic run-time error numbers
+// (53 file not found, 70 permission denied, 75 path/file access error).
+struct ErroreFile {
+    int numero;
+    QString descrizione;
+};
+
+// Replaces the file's content with `dati`, no line end added. The old file stays until the new content is
+// completely written. Throws ErroreFile.
+void ScriviFile(const QString& nomeFile, const QByteArray& dati);
+
+// Modo 0: the file must exist (else ErroreFile 53); modo 1: a missing file is created empty;
+// any other modo returns "" without touching the file.
+QByteArray LeggiFile(const QString& nomeFile, int modo);
+
+// The name as it exists in the folder when it differs only in letter case ("prog.dat" for "Prog.dat");
+// the name itself when none matches.
+QString nomeSenzaMaiuscole(const QString& nomeFile);
+
+} // namespace Gest_File

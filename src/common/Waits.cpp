@@ -1,0 +1,78 @@
+#include "Waits.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+
+namespace Waits {
+namespace {
+int g_attive = 0;
+
+QElapsedTimer& orologio() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+} // namespace
+
+void cediEventi() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+Avvisi* avvisi() {
+    static Avvisi a;
+    return &a;
+}
+
+int attiveOra() { return g_attive; }
+
+Attesa::Attesa(int risveglioMs) {
+    ++g_attive;
+    if (risveglioMs > 0) {
+        m_risveglio = new QTimer;
+        m_risveglio->setInterval(risveglioMs);
+        m_risveglio->start();
+    }
+}
+
+Attesa::~Attesa() {
+    delete m_risveglio;
+    if (--g_attive == 0)
+        emit avvisi()->fineAttese();
+}
+
+void Attesa::passo() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    // Qt keeps an event it cannot deliver at this depth (a deferred delete posted by a handler below us)
+    // in its queue, and the event loop then never blocks. Rather than spin until this wait ends,
+    // pause briefly once passes come back far faster than any real event stream.
+    const qint64 ora = orologio().elapsed();
+    if (ora - m_inizioRapidi > 100) {
+        m_inizioRapidi = ora;
+        m_passiRapidi = 0;
+    }
+    if (++m_passiRapidi > 200)
+        QThread::msleep(5);
+}
+
+bool attendi(const std::function<bool()>& condizione, int limiteMs) {
+    if (condizione())
+        return true;
+    QDeadlineTimer scadenza(limiteMs);
+    QTimer limite;
+    limite.setSingleShot(true);
+    limite.start(limiteMs);
+    Attesa attesa;
+    while (!condizione()) {
+        if (scadenza.hasExpired())
+            return false;
+        attesa.passo();
+    }
+    return true;
+}
+
+} // namespace Waits

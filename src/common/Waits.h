@@ -1,0 +1,45 @@
+#pragma once
+// Waiting without spinning. A pass of a wait blocks in the event loop until something happens (port data,
+// a timer, input), handling it before it returns, so handlers still run nested inside every wait.
+#include <QObject>
+#include <functional>
+
+class QTimer;
+
+namespace Waits {
+
+// Handles the events pending now and returns at once (the classic "yield to pending events").
+void cediEventi();
+
+// One wait in progress. While any exists the input processor holds back, as it did when it sat below
+// every other handler; when the last one ends, avvisi() signals fineAttese.
+class Attesa {
+public:
+    // risveglioMs > 0 also wakes a pass at that period, for waits that show their progress.
+    explicit Attesa(int risveglioMs = 0);
+    ~Attesa();
+    Attesa(const Attesa&) = delete;
+    Attesa& operator=(const Attesa&) = delete;
+
+    // Blocks until at least one event has been handled.
+    void passo();
+
+private:
+    QTimer* m_risveglio = nullptr;
+    int m_passiRapidi = 0;
+    qint64 m_inizioRapidi = 0;
+};
+
+int attiveOra();
+
+class Avvisi : public QObject {
+    Q_OBJECT
+signals:
+    void fineAttese();
+};
+Avvisi* avvisi();
+
+// Waits until the condition holds or limiteMs have passed; true when the condition held.
+bool attendi(const std::function<bool()>& condizione, int limiteMs);
+
+} // namespace Waits

@@ -1,0 +1,32 @@
+#include "BarraStato.h"
+
+#include "Twips.h"
+
+namespace {
+constexpr int LarghezzePannelli[3] = {1200, 600, 6240}; // twips
+constexpr int AltezzaBarra = 255;
+} // namespace
+
+BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
+    setObjectName(QStringLiteral("BarraStato"));
+    setSizeGripEnabled(false);
+    setFixedHeight(twipsInPixel(AltezzaBarra) + 2);
+    for (int i = 0; i < 3; ++i) {
+        auto* pannello = new QLabel(this);
+        pannello->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
+        pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pannello->setFixedWidth(twipsInPixel(LarghezzePannelli[i]));
+        pannello->setTextFormat(Qt::PlainText);
+        addWidget(pannello, i == 2 ? 1 : 0);
+        m_pannelli[i] = pannello;
+    }
+}
+
+QString BarraStato::testo(int pannello) const {
+    return pannello >= 1 && pannello <= 3 ? m_pannelli[pannello - 1]->text() : QString();
+}
+
+void BarraStato::impostaTesto(int pannello, const QString& testo) {
+    if (pannello >= 1 && pannello <= 3)
+        m_pannelli[pannello - 1]->setText(testo);
+}

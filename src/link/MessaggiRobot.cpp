@@ -1,0 +1,44 @@
+#include "MessaggiRobot.h"
+
+namespace MessaggiRobot {
+
+int byteIntestazione(unsigned char tipo) {
+    switch (tipo) {
+    case MessaggioTemperatura: return 2;
+    case MessaggioBatterie: return 3;
+    case StatoFile: return 3;
+    case MessaggioUltrasuoni: return 4;
+    case DatiFile: return 4;
+    case VoceElenco: return 4;
+    default: return 1;
+    }
+}
+
+int LivelloBatteria(int livello) {
+    if (livello <= 50)
+        return 0;
+    if (livello <= 100)
+        return 1;
+    if (livello <= 150)
+        return 2;
+    if (livello <= 200)
+        return 3;
+    return 4;
+}
+
+QString ParolaBatteria(int livello) {
+    static const char* const parole[] = {"(Scarichissima)", "(Scarica)", "(Media)", "(Carica)", "(Carichissima)"};
+    return QString::fromLatin1(parole[LivelloBatteria(livello)]);
+}
+
+QString EventoTemperatura(int gradi) { return QStringLiteral("Temperatura:%1").arg(gradi); }
+
+QString EventoBatterie(int logica, int motori) {
+    return QStringLiteral("Batterie:%1%2").arg(LivelloBatteria(logica)).arg(LivelloBatteria(motori));
+}
+
+QString EventoUltrasuoni(bool destro, bool centro, bool sinistro) {
+    return QStringLiteral("Ultrasuoni:%1%2%3").arg(int(destro)).arg(int(centro)).arg(int(sinistro));
+}
+
+} // namespace MessaggiRobot

@@ -1,0 +1,32 @@
+#pragma once
+// The product's port: a QSerialPort at 9600 8N1. Port n is the file or link COMn in the current (program)
+// folder when there is one, else the system's n-th serial port.
+#include "SerialPort.h"
+
+#include <QSerialPort>
+
+class QtSerialPort : public SerialPort {
+    Q_OBJECT
+public:
+    explicit QtSerialPort(QObject* padre = nullptr);
+
+    void setPortNumber(int numero) override;
+    int portNumber() const override { return m_numero; }
+    void open() override;
+    bool isOpen() const override { return m_porta.isOpen(); }
+    void close() override;
+    void write(const QByteArray& dati) override;
+    QByteArray readAll() override;
+    int waitingCount() const override;
+    void discardInput() override;
+    void flush() override;
+
+    // Where port n is looked for, in order.
+    static QString percorsoPerNumero(int numero);
+
+private:
+    // A device that goes away (adapter pulled out, far end hung up) stays "open" but silent: QSerialPort
+    // stops reading it, and the watchdog ends the connection as for a silent robot.
+    QSerialPort m_porta;
+    int m_numero = 1;
+};

@@ -1,0 +1,42 @@
+#include "frmImpostaPorta.h"
+
+#include "Twips.h"
+#include "VocePorta.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("frmImpostaPorta"));
+    setWindowTitle(QStringLiteral("Imposta porta COM"));
+    setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(dimensioneTwips(3300, 1560));
+
+    m_voce = new VocePorta(this);
+    m_voce->move(twipsInPixel(240), twipsInPixel(240));
+    connect(m_voce, &VocePorta::validazioneFallita, this, [this] { ErrorePorta = QStringLiteral("Errore"); });
+
+    m_pulOK = new QPushButton(QStringLiteral("OK"), this);
+    m_pulOK->setObjectName(QStringLiteral("pulOK"));
+    m_pulOK->setGeometry(rettangoloTwips(2160, 1080, 960, 360));
+    m_pulOK->setDefault(true);
+    connect(m_pulOK, &QPushButton::clicked, this, &frmImpostaPorta::pulOK_Click);
+}
+
+void frmImpostaPorta::pulOK_Click() {
+    // When leaving the empty box has just shown the message (the click took the focus), the click does
+    // not show it a second time.
+    const bool giaSegnalato = ErrorePorta == QStringLiteral("Errore") && m_voce->testo().isEmpty();
+    ErrorePorta.clear();
+    if (giaSegnalato || !m_voce->valida()) {
+        ErrorePorta.clear();
+        return;
+    }
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmImpostaPorta::closeEvent(QCloseEvent* e) {
+    if (isVisible())
+        e->ignore();
+}

@@ -1,0 +1,141 @@
+#include "frmPrincipale.h"
+
+#include "BarraPulsanti.h"
+#include "BarraStato.h"
+#include "GuardedTimer.h"
+#include "Immagine.h"
+#include "LinkTimes.h"
+#include "MessaggiRobot.h"
+#include "SerialPort.h"
+#include "Shape.h"
+#include "Twips.h"
+#include "Waits.h"
+#include "frmImpostaPorta.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+constexpr int LarghezzaFinestra = 8100; // client area, twips
+constexpr int AltezzaFinestra = 5565;
+} // namespace
+
+frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre) : QMainWindow(padre), m_COM(COM) {
+    setObjectName(QStringLiteral("frmPrincipale"));
+    setWindowTitle(QStringLiteral("Cordane Orvek"));
+    setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(dimensioneTwips(LarghezzaFinestra, AltezzaFinestra));
+    m_COM->setParent(this);
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("AreaFinestra"));
+    setCentralWidget(area);
+
+    m_BarraCaricamento = new QProgressBar(area);
+    m_BarraCaricamento->setObjectName(QStringLiteral("BarraCaricamento"));
+    m_BarraCaricamento->setGeometry(rettangoloTwips(0, 0, 5715, 195));
+    m_BarraCaricamento->setRange(LinkTimes::MinimoBarra, LinkTimes::MassimoBarra);
+    m_BarraCaricamento->setValue(LinkTimes::MinimoBarra);
+    m_BarraCaricamento->setTextVisible(false);
+
+    m_BarraPulsanti = new BarraPulsanti(area);
+    m_BarraPulsanti->setGeometry(rettangoloTwips(0, 180, 5760, 570));
+    connect(m_BarraPulsanti, &BarraPulsanti::ButtonClick, this, &frmPrincipale::BarraPulsanti_ButtonClick);
+
+    m_BarraStato = new BarraStato(this);
+    setStatusBar(m_BarraStato);
+
+    // The head picture is the window's resting focus, from where the keys drive the robot.
+    auto* testa = new Immagine(QStringLiteral("ImgTesta"), area);
+    testa->setGeometry(rettangoloTwips(5760, 0, 2355, 2055));
+    testa->setImmagine(QStringLiteral(":/testa.svg"));
+    testa->setFocusPolicy(Qt::StrongFocus);
+    m_ImgTesta = testa;
+
+    costruisciIndicatori(area);
+    costruisciTimer();
+}
+
+frmPrincipale::~frmPrincipale() = default;
+
+void frmPrincipale::costruisciIndicatori(QWidget* area) {
+    m_imgSensori = new Immagine(QStringLiteral("imgSensori"), area);
+    m_imgSensori->setGeometry(rettangoloTwips(120, 840, 1800, 1200));
+    m_imgSensori->setImmagine(QStringLiteral(":/sensori.svg"));
+    m_imgSensori->setToolTip(QStringLiteral("Sensori a ultrasuoni"));
+
+    // The marks sit on the robot's right, front and left as seen from above (the robot faces up).
+    auto segno = [&](const char* nome, int x, int y) {
+        auto* s = new Shape(QString::fromLatin1(nome), Shape::Forma::Ovale, area);
+        s->setRiempimento(QColor(0, 255, 0));
+        s->setBordo(QColor(0, 128, 0));
+        s->setGeometry(rettangoloTwips(x, y, 240, 240));
+        s->hide();
+        return s;
+    };
+    m_shpUltrasuoniDx = segno("shpUltrasuoniDx", 1500, 1020);
+    m_shpUltrasuoniCe = segno("shpUltrasuoniCe", 900, 900);
+    m_shpUltrasuoniSx = segno("shpUltrasuoniSx", 300, 1020);
+
+    m_lblTemperatura = new QLabel(area);
+    m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
+    m_lblTemperatura->setGeometry(rettangoloTwips(120, 2100, 1800, 420));
+    m_lblTemperatura->setAlignment(Qt::AlignCenter);
+    m_lblTemperatura->setFont(QFont(QStringLiteral("Comic Sans MS"), 14));
+    m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
+    m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
+
+    auto batteria = [&](const char* contorno, const char* livello, int y) {
+        auto* c = new Immagine(QString::fromLatin1(contorno), area);
+        c->setGeometry(rettangoloTwips(420, y, 765, 330));
+        c->setImmagine(QStringLiteral(":/batteria.svg"));
+        auto* l = new Immagine(QString::fromLatin1(livello), area);
+        l->setGeometry(rettangoloTwips(450, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210));
+        l->setImmagine(QStringLiteral(":/livello.svg"));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents); // the outline beneath carries the tooltip
+        l->hide();
+        return std::pair{c, l};
+    };
+    std::tie(m_imgBattLogica, m_imgLivBattLogica) = batteria("imgBattLogica", "imgLivBattLogica", 2640);
+    std::tie(m_imgBattMotori, m_imgLivBattMotori) = batteria("imgBattMotori", "imgLivBattMotori", 3060);
+    for (auto [testo, y] : {std::pair{"Logica", 2640}, std::pair{"Motori", 3060}}) {
+        auto* etichetta = new QLabel(QString::fromLatin1(testo), area);
+        etichetta->setGeometry(rettangoloTwips(1260, y + 30, 840, 270));
+    }
+}
+
+void frmPrincipale::costruisciTimer() {
+    m_tmrChiusuraAutomatica = new GuardedTimer(QStringLiteral("tmrChiusuraAutomatica"), 1000, true, this);
+    m_tmrChiusuraAutomatica->tag = QStringLiteral("0");
+    m_tmrElabInput = new GuardedTimer(QStringLiteral("tmrElabInput"), 1, false, this);
+    m_tmrSensori = new GuardedTimer(QStringLiteral("tmrSensori"), 300, false, this);
+    m_tmrControllaConn = new GuardedTimer(QStringLiteral("tmrControllaConn"), 5000, false, this);
+
+    connect(m_tmrChiusuraAutomatica, &GuardedTimer::timer, this, &frmPrincipale::tmrChiusuraAutomatica_Timer);
+    connect(m_tmrElabInput, &GuardedTimer::timer, this, &frmPrincipale::tmrElabInput_Timer);
+    connect(m_tmrSensori, &GuardedTimer::timer, this, &frmPrincipale::tmrSensori_Timer);
+    connect(m_tmrControllaConn, &GuardedTimer::timer, this, &frmPrincipale::tmrControllaConn_Timer);
+
+    // The input processor sleeps while there is nothing to parse; arriving bytes, and the end of a wait
+    // that held it back, wake it.
+    connect(m_COM, &SerialPort::datiArrivati, m_tmrElabInput, &GuardedTimer::risveglia);
+    connect(Waits::avvisi(), &Waits::Avvisi::fineAttese, m_tmrElabInput, &GuardedTimer::risveglia);
+}
+
+void frmPrincipale::scriviStato(const QString& testo) { m_BarraStato->impostaTesto(3, testo); }
+
+void frmPrincipale::impostaBarra(int valore) { m_BarraCaricamento->setValue(valore); }
+
+void frmPrincipale::FuocoTesta() {
+    if (isVisible())
+        m_ImgTesta->setFocus();
+}
+
+frmImpostaPorta* frmPrincipale::finestraPorta() {
+    if (!m_frmImpostaPorta)
+        m_frmImpostaPorta = new frmImpostaPorta(this);
+    return m_frmImpostaPorta;
+}

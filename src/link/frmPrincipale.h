@@ -1,0 +1,120 @@
+#pragma once
+// The main window: the robot link (connect, watchdog, disconnect, the answer wait), the input processor
+// with its indicators, the status and progress bars and the toolbar. Its handlers are spread over
+// several files by concern.
+#include "AltreFinestre.h"
+#include "BufferIngresso.h"
+#include "ComandiOrvek.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class BarraPulsanti;
+class BarraStato;
+class GuardedTimer;
+class Immagine;
+class QLabel;
+class QProgressBar;
+class SerialPort;
+class Shape;
+class frmImpostaPorta;
+
+class frmPrincipale : public QMainWindow, public AttesaRisposta {
+    Q_OBJECT
+public:
+    explicit frmPrincipale(SerialPort* COM, QWidget* padre = nullptr);
+    ~frmPrincipale() override;
+
+    SerialPort& COM() const { return *m_COM; }
+    AltreFinestre& altreFinestre() { return m_finestre; }
+
+    // Link life cycle.
+    void pulConnetti_Click();
+    void AllaRisposta(const QString& Stringa) override;
+    void scriviStato(const QString& testo) override; // status-bar panel 3
+    bool connesso() const;                           // the watchdog runs and the port is open
+
+    // Receive buffer and input processor.
+    void PrelevaInput();
+    BufferIngresso& bufferIngresso() { return m_BufferIngresso; }
+
+    // Toolbar.
+    void BarraPulsanti_ButtonClick(int indice);
+    BarraPulsanti* barraPulsanti() const { return m_BarraPulsanti; }
+    QString ModoCamera() const;
+    void impostaModoCamera(const QString& modo);
+
+    BarraStato* barraStato() const { return m_BarraStato; }
+    QProgressBar* barraCaricamento() const { return m_BarraCaricamento; }
+    GuardedTimer* tmrChiusuraAutomatica() const { return m_tmrChiusuraAutomatica; }
+    GuardedTimer* tmrElabInput() const { return m_tmrElabInput; }
+    GuardedTimer* tmrSensori() const { return m_tmrSensori; }
+    GuardedTimer* tmrControllaConn() const { return m_tmrControllaConn; }
+    QWidget* ImgTesta() const { return m_ImgTesta; }
+
+    // The head picture takes the focus, when the window is on the screen.
+    void FuocoTesta();
+
+    // The port dialog, created at its first use and kept (hidden) for the rest of the run.
+    frmImpostaPorta* finestraPorta();
+
+private:
+    void costruisciIndicatori(QWidget* area);
+    void costruisciTimer();
+
+    // Connecting.
+    void ApriPorta();
+    QString ImpostaPorta();
+    void passiFallimento();
+    void passiSuccesso();
+    void Disconnetti();
+
+    // Timers.
+    void tmrChiusuraAutomatica_Timer();
+    void tmrSensori_Timer();
+    void tmrControllaConn_Timer();
+    void tmrElabInput_Timer();
+
+    // Input processor helpers.
+    enum class Esito { Fatto, Incompleto, Ricomincia };
+    Esito elaboraMessaggio(int& LunghezzaMessaggio);
+    bool attendiByte(int quanti);
+    bool processoreAvviato();
+    void mostraTemperatura(int gradi);
+    void mostraBatterie(int logica, int motori);
+    void mostraUltrasuoni(int destro, int centro, int sinistro);
+    template <class F> void consegna(F&& f);
+
+    void impostaBarra(int valore);
+
+    SerialPort* m_COM;
+    AltreFinestre m_finestre;
+    BufferIngresso m_BufferIngresso;
+
+    BarraPulsanti* m_BarraPulsanti = nullptr;
+    BarraStato* m_BarraStato = nullptr;
+    QProgressBar* m_BarraCaricamento = nullptr;
+    QWidget* m_ImgTesta = nullptr;
+
+    QLabel* m_lblTemperatura = nullptr;
+    Immagine* m_imgSensori = nullptr;
+    Immagine* m_imgBattLogica = nullptr;
+    Immagine* m_imgBattMotori = nullptr;
+    Immagine* m_imgLivBattLogica = nullptr;
+    Immagine* m_imgLivBattMotori = nullptr;
+    Shape* m_shpUltrasuoniDx = nullptr;
+    Shape* m_shpUltrasuoniCe = nullptr;
+    Shape* m_shpUltrasuoniSx = nullptr;
+
+    GuardedTimer* m_tmrChiusuraAutomatica = nullptr;
+    GuardedTimer* m_tmrElabInput = nullptr;
+    GuardedTimer* m_tmrSensori = nullptr;
+    GuardedTimer* m_tmrControllaConn = nullptr;
+
+    QPointer<frmImpostaPorta> m_frmImpostaPorta;
+
+    // Kept between calls of the link handlers.
+    bool m_InvioFatto = false;
+    bool m_MancataRisposta = false;
+    int m_UltimoConteggio = 0;
+};
