@@ -1,0 +1,154 @@
+#include "FileStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr std::uint8_t StatoFile = 0x2A;
+constexpr std::uint8_t DatiFile = 0x2D;
+constexpr std::uint8_t VoceElenco = 0x2F;
+
+constexpr std::uint8_t StatusOk = 0x00;
+constexpr std::uint8_t StatusCannotOpen = 0x02;
+constexpr std::uint8_t StatusBadChannel = 0x03;
+constexpr std::uint8_t StatusEndOfListing = 0xFF;
+
+constexpr std::uint8_t ModeFolder = 0x10;
+constexpr std::uint8_t ModeFile = 0x01;
+
+constexpr std::uint8_t KindFile = 1;
+constexpr std::uint8_t KindFolder = 2;
+
+constexpr std::size_t MaxFileSize = 0xFFFF;
+
+Bytes status(std::uint8_t channel, std::uint8_t value) {
+    return {StatoFile, channel, value};
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// DatiFile carries the length in two bytes, so a bigger file can't be sent.
+bool isSendableFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<std::size_t>(info.st_size) <= MaxFileSize;
+}
+
+// Sorted by name, so a listing comes out the same on every run.
+bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return false;
+    while (const dirent* item = ::readdir(dir)) {
+        const std::string name = item->d_name;
+        // VoceElenco carries the name's length in one byte.
+        if (name == "." || name == ".." || name.size() > 255) continue;
+        entries.push_back({name, isFolder(path + "/" + name)});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    return true;
+}
+
+bool readWholeFile(const std::string& path, Bytes& content) {
+    if (!isSendableFile(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    content.assign(MaxFileSize + 1, 0);
+    const std::size_t got = std::fread(content.data(), 1, content.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    // The file may have grown since the stat.
+    if (failed || got > MaxFileSize) return false;
+    content.resize(got);
+    return true;
+}
+
+} // namespace
+
+bool FileStore::resolve(const std::string& robotPath, std::vector<std::string>& segments) {
+    // The program sends "", "../mmc", "foto", "mmc/a.jpg": every path is taken from the root, and ".."
+    // never leaves it.
+    segments.clear();
+    std::string segment;
+    for (std::size_t i = 0; i <= robotPath.size(); ++i) {
+        const char c = i < robotPath.size() ? robotPath[i] : '/';
+        if (c == '\0') return false;
+        if (c != '/' && c != '\\') {
+            segment += c;
+            continue;
+        }
+        if (segment == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        segment.clear();
+    }
+    return true;
+}
+
+FileStore::Channel* FileStore::channelAt(std::uint8_t channel) {
+    if (channel < 1 || channel > channels_.size() || !channels_[channel - 1].open) return nullptr;
+    return &channels_[channel - 1];
+}
+
+Bytes FileStore::open(std::uint8_t mode, const std::string& robotPath) {
+    const auto free =
+        std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.open; });
+    if (free == channels_.end()) return status(0, StatusCannotOpen);
+    const auto number = static_cast<std::uint8_t>(free - channels_.begin() + 1);
+
+    std::vector<std::string> segments;
+    if (!resolve(robotPath, segments) || (mode != ModeFolder && mode != ModeFile))
+        return status(0, StatusCannotOpen);
+    Channel channel;
+    channel.open = true;
+    channel.folder = mode == ModeFolder;
+    if (root_.empty()) {
+        // No storage: only the root exists, and it is empty.
+        if (!channel.folder || !segments.empty()) return status(0, StatusCannotOpen);
+    } else {
+        channel.path = root_;
+        for (const std::string& segment : segments)
+            channel.path += "/" + segment;
+        if (channel.folder ? !listFolder(channel.path, channel.entries) : !isSendableFile(channel.path))
+            return status(0, StatusCannotOpen);
+    }
+    *free = channel;
+    return status(number, StatusOk);
+}
+
+Bytes FileStore::nextEntry(std::uint8_t number) {
+    Channel* channel = channelAt(number);
+    if (!channel || !channel->folder) return status(number, StatusBadChannel);
+    if (channel->next >= channel->entries.size()) return status(number, StatusEndOfListing);
+    const FolderEntry& entry = channel->entries[channel->next++];
+    Bytes reply = {VoceElenco, number, entry.folder ? KindFolder : KindFile,
+                   static_cast<std::uint8_t>(entry.name.size())};
+    reply.insert(reply.end(), entry.name.begin(), entry.name.end());
+    reply.push_back(0x00);
+    return reply;
+}
+
+Bytes FileStore::read(std::uint8_t number) {
+    Channel* channel = channelAt(number);
+    if (!channel || channel->folder) return status(number, StatusBadChannel);
+    Bytes content;
+    if (!readWholeFile(channel->path, content)) return status(number, StatusCannotOpen);
+    Bytes reply = {DatiFile, number, static_cast<std::uint8_t>(content.size() & 0xFF),
+                   static_cast<std::uint8_t>(content.size() >> 8)};
+    reply.insert(reply.end(), content.begin(), content.end());
+    reply.push_back(0x00);
+    return reply;
+}
+
+void FileStore::close(std::uint8_t number) {
+    if (Channel* channel = channelAt(number)) *channel = Channel();
+}

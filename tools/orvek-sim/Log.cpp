@@ -1,0 +1,27 @@
+#include "Log.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+const auto start = std::chrono::steady_clock::now();
+}
+
+long long elapsedMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void logBytes(const char* direction, const std::uint8_t* data, std::size_t size) {
+    std::printf("%s %lld %s\n", direction, elapsedMs(), toHex(data, size).c_str());
+    std::fflush(stdout);
+}
+
+void logBytes(const char* direction, const Bytes& bytes) {
+    logBytes(direction, bytes.data(), bytes.size());
+}
+
+void logLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Bytes.h"
+
+#include <string>
+
+// Milliseconds since the program started; the clock of every log line.
+long long elapsedMs();
+
+// "rx <ms> <hex>" / "tx <ms> <hex>" on stdout, flushed so a test reading the pipe sees it at once.
+void logBytes(const char* direction, const std::uint8_t* data, std::size_t size);
+void logBytes(const char* direction, const Bytes& bytes);
+
+// Any other stdout line ("ready ...", "err ..."), flushed.
+void logLine(const std::string& line);

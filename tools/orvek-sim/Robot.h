@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CommandParser.h"
+#include "FileStore.h"
+#include "TestPattern.h"
+
+struct SensorValues {
+    std::uint8_t temperature = 23;
+    std::uint8_t logicBattery = 200;
+    std::uint8_t motorBattery = 150;
+    std::uint8_t ultrasoundRight = 0;
+    std::uint8_t ultrasoundCentre = 0;
+    std::uint8_t ultrasoundLeft = 0;
+};
+
+// What the robot does with each command, and the bytes it answers with.
+class Robot {
+public:
+    explicit Robot(FileStore files) : files_(std::move(files)) {}
+
+    // The reply to send; empty when the robot stays quiet.
+    Bytes answer(const ParsedCommand& command);
+
+    bool videoRunning() const { return videoRunning_; }
+    Bytes nextVideoRow() { return pattern_.nextRow(); }
+
+    SensorValues sensors;
+    int greetingLength = 2;
+
+private:
+    Bytes greeting() const;
+    Bytes sensorReply() const;
+
+    FileStore files_;
+    TestPattern pattern_;
+    bool videoRunning_ = false;
+};
