@@ -45,6 +45,11 @@ Attesa::~Attesa() {
 }
 
 void Attesa::passo() {
+    if (m_primo) {
+        m_primo = false;
+        cediEventi();
+        return;
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     // Qt keeps an event it cannot deliver at this depth (a deferred delete posted by a handler below us)

@@ -21,11 +21,13 @@ public:
     Attesa(const Attesa&) = delete;
     Attesa& operator=(const Attesa&) = delete;
 
-    // Blocks until at least one event has been handled.
+    // Blocks until at least one event has been handled. The first pass only handles what is pending, so
+    // a condition that already holds is seen at once.
     void passo();
 
 private:
     QTimer* m_risveglio = nullptr;
+    bool m_primo = true;
     int m_passiRapidi = 0;
     qint64 m_inizioRapidi = 0;
 };

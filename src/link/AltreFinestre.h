@@ -13,9 +13,6 @@ struct AltreFinestre {
     std::function<QString()> RinunciaCollegamento;
     std::function<void(const QString&)> impostaRinunciaCollegamento;
 
-    // Port dialog, shown modally when "Porta COM" is missing; returns the text of its port box.
-    std::function<QString()> ImpostaPorta;
-
     // Camera window.
     std::function<bool()> cameraMostrata;
     std::function<void()> chiudiCamera;

@@ -12,6 +12,7 @@ constexpr qint64 LimiteLettura = 64 * 1024;
 QtSerialPort::QtSerialPort(QObject* padre) : SerialPort(padre) {
     m_porta.setReadBufferSize(LimiteLettura);
     connect(&m_porta, &QSerialPort::readyRead, this, &SerialPort::datiArrivati);
+    connect(&m_porta, &QSerialPort::errorOccurred, this, &QtSerialPort::erroreDiLinea);
 }
 
 QString QtSerialPort::percorsoPerNumero(int numero) {
@@ -29,13 +30,13 @@ QString QtSerialPort::percorsoPerNumero(int numero) {
 void QtSerialPort::setPortNumber(int numero) {
     if (numero < 0 || numero > 255)
         throw ErroreCom{CodiciCom::NumeroPortaNonValido, QStringLiteral("Numero di porta non valido: %1").arg(numero)};
-    if (m_porta.isOpen())
+    if (isOpen())
         throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     m_numero = numero;
 }
 
 void QtSerialPort::open() {
-    if (m_porta.isOpen())
+    if (isOpen())
         throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     if (m_numero < 1)
         throw ErroreCom{CodiciCom::NumeroPortaNonValido, QStringLiteral("Numero di porta non valido: %1").arg(m_numero)};
@@ -77,6 +78,7 @@ void QtSerialPort::open() {
 }
 
 void QtSerialPort::close() {
+    m_lineaPersa = false;
     if (!m_porta.isOpen())
         return;
     flush(); // QSerialPort drops what it has not written yet when it closes
@@ -84,23 +86,31 @@ void QtSerialPort::close() {
 }
 
 void QtSerialPort::write(const QByteArray& dati) {
-    controllaAperta(m_porta.isOpen());
+    controllaAperta(isOpen());
+    if (m_lineaPersa)
+        return;
     m_porta.write(dati);
     m_porta.flush(); // onto the line now, in call order, without waiting
 }
 
 QByteArray QtSerialPort::readAll() {
-    controllaAperta(m_porta.isOpen());
+    controllaAperta(isOpen());
+    if (m_lineaPersa)
+        return {};
     return m_porta.readAll();
 }
 
 int QtSerialPort::waitingCount() const {
-    controllaAperta(m_porta.isOpen());
+    controllaAperta(isOpen());
+    if (m_lineaPersa)
+        return 0;
     return int(quint16(m_porta.bytesAvailable()));
 }
 
 void QtSerialPort::discardInput() {
-    controllaAperta(m_porta.isOpen());
+    controllaAperta(isOpen());
+    if (m_lineaPersa)
+        return;
     m_porta.clear(QSerialPort::Input);
     m_porta.readAll();
 }
@@ -111,4 +121,19 @@ void QtSerialPort::flush() {
     m_porta.flush();
     if (m_porta.bytesToWrite() > 0)
         m_porta.waitForBytesWritten(500);
+}
+
+void QtSerialPort::erroreDiLinea(QSerialPort::SerialPortError errore) {
+    switch (errore) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        if (m_porta.isOpen()) {
+            m_lineaPersa = true;
+            m_porta.close();
+        }
+        break;
+    default:
+        break;
+    }
 }

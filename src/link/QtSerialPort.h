@@ -13,7 +13,7 @@ public:
     void setPortNumber(int numero) override;
     int portNumber() const override { return m_numero; }
     void open() override;
-    bool isOpen() const override { return m_porta.isOpen(); }
+    bool isOpen() const override { return m_porta.isOpen() || m_lineaPersa; }
     void close() override;
     void write(const QByteArray& dati) override;
     QByteArray readAll() override;
@@ -25,8 +25,12 @@ public:
     static QString percorsoPerNumero(int numero);
 
 private:
-    // A device that goes away (adapter pulled out, far end hung up) stays "open" but silent: QSerialPort
-    // stops reading it, and the watchdog ends the connection as for a silent robot.
+    void erroreDiLinea(QSerialPort::SerialPortError errore);
+
     QSerialPort m_porta;
+    // The device went away (adapter pulled out, far end hung up). The real port is closed at once, since
+    // it would otherwise report the same error without end; to the program the port stays open but
+    // silent, and the watchdog ends the connection as for a silent robot.
+    bool m_lineaPersa = false;
     int m_numero = 1;
 };

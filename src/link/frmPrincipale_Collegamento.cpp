@@ -59,8 +59,6 @@ template <class F> void ignoraErrori(F&& f) {
 bool frmPrincipale::connesso() const { return m_tmrControllaConn->isEnabled() && m_COM->isOpen(); }
 
 QString frmPrincipale::ImpostaPorta() {
-    if (m_finestre.ImpostaPorta)
-        return m_finestre.ImpostaPorta();
     frmImpostaPorta* dialogo = finestraPorta();
     dialogo->exec();
     const QString testo = dialogo->voce()->testo();

@@ -1,0 +1,468 @@
+// The link's life cycle on an in-memory port: connect, time-out and retry byte, abandon, port errors, the
+// port dialog, the watchdog, the answer wait, disconnect and the toolbar.
+#include "BarraPulsanti.h"
+#include "BarraStato.h"
+#include "FakePort.h"
+#include "GuardedTimer.h"
+#include "Hex.h"
+#include "ScriptedBoxes.h"
+#include "VocePorta.h"
+#include "frmImpostaPorta.h"
+#include "frmPrincipale.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QString NonRiuscito = QStringLiteral("Collegamento non riuscito!");
+
+// A robot on the fake port: greets after the hello and answers what the real one answers.
+struct RobotFinto {
+    FakePort* porta;
+    int saluto = 2;              // bytes sent after the hello
+    bool salutaAlRitento = false; // greet only after the retry byte
+    bool muto = false;
+    QByteArray ricevuti;
+
+    void installa() {
+        porta->dopoScrittura = [this](const QByteArray& c) {
+            ricevuti += c;
+            if (muto)
+                return;
+            if (ricevuti.endsWith(hex("03 01 01")) && !salutaAlRitento)
+                porta->feed(QByteArray(saluto, 'K'));
+            else if (salutaAlRitento && ricevuti.endsWith(hex("03 01 01 01")))
+                porta->feed(QByteArray(saluto, 'K'));
+            else if (c == hex("1C 67") || c.size() == 1 && ricevuti.right(3).startsWith('\x13'))
+                porta->feed(hex("06"));
+        };
+    }
+};
+
+struct Fixture {
+    QTemporaryDir cartella;
+    QString cartellaPrima = QDir::currentPath();
+    FakePort* porta = new FakePort;
+    frmPrincipale finestra{porta};
+    RobotFinto robot{porta};
+    ScriptedBoxes box;
+
+    explicit Fixture(bool conFilePorta = true) {
+        QDir::setCurrent(cartella.path());
+        if (conFilePorta) {
+            QFile f(QStringLiteral("Porta COM"));
+            f.open(QIODevice::WriteOnly);
+            f.write("3\r\n");
+        }
+        // As at start-up without auto-connect.
+        finestra.tmrChiusuraAutomatica()->setEnabled(false);
+        robot.installa();
+        finestra.show();
+    }
+    ~Fixture() { QDir::setCurrent(cartellaPrima); }
+
+    QString pannello(int n) const { return finestra.barraStato()->testo(n); }
+    QToolButton* pulsante(int n) const { return finestra.barraPulsanti()->pulsante(n); }
+    bool timerCollegamentoAccesi() const {
+        return finestra.tmrControllaConn()->isEnabled() && finestra.tmrElabInput()->isEnabled() &&
+               finestra.tmrSensori()->isEnabled();
+    }
+    bool timerCollegamentoSpenti() const {
+        return !finestra.tmrControllaConn()->isEnabled() && !finestra.tmrElabInput()->isEnabled() &&
+               !finestra.tmrSensori()->isEnabled();
+    }
+    void connetti() {
+        finestra.pulConnetti_Click();
+        QVERIFY(finestra.connesso());
+    }
+};
+} // namespace
+
+class TestCollegamento : public QObject {
+    Q_OBJECT
+private slots:
+    void connessioneRiuscita();
+    void unSoloByteNonBasta();
+    void ritentoPoiScadenzaSenzaRitento();
+    void rinunciaSenzaBox();
+    void portaNonApribile();
+    void filePortaMancante();
+    void dialogoPortaValidazione();
+    void watchdogTollerUnSilenzio();
+    void watchdogDueSilenziScollegano();
+    void allaRisposta();
+    void allaRispostaSenzaRisposta();
+    void allaRispostaPortaChiusa();
+    void scollegamento();
+    void pulsantiDellaBarra();
+    void altriPulsantiDuranteIlTentativo();
+};
+
+void TestCollegamento::connessioneRiuscita() {
+    Fixture f;
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
+    QCOMPARE(f.pulsante(1)->toolTip(), QStringLiteral("Connetti ad Orvek"));
+    f.connetti();
+    QCOMPARE(mostraChunks(f.porta->chunks), QStringLiteral("[03] [01] [01] [1D 84] [1C 67]"));
+    QCOMPARE(f.porta->portNumber(), 3);
+    QCOMPARE(f.pannello(1), QStringLiteral("Connesso"));
+    QCOMPARE(f.pannello(3), QString());
+    QVERIFY(f.pulsante(1)->isEnabled());
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 6);
+    QCOMPARE(f.pulsante(1)->toolTip(), QStringLiteral("Disconnetti"));
+    QVERIFY(f.timerCollegamentoAccesi());
+    QVERIFY(!f.finestra.tmrChiusuraAutomatica()->isEnabled());
+    QVERIFY(!f.finestra.findChild<QWidget*>("imgLivBattLogica")->isHidden());
+    QVERIFY(!f.finestra.findChild<QWidget*>("imgLivBattMotori")->isHidden());
+    QTRY_VERIFY(f.finestra.ImgTesta()->hasFocus());
+    QVERIFY(f.box.viste.isEmpty());
+
+    // The sensor poll follows every 300 ms.
+    f.porta->dimentica();
+    QTRY_VERIFY_WITH_TIMEOUT(f.porta->chunks.count(hex("1B 46")) >= 2, 2000);
+}
+
+void TestCollegamento::unSoloByteNonBasta() {
+    Fixture f;
+    f.robot.saluto = 1;
+    f.finestra.tmrChiusuraAutomatica()->setInterval(50); // past its first tick: retry, then time-out
+    f.finestra.pulConnetti_Click();
+    QCOMPARE(mostraChunks(f.porta->chunks), QStringLiteral("[03] [01] [01] [01]"));
+    QCOMPARE(f.box.quante(NonRiuscito), 1);
+    QCOMPARE(f.box.viste.first().icona, MessageBoxes::Icona::Nessuna);
+    QCOMPARE(f.box.viste.first().titolo, QStringLiteral("Controllo remoto Orvek"));
+    QVERIFY(!f.porta->isOpen());
+    QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
+    QCOMPARE(f.pannello(3), QString());
+    QVERIFY(f.pulsante(1)->isEnabled());
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
+    QVERIFY(f.timerCollegamentoSpenti());
+    QVERIFY(!f.finestra.tmrChiusuraAutomatica()->isEnabled());
+}
+
+void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
+    Fixture f;
+    f.robot.salutaAlRitento = true;
+    f.finestra.tmrChiusuraAutomatica()->setInterval(50);
+    f.connetti();
+    QCOMPARE(mostraChunks(f.porta->chunks.mid(0, 4)), QStringLiteral("[03] [01] [01] [01]"));
+
+    f.finestra.BarraPulsanti_ButtonClick(1); // disconnect
+    f.robot.muto = true;
+    f.porta->dimentica();
+    f.finestra.pulConnetti_Click();
+    // The retry byte went out last time, so the first tick already times out.
+    QCOMPARE(mostraChunks(f.porta->chunks), QStringLiteral("[03] [01] [01]"));
+    QCOMPARE(f.box.quante(NonRiuscito), 1);
+
+    // After a time-out the next attempt retries again.
+    f.porta->dimentica();
+    f.finestra.pulConnetti_Click();
+    QCOMPARE(mostraChunks(f.porta->chunks), QStringLiteral("[03] [01] [01] [01]"));
+    QCOMPARE(f.box.quante(NonRiuscito), 2);
+}
+
+void TestCollegamento::rinunciaSenzaBox() {
+    Fixture f;
+    f.robot.muto = true;
+    QString rinuncia = QStringLiteral("0");
+    QStringList scritti;
+    bool splashVisibile = true;
+    auto& a = f.finestra.altreFinestre();
+    a.RinunciaCollegamento = [&] { return rinuncia; };
+    a.impostaRinunciaCollegamento = [&](const QString& t) { rinuncia = t; };
+    a.splashVisibile = [&] { return splashVisibile; };
+    a.scriviSplash = [&](const QString& t) { scritti << t; };
+    int animazioni = 0;
+    a.avviaAnimazioneSplash = [&] { ++animazioni; };
+
+    QTimer::singleShot(100, [&] { rinuncia = QStringLiteral("True"); });
+    f.finestra.pulConnetti_Click();
+    QVERIFY(f.box.viste.isEmpty());
+    QCOMPARE(rinuncia, QStringLiteral("False"));
+    QCOMPARE(scritti, QStringList({"Apertura della porta di comunicazione...", "Attendere il collegamento...",
+                                   "Chiusura della porta di comunicazione..."}));
+    QCOMPARE(animazioni, 1);
+    QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
+    QVERIFY(!f.porta->isOpen());
+
+    // The press does not carry over to the next attempt.
+    f.robot.muto = false;
+    splashVisibile = false;
+    scritti.clear();
+    f.connetti();
+    QVERIFY(scritti.isEmpty());
+}
+
+void TestCollegamento::portaNonApribile() {
+    Fixture f;
+    f.porta->erroreApertura = ErroreCom{8010, QStringLiteral("Accesso negato")};
+    f.finestra.pulConnetti_Click();
+    QCOMPARE(f.box.viste.size(), 1);
+    QCOMPARE(f.box.viste[0].titolo, QStringLiteral("Errore - Collegamento"));
+    QCOMPARE(f.box.viste[0].testo, QStringLiteral("Accesso negato (8010)"));
+    QCOMPARE(f.box.viste[0].icona, MessageBoxes::Icona::Critica);
+    QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
+    QVERIFY(f.pulsante(1)->isEnabled());
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
+    QVERIFY(f.timerCollegamentoSpenti());
+    QVERIFY(f.porta->chunks.isEmpty());
+}
+
+void TestCollegamento::filePortaMancante() {
+    Fixture f(false);
+    QString testoIniziale;
+    QTimer cerca;
+    cerca.start(20);
+    connect(&cerca, &QTimer::timeout, [&] {
+        auto* dialogo = f.finestra.findChild<frmImpostaPorta*>();
+        if (!dialogo || !dialogo->isVisible())
+            return;
+        cerca.stop();
+        testoIniziale = dialogo->voce()->testo();
+        dialogo->voce()->txtPorta()->setFocus();
+        dialogo->voce()->txtPorta()->selectAll();
+        QTest::keyClicks(dialogo->voce()->txtPorta(), QStringLiteral("7"));
+        QTest::mouseClick(dialogo->findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    });
+    f.connetti();
+    QCOMPARE(testoIniziale, QStringLiteral("1"));
+    QCOMPARE(f.porta->portNumber(), 7);
+    QFile file(QStringLiteral("Porta COM"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("7\r\n"));
+    QVERIFY(f.box.viste.isEmpty()); // an open failure right after the dialog is not shown
+}
+
+void TestCollegamento::dialogoPortaValidazione() {
+    ScriptedBoxes box;
+    frmImpostaPorta dialogo;
+    dialogo.show();
+    QLineEdit* txt = dialogo.voce()->txtPorta();
+    auto* ok = dialogo.findChild<QPushButton*>("pulOK");
+
+    txt->setFocus();
+    txt->clear();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QCOMPARE(box.quante(QStringLiteral("Devi impostare un numero di porta!")), 1);
+    QVERIFY(dialogo.isVisible());
+
+    struct Caso {
+        const char* digitato;
+        const char* atteso;
+    };
+    for (const Caso& c : {Caso{"150", "99"}, Caso{"0", "1"}, Caso{"007", "7"}, Caso{"4a2", "42"}}) {
+        dialogo.show();
+        txt->setFocus();
+        txt->clear();
+        QTest::keyClicks(txt, QString::fromLatin1(c.digitato));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(txt->text(), QString::fromLatin1(c.atteso));
+        QCOMPARE(dialogo.voce()->SuGiu()->value(), QString::fromLatin1(c.atteso).toInt());
+        QVERIFY(!dialogo.isVisible());
+    }
+    QCOMPARE(box.viste.size(), 1);
+}
+
+void TestCollegamento::watchdogTollerUnSilenzio() {
+    Fixture f;
+    f.connetti();
+    f.finestra.tmrSensori()->setEnabled(false);
+    f.finestra.tmrControllaConn()->setInterval(100);
+    f.robot.muto = true;
+    QTRY_COMPARE_WITH_TIMEOUT(f.pannello(1), QStringLiteral("Ricerca..."), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.porta->chunks.count(hex("1C 67")) >= 2, 5000); // the second check has begun
+    f.robot.muto = false;
+    f.porta->feed(hex("06"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.pannello(1), QStringLiteral("Connesso"), 3000);
+    QCOMPARE(f.finestra.barraCaricamento()->value(), 1);
+    // A third check, answered: still connected.
+    QTRY_VERIFY_WITH_TIMEOUT(f.porta->chunks.count(hex("1C 67")) >= 3, 5000);
+    QVERIFY(f.finestra.connesso());
+    QVERIFY(f.finestra.barraStato()->testo(3) != QStringLiteral("Disconnesso"));
+}
+
+void TestCollegamento::watchdogDueSilenziScollegano() {
+    Fixture f;
+    f.connetti();
+    f.finestra.tmrSensori()->setEnabled(false);
+    f.finestra.tmrControllaConn()->setInterval(100);
+    f.robot.muto = true;
+    QTRY_VERIFY_WITH_TIMEOUT(!f.finestra.connesso(), 8000);
+    QCOMPARE(f.porta->chunks.last(), hex("04"));
+    QCOMPARE(f.porta->chunks.count(hex("1C 67")), 3); // connect, then two silent checks
+    QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
+    QCOMPARE(f.pannello(3), QStringLiteral("Disconnesso"));
+    QCOMPARE(f.finestra.barraCaricamento()->value(), 1);
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
+    QVERIFY(f.timerCollegamentoSpenti());
+}
+
+void TestCollegamento::allaRisposta() {
+    Fixture f;
+    f.connetti();
+    f.finestra.tmrSensori()->setEnabled(false);
+    f.finestra.tmrControllaConn()->setEnabled(false);
+    QTRY_COMPARE(f.porta->waitingCount(), 0); // the processor took the greeting
+
+    // The robot answers while we wait; the processor holds back meanwhile, so the count moves.
+    QTimer::singleShot(200, [&] { f.porta->feed(hex("06")); });
+    QElapsedTimer t;
+    t.start();
+    f.finestra.AllaRisposta(QStringLiteral("Orvek sta andando avanti"));
+    QVERIFY(t.elapsed() >= 150);
+    QCOMPARE(f.pannello(3), QStringLiteral("Orvek sta andando avanti"));
+    QCOMPARE(f.finestra.barraCaricamento()->value(), 1);
+
+    // Once the processor has taken that answer, the count differs from the last answer's and the next
+    // wait ends at its first pass.
+    QTRY_COMPARE(f.porta->waitingCount(), 0);
+    t.restart();
+    f.finestra.AllaRisposta(QStringLiteral("subito"));
+    QCOMPARE(f.pannello(3), QStringLiteral("subito"));
+    QVERIFY(t.elapsed() < 1000);
+}
+
+void TestCollegamento::allaRispostaSenzaRisposta() {
+    Fixture f;
+    f.connetti();
+    f.finestra.tmrSensori()->setEnabled(false);
+    f.finestra.tmrControllaConn()->setEnabled(false);
+    f.finestra.tmrElabInput()->setEnabled(false); // keep the count where it is
+    f.finestra.AllaRisposta(QStringLiteral("primo"));
+    QElapsedTimer t;
+    t.start();
+    f.finestra.AllaRisposta(QStringLiteral("mai"));
+    QVERIFY(t.elapsed() >= 1900);
+    QCOMPARE(f.pannello(3), QStringLiteral("Nessuna risposta."));
+    QCOMPARE(f.finestra.barraCaricamento()->value(), 100000);
+}
+
+void TestCollegamento::allaRispostaPortaChiusa() {
+    Fixture f;
+    f.finestra.scriviStato(QStringLiteral("prima"));
+    f.finestra.AllaRisposta(QStringLiteral("dopo"));
+    QCOMPARE(f.pannello(3), QStringLiteral("prima"));
+
+    // A disconnect run by a handler nested in the wait ends it without a text.
+    f.connetti();
+    f.finestra.tmrElabInput()->setEnabled(false);
+    f.finestra.AllaRisposta(QStringLiteral("primo"));
+    QTimer::singleShot(100, [&] { f.finestra.BarraPulsanti_ButtonClick(1); });
+    f.finestra.AllaRisposta(QStringLiteral("mai"));
+    QCOMPARE(f.pannello(3), QStringLiteral("Disconnesso"));
+}
+
+void TestCollegamento::scollegamento() {
+    Fixture f;
+    auto& a = f.finestra.altreFinestre();
+    QStringList chiamate;
+    a.cameraMostrata = [] { return true; };
+    a.chiudiCamera = [&] { chiamate << "camera"; };
+    a.esploratoreMostrato = [] { return true; };
+    a.chiudiEsploratore = [&] { chiamate << "esploratore"; };
+    a.StatoProcessore = [] { return QStringLiteral("AVVIATO"); };
+    a.Stoppa = [&] { chiamate << "stoppa"; };
+    a.VerificaCondizioni = [](const QString&) {};
+    f.connetti();
+    f.finestra.tmrSensori()->setEnabled(false);
+    f.porta->feed(hex("1F 17 20 80 80 21 01 01 01"));
+    QTRY_COMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QStringLiteral("23°"));
+    QTRY_VERIFY(!f.finestra.findChild<QWidget*>("shpUltrasuoniSx")->isHidden());
+
+    f.finestra.tmrElabInput()->setEnabled(false);
+    f.porta->feed(hex("1F 14")); // left in the buffer by the disconnect
+    f.finestra.PrelevaInput();
+    QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
+
+    QCOMPARE(chiamate, QStringList({"camera", "esploratore", "stoppa"}));
+    QCOMPARE(f.porta->chunks.last(), hex("04"));
+    QVERIFY(!f.porta->isOpen());
+    QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
+    QCOMPARE(f.pannello(2), QStringLiteral("<>"));
+    QCOMPARE(f.pannello(3), QStringLiteral("Disconnesso"));
+    for (const char* nome : {"imgLivBattLogica", "imgLivBattMotori", "shpUltrasuoniDx", "shpUltrasuoniCe",
+                             "shpUltrasuoniSx"})
+        QVERIFY2(f.finestra.findChild<QWidget*>(nome)->isHidden(), nome);
+    QCOMPARE(f.finestra.findChild<QWidget*>("imgBattLogica")->toolTip(), QString());
+    QCOMPARE(f.finestra.findChild<QWidget*>("imgBattMotori")->toolTip(), QString());
+    QCOMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QString());
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
+    QCOMPARE(f.pulsante(1)->toolTip(), QStringLiteral("Connetti ad Orvek"));
+    QVERIFY(f.timerCollegamentoSpenti());
+    QCOMPARE(f.finestra.bufferIngresso().testo(), hex("1F 14"));
+
+    // The next connection parses what was left first.
+    a.cameraMostrata = {};
+    QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
+    QVERIFY(f.finestra.connesso());
+    QTRY_COMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QStringLiteral("20°"));
+}
+
+void TestCollegamento::pulsantiDellaBarra() {
+    Fixture f;
+    auto& a = f.finestra.altreFinestre();
+    QStringList aperte;
+    QString modoAllApertura;
+    a.mostraOpzioni = [&] { aperte << "opzioni"; };
+    a.mostraCamera = [&] {
+        aperte << "camera";
+        modoAllApertura = f.finestra.ModoCamera();
+    };
+    a.mostraEditor = [&] { aperte << "editor"; };
+    a.mostraProcessore = [&] { aperte << "processore"; };
+    a.mostraEsploratore = [&] { aperte << "esploratore"; };
+
+    const QString SoloCollegati = QStringLiteral("I file del ROBOT si possono vedere solo se si è collegati ad Orvek");
+    QTest::mouseClick(f.pulsante(7), Qt::LeftButton);
+    QCOMPARE(f.box.quante(SoloCollegati), 1);
+    QCOMPARE(f.box.viste.last().icona, MessageBoxes::Icona::Informazione);
+    QVERIFY(aperte.isEmpty());
+
+    for (int i : {2, 4, 5, 6})
+        QTest::mouseClick(f.pulsante(i), Qt::LeftButton);
+    QCOMPARE(aperte, QStringList({"opzioni", "camera", "editor", "processore"}));
+    QCOMPARE(modoAllApertura, QStringLiteral("Camera"));
+    QCOMPARE(f.pulsante(4)->toolTip(), QStringLiteral("Accedi alla visione della Videocamera di Orvek"));
+
+    f.connetti();
+    QTest::mouseClick(f.pulsante(7), Qt::LeftButton);
+    QCOMPARE(aperte.last(), QStringLiteral("esploratore"));
+    QCOMPARE(f.box.quante(SoloCollegati), 1);
+
+    // Picture 8 has no button of its own but is dispatched all the same.
+    int immaginiAcquisite = 0;
+    a.mostraImmaginiAcquisite = [&] { ++immaginiAcquisite; };
+    f.finestra.barraPulsanti()->impostaImmagine(2, 8);
+    f.finestra.BarraPulsanti_ButtonClick(2);
+    QCOMPARE(immaginiAcquisite, 1);
+}
+
+void TestCollegamento::altriPulsantiDuranteIlTentativo() {
+    Fixture f;
+    f.robot.muto = true;
+    QString rinuncia = QStringLiteral("0");
+    f.finestra.altreFinestre().RinunciaCollegamento = [&] { return rinuncia; };
+    bool opzioni = false;
+    bool pulsante1Disabilitato = false;
+    f.finestra.altreFinestre().mostraOpzioni = [&] {
+        opzioni = true;
+        rinuncia = QStringLiteral("True");
+    };
+    QTimer::singleShot(50, [&] {
+        pulsante1Disabilitato = !f.pulsante(1)->isEnabled();
+        QTest::mouseClick(f.pulsante(2), Qt::LeftButton);
+    });
+    f.finestra.pulConnetti_Click();
+    QVERIFY(pulsante1Disabilitato);
+    QVERIFY(opzioni);
+    QVERIFY(f.pulsante(1)->isEnabled());
+}
+
+QTEST_MAIN(TestCollegamento)
+#include "tst_collegamento.moc"
