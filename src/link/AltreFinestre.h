@@ -5,8 +5,13 @@
 #include <QString>
 #include <functional>
 
+class frmEditor;
+
 struct AltreFinestre {
-    // Splash window: visibility, its progress label, its wait animation and the abandon flag.
+    // Splash window: shown and closed by start-up; visibility, its progress label, its wait animation
+    // and the abandon flag for the connect attempt.
+    std::function<void()> mostraSplash;
+    std::function<void()> chiudiSplash;
     std::function<bool()> splashVisibile;
     std::function<void(const QString&)> scriviSplash;
     std::function<void()> avviaAnimazioneSplash;
@@ -33,6 +38,10 @@ struct AltreFinestre {
     std::function<void(const QString&)> VerificaCondizioni;
     std::function<void()> Stoppa;
     std::function<void()> mostraProcessore;
+
+    // The move-list editor, created (hidden) at its first use; whether it exists now.
+    std::function<frmEditor*()> editor;
+    std::function<bool()> editorCaricato;
 
     // Windows opened from the toolbar.
     std::function<void()> mostraOpzioni;

@@ -29,6 +29,7 @@ VocePorta::VocePorta(QWidget* padre) : QWidget(padre) {
     // Typing is filtered key by key below; the validator keeps pasted text to digits as well.
     m_txtPorta->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     m_txtPorta->installEventFilter(this);
+    connect(m_txtPorta, &QLineEdit::textChanged, this, [this] { m_messaggioMostrato = false; });
 
     m_SuGiu = new QScrollBar(Qt::Vertical, this);
     m_SuGiu->setObjectName(QStringLiteral("SuGiu"));
@@ -60,6 +61,7 @@ bool VocePorta::valida() {
         MessageBoxes::mostra(QStringLiteral("Devi impostare un numero di porta!"), MessageBoxes::TitoloProgramma);
         m_txtPorta->setFocus();
         m_inValidazione = false;
+        m_messaggioMostrato = true;
         emit validazioneFallita();
         return false;
     }

@@ -24,6 +24,10 @@ public:
     // back (false); otherwise above 99 becomes 99, 0 becomes 1, and the spinner takes the number.
     bool valida();
 
+    // True while the box is still empty after its message was shown (a click that took the focus out of
+    // the box has just shown it; the click itself should not show it again).
+    bool messaggioAppenaMostrato() const { return m_messaggioMostrato && testo().isEmpty(); }
+
     // The number a text of digits stands for; texts too long for an int count as very large.
     static long long numero(const QString& testo);
 
@@ -38,4 +42,5 @@ private:
     QScrollBar* m_SuGiu;
     Shape* m_Shape2;
     bool m_inValidazione = false;
+    bool m_messaggioMostrato = false;
 };

@@ -26,7 +26,7 @@ frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
 void frmImpostaPorta::pulOK_Click() {
     // When leaving the empty box has just shown the message (the click took the focus), the click does
     // not show it a second time.
-    const bool giaSegnalato = ErrorePorta == QStringLiteral("Errore") && m_voce->testo().isEmpty();
+    const bool giaSegnalato = m_voce->messaggioAppenaMostrato();
     ErrorePorta.clear();
     if (giaSegnalato || !m_voce->valida()) {
         ErrorePorta.clear();

@@ -13,7 +13,9 @@
 #include "frmImpostaPorta.h"
 
 #include <QFont>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 
 namespace {
@@ -21,7 +23,8 @@ constexpr int LarghezzaFinestra = 8100; // client area, twips
 constexpr int AltezzaFinestra = 5565;
 } // namespace
 
-frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre) : QMainWindow(padre), m_COM(COM) {
+frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
+    : QMainWindow(padre), m_COM(COM), m_cartellaProgramma(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("frmPrincipale"));
     setWindowTitle(QStringLiteral("Cordane Orvek"));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
@@ -32,6 +35,8 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre) : QMainWindow(padr
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("AreaFinestra"));
+    area->setAttribute(Qt::WA_StyledBackground);
+    area->setStyleSheet(QStringLiteral("#AreaFinestra { border-image: url(:/sfondo.svg); }"));
     setCentralWidget(area);
 
     m_BarraCaricamento = new QProgressBar(area);
@@ -55,7 +60,12 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre) : QMainWindow(padr
     testa->setFocusPolicy(Qt::StrongFocus);
     m_ImgTesta = testa;
 
+    m_lstImgCamera = new QListWidget(area);
+    m_lstImgCamera->setObjectName(QStringLiteral("lstImgCamera"));
+    m_lstImgCamera->hide();
+
     costruisciIndicatori(area);
+    costruisciPannello(area);
     costruisciTimer();
 }
 

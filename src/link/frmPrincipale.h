@@ -7,13 +7,16 @@
 #include "ComandiOrvek.h"
 
 #include <QMainWindow>
+#include <array>
 #include <QPointer>
 
 class BarraPulsanti;
 class BarraStato;
 class GuardedTimer;
 class Immagine;
+class QComboBox;
 class QLabel;
+class QListWidget;
 class QProgressBar;
 class SerialPort;
 class Shape;
@@ -52,14 +55,46 @@ public:
     GuardedTimer* tmrControllaConn() const { return m_tmrControllaConn; }
     QWidget* ImgTesta() const { return m_ImgTesta; }
 
+    // Start-up: the splash and the program folder, then the load step.
+    void Form_Initialize();
+    void Form_Load();
+    void impostaCartellaProgramma(const QString& cartella) { m_cartellaProgramma = cartella; }
+    // Where the window goes on a screen of the given size (all in twips).
+    static QPoint posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza);
+
+    // Recording into the move list.
+    bool InserimentoAttivo();
+    void Aggiungi(const QString& Stringa);
+
+    QListWidget* lstImgCamera() const { return m_lstImgCamera; }
+    static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
+
+    // Manual panel controls the load step fills.
+    QComboBox* cbVelocita() const { return m_cbVelocita; }
+    QComboBox* cbModGiro() const { return m_cbModGiro; }
+    QComboBox* cbStepV() const { return m_cbStepV; }
+    QComboBox* cbStepO() const { return m_cbStepO; }
+    QComboBox* cbMex() const { return m_cbMex; }
+    QComboBox* cbProgrammi() const { return m_cbProgrammi; }
+    Immagine* imgFreccia(int indice) const; // 1..10
+
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
 
     // The port dialog, created at its first use and kept (hidden) for the rest of the run.
     frmImpostaPorta* finestraPorta();
 
+protected:
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void costruisciIndicatori(QWidget* area);
+    void costruisciPannello(QWidget* area);
+    void Form_Resize();
+    void Form_Activate();
+    void caricaLibreriaImmagini();
     void costruisciTimer();
 
     // Connecting.
@@ -112,6 +147,15 @@ private:
     GuardedTimer* m_tmrControllaConn = nullptr;
 
     QPointer<frmImpostaPorta> m_frmImpostaPorta;
+    QString m_cartellaProgramma;
+    QListWidget* m_lstImgCamera = nullptr;
+    QComboBox* m_cbVelocita = nullptr;
+    QComboBox* m_cbModGiro = nullptr;
+    QComboBox* m_cbStepV = nullptr;
+    QComboBox* m_cbStepO = nullptr;
+    QComboBox* m_cbMex = nullptr;
+    QComboBox* m_cbProgrammi = nullptr;
+    std::array<Immagine*, 11> m_imgFreccia{};
 
     // Kept between calls of the link handlers.
     bool m_InvioFatto = false;

@@ -1,0 +1,25 @@
+#pragma once
+// The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
+// ";", the default start condition; no line end).
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace ImpostazioniFile {
+inline const QString FilePorta = QStringLiteral("Porta COM");
+inline const QString FileProg = QStringLiteral("Prog.dat");
+
+// The number at the start of a text, blanks before it skipped, as far as it can be read as one
+// ("1;...", " 1", "10", "1.0"); none when it does not start with a number.
+std::optional<double> numeroIniziale(const QByteArray& contenuto);
+
+// The first field of a file: blanks skipped, then the text up to the first comma or line end.
+QString primoCampo(const QByteArray& contenuto);
+
+// Prog.dat with a new flag: the flag, ";", and what followed the old content's first ";" (all of it when
+// it has none).
+QByteArray conCampo1(const QByteArray& vecchio, const QByteArray& flag);
+
+// Whether start-up connects: when the number at the start of Prog.dat is 1, or the file cannot be read.
+bool collegaAllAvvio(const std::optional<QByteArray>& contenuto);
+} // namespace ImpostazioniFile

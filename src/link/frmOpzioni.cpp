@@ -1,0 +1,133 @@
+#include "frmOpzioni.h"
+
+#include "Gest_File.h"
+#include "ImpostazioniFile.h"
+#include "Twips.h"
+#include "VocePorta.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+frmOpzioni::frmOpzioni(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("frmOpzioni"));
+    setWindowTitle(QStringLiteral("Opzioni"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(dimensioneTwips(4245, 3345));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    m_pulOK = new QPushButton(QStringLiteral("OK"), this);
+    m_pulOK->setObjectName(QStringLiteral("pulOK"));
+    m_pulOK->setGeometry(rettangoloTwips(840, 2760, 1215, 375));
+    m_pulOK->setAutoDefault(false);
+    m_pulAnnulla = new QPushButton(QStringLiteral("Annulla"), this);
+    m_pulAnnulla->setObjectName(QStringLiteral("pulAnnulla"));
+    m_pulAnnulla->setGeometry(rettangoloTwips(2220, 2760, 1215, 375));
+    m_pulAnnulla->setAutoDefault(false);
+
+    auto* Frame1 = new QGroupBox(QStringLiteral("Porta COM"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(rettangoloTwips(120, 120, 4005, 1980));
+    Frame1->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0,0,255); }"));
+    m_voce = new VocePorta(Frame1);
+    m_voce->move(twipsInPixel(1080), twipsInPixel(300));
+
+    m_lblSpiegazioneCOM = new QLabel(QStringLiteral("Il numero di porta utilizzato per connettersi"), Frame1);
+    m_lblSpiegazioneCOM->setObjectName(QStringLiteral("lblSpiegazioneCOM"));
+    m_lblSpiegazioneCOM->setGeometry(rettangoloTwips(120, 1080, 3765, 780));
+    m_lblSpiegazioneCOM->setWordWrap(true);
+    m_lblSpiegazioneCOM->setAlignment(Qt::AlignCenter);
+    m_lblSpiegazioneCOM->setStyleSheet(QStringLiteral("color: rgb(0,128,0);"));
+
+    m_lblAttenzionePorta = new QLabel(
+        QStringLiteral("Attenzione: non è stato impostato il numero di porta COM. Senza di esso non è possibile "
+                       "collegarsi al ROBOT!"),
+        Frame1);
+    m_lblAttenzionePorta->setObjectName(QStringLiteral("lblAttenzionePorta"));
+    m_lblAttenzionePorta->setGeometry(m_lblSpiegazioneCOM->geometry());
+    m_lblAttenzionePorta->setWordWrap(true);
+    m_lblAttenzionePorta->setAlignment(Qt::AlignCenter);
+    m_lblAttenzionePorta->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
+    m_lblAttenzionePorta->hide();
+
+    m_opzCollegaAut = new QCheckBox(QStringLiteral("Collega automaticamente ad Orvek all'avvio"), this);
+    m_opzCollegaAut->setObjectName(QStringLiteral("opzCollegaAut"));
+    m_opzCollegaAut->setGeometry(rettangoloTwips(120, 2220, 4005, 375));
+    m_opzCollegaAut->setChecked(true);
+
+    // OK comes first in the tab order.
+    setTabOrder(m_pulOK, m_pulAnnulla);
+    setTabOrder(m_pulAnnulla, m_voce->txtPorta());
+    setTabOrder(m_voce->txtPorta(), m_opzCollegaAut);
+
+    connect(m_pulOK, &QPushButton::clicked, this, &frmOpzioni::pulOK_Click);
+    connect(m_pulAnnulla, &QPushButton::clicked, this, &frmOpzioni::pulAnnulla_Click);
+}
+
+void frmOpzioni::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!m_caricato) {
+        m_caricato = true;
+        Form_Activate();
+        m_pulOK->setFocus();
+    }
+}
+
+void frmOpzioni::Form_Activate() {
+    bool portaLetta = false;
+    try {
+        const QString testo = ImpostazioniFile::primoCampo(Gest_File::LeggiFile(ImpostazioniFile::FilePorta, 0));
+        if (!testo.isEmpty()) {
+            portaLetta = true;
+            m_voce->impostaTesto(testo);
+            const long long numero = VocePorta::numero(testo);
+            // A number the spinner cannot take ends the loading here, as read.
+            if (numero < VocePorta::Minimo || numero > VocePorta::Massimo)
+                return;
+            m_voce->SuGiu()->setValue(int(numero));
+        }
+    } catch (const Gest_File::ErroreFile&) {
+    }
+    if (!portaLetta) {
+        m_lblAttenzionePorta->show();
+        m_lblSpiegazioneCOM->hide();
+    }
+
+    try {
+        const auto flag = ImpostazioniFile::numeroIniziale(Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0));
+        if (flag && (*flag == 0 || *flag == 1))
+            m_opzCollegaAut->setChecked(*flag == 1);
+    } catch (const Gest_File::ErroreFile&) {
+    }
+}
+
+void frmOpzioni::pulOK_Click() {
+    // An empty box has no port to save: the message (shown when the click took the focus from the box, or
+    // now) sends the user back to it.
+    if (m_voce->testo().isEmpty()) {
+        if (!m_voce->messaggioAppenaMostrato())
+            m_voce->valida();
+        return;
+    }
+    try {
+        Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
+    } catch (const Gest_File::ErroreFile&) {
+    }
+    QByteArray vecchio;
+    try {
+        vecchio = Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0);
+    } catch (const Gest_File::ErroreFile&) {
+    }
+    try {
+        Gest_File::ScriviFile(ImpostazioniFile::FileProg,
+                              ImpostazioniFile::conCampo1(vecchio, m_opzCollegaAut->isChecked() ? "1" : "0"));
+    } catch (const Gest_File::ErroreFile&) {
+    }
+    accept();
+}
+
+void frmOpzioni::pulAnnulla_Click() { reject(); }

@@ -1,0 +1,164 @@
+// Start-up, activation, minimising and closing of the main window.
+#include "frmPrincipale.h"
+
+#include "BarraStato.h"
+#include "ComandiOrvek.h"
+#include "Gest_File.h"
+#include "GuardedTimer.h"
+#include "ImpostazioniFile.h"
+#include "Immagine.h"
+#include "ProgramEnd.h"
+#include "SerialPort.h"
+#include "TextCodec.h"
+#include "Twips.h"
+#include "Waits.h"
+#include "frmEditor.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+void frmPrincipale::Form_Initialize() {
+    if (m_finestre.mostraSplash)
+        m_finestre.mostraSplash();
+    Waits::cediEventi();
+    QDir::setCurrent(m_cartellaProgramma);
+}
+
+void frmPrincipale::Form_Load() {
+    // The panel's lists. Selecting an item raises the combo's click, which leaves the focus alone while
+    // the window is hidden.
+    const auto riempi = [](QComboBox* c, int ultimo, int selezionato) {
+        for (int i = 1; i <= ultimo; ++i)
+            c->addItem(QString::number(i));
+        c->setCurrentIndex(selezionato);
+    };
+    riempi(m_cbMex, 10, 0);
+    riempi(m_cbProgrammi, 10, 0);
+    riempi(m_cbStepV, 4, 1);
+    riempi(m_cbStepO, 12, 1);
+    m_cbVelocita->setCurrentIndex(0);
+    m_cbModGiro->setCurrentIndex(0);
+
+    // Pelvis and arm arrows: up-arrow picture for 5, 7, 8; down-arrow picture for 6, 9, 10.
+    for (int i : {5, 6, 7, 8, 9, 10})
+        m_imgFreccia[i]->setImmagine(m_imgFreccia[(i == 6 || i == 9 || i == 10) ? 4 : 1]->immagine());
+
+    std::optional<QByteArray> prog;
+    try {
+        prog = Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0);
+    } catch (const Gest_File::ErroreFile&) {
+    }
+    if (ImpostazioniFile::collegaAllAvvio(prog)) {
+        pulConnetti_Click();
+    } else {
+        m_tmrChiusuraAutomatica->setEnabled(false);
+        m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
+    }
+
+    caricaLibreriaImmagini();
+
+    int larghezzaSchermo = 12000;
+    int altezzaSchermo = 9000;
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        larghezzaSchermo = pixelInTwips(schermo->geometry().width());
+        altezzaSchermo = pixelInTwips(schermo->geometry().height());
+    }
+    const QSize esterna = frameGeometry().size();
+    const QPoint posizione = posizioneIniziale(larghezzaSchermo, altezzaSchermo, pixelInTwips(esterna.width()),
+                                               pixelInTwips(esterna.height()));
+    move(twipsInPixel(posizione.x()), twipsInPixel(posizione.y()));
+
+    if (m_finestre.chiudiSplash)
+        m_finestre.chiudiSplash();
+}
+
+QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza) {
+    int alto = altezzaSchermo / 2 - altezza / 2;
+    int sinistra;
+    if (larghezzaSchermo == 12000) {
+        sinistra = 1000;
+    } else {
+        sinistra = larghezzaSchermo / 2 - larghezza / 2;
+        alto += 800;
+    }
+    return QPoint(sinistra, alto);
+}
+
+// Immagini.dat, one record per line; a line ends at CR or CR LF. The second entry is the one searched
+// for in the live image.
+void frmPrincipale::caricaLibreriaImmagini() {
+    QByteArray contenuto;
+    try {
+        contenuto = Gest_File::LeggiFile(QStringLiteral("Immagini.dat"), 0);
+    } catch (const Gest_File::ErroreFile&) {
+        return;
+    }
+    int inizio = 0;
+    while (inizio < contenuto.size()) {
+        int fine = contenuto.indexOf('\r', inizio);
+        if (fine < 0)
+            fine = contenuto.size();
+        auto* voce = new QListWidgetItem(TextCodec::daByte(contenuto.mid(inizio, fine - inizio)));
+        voce->setData(RuoloImmagineDaCercare, 0);
+        m_lstImgCamera->addItem(voce);
+        inizio = fine + 1;
+        if (inizio < contenuto.size() && contenuto[inizio] == '\n')
+            ++inizio;
+    }
+    if (m_lstImgCamera->count() >= 2)
+        m_lstImgCamera->item(1)->setData(RuoloImmagineDaCercare, 1);
+}
+
+void frmPrincipale::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    Form_Resize();
+}
+
+void frmPrincipale::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        Form_Resize();
+    else if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+void frmPrincipale::Form_Resize() {
+    if (!m_finestre.editor)
+        return;
+    frmEditor* editor = m_finestre.editor();
+    if (!editor)
+        return;
+    const bool minimizzata = windowState() & Qt::WindowMinimized;
+    const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (normale && editor->EditorNascosto == QStringLiteral("Aperto"))
+        editor->show();
+    if (editor->isVisible() && minimizzata) {
+        editor->hide();
+        editor->EditorNascosto = QStringLiteral("Aperto");
+    }
+}
+
+void frmPrincipale::Form_Activate() { m_ImgTesta->setFocus(); }
+
+void frmPrincipale::closeEvent(QCloseEvent* e) {
+    // Only a close the user asked for lets the editor's questions keep the program open.
+    if (e->spontaneous() && m_finestre.editorCaricato && m_finestre.editorCaricato()) {
+        frmEditor* editor = m_finestre.editor();
+        if (editor->isVisible()) {
+            editor->chiudi();
+            if (editor->isVisible()) {
+                e->ignore();
+                return;
+            }
+        }
+    }
+    ComandiOrvek::Scollega(*m_COM);
+    m_COM->flush();
+    e->accept();
+    // At once: no other window's closing step runs, and nested waits are left behind.
+    ProgramEnd::terminaSubito();
+}

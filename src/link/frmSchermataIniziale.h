@@ -1,0 +1,39 @@
+#pragma once
+// The splash shown while the program starts (and connects, when the settings ask for it).
+#include <QWidget>
+
+class GuardedTimer;
+class Immagine;
+class QLabel;
+class QPushButton;
+
+class frmSchermataIniziale : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Fotogrammi = 6;
+
+    explicit frmSchermataIniziale(QWidget* padre = nullptr);
+
+    QLabel* lblColl() const { return m_lblColl; }
+    QLabel* lblVersion() const { return m_lblVersion; }
+    GuardedTimer* tmrAnimazione() const { return m_tmrAnimazione; }
+    QPushButton* pulNonCollegare() const { return m_pulNonCollegare; }
+    Immagine* imgAttesa() const { return m_imgAttesa; }
+
+    QString RinunciaCollegamento = QStringLiteral("0"); // "True" once the user gave up the connection
+    int FotogrammaAttesa = 0;
+
+    static QString percorsoFotogramma(int numero);
+    // "Versione " + major.minor.revision of the program.
+    static QString testoVersione(const QString& versione);
+
+    void tmrAnimazione_Timer();
+    void pulNonCollegare_Click();
+
+private:
+    QLabel* m_lblColl;
+    QLabel* m_lblVersion;
+    GuardedTimer* m_tmrAnimazione;
+    QPushButton* m_pulNonCollegare;
+    Immagine* m_imgAttesa;
+};

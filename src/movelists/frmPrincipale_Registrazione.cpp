@@ -1,0 +1,14 @@
+// Recording the main window's manual actions into the move list.
+#include "frmPrincipale.h"
+
+#include "frmEditor.h"
+
+bool frmPrincipale::InserimentoAttivo() {
+    frmEditor* editor = m_finestre.editor ? m_finestre.editor() : nullptr;
+    return editor && editor->isVisible() && editor->registrazioneAttiva();
+}
+
+void frmPrincipale::Aggiungi(const QString& Stringa) {
+    if (frmEditor* editor = m_finestre.editor ? m_finestre.editor() : nullptr)
+        editor->inserisciRiga(Stringa);
+}
