@@ -1,5 +1,7 @@
 #include "Applicazione.h"
 #include "QtSerialPort.h"
+#include "SegnaliChiusura.h"
+#include "frmPrincipale.h"
 
 #include <QApplication>
 
@@ -9,6 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
 
     Applicazione programma(new QtSerialPort);
+    SegnaliChiusura::installa([&programma] { programma.principale().chiudiDaSistema(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                     [&programma] { programma.principale().chiudiDaSistema(); });
     programma.avvia();
     return app.exec();
 }

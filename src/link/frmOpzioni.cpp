@@ -56,7 +56,10 @@ frmOpzioni::frmOpzioni(QWidget* padre) : QDialog(padre) {
 
     m_opzCollegaAut = new QCheckBox(QStringLiteral("Collega automaticamente ad Orvek all'avvio"), this);
     m_opzCollegaAut->setObjectName(QStringLiteral("opzCollegaAut"));
-    m_opzCollegaAut->setGeometry(rettangoloTwips(120, 2220, 4005, 375));
+    m_opzCollegaAut->setGeometry(rettangoloTwips(60, 2220, 4125, 375));
+    QFont piccolo = m_opzCollegaAut->font();
+    piccolo.setPointSizeF(piccolo.pointSizeF() * 0.9);
+    m_opzCollegaAut->setFont(piccolo);
     m_opzCollegaAut->setChecked(true);
 
     // OK comes first in the tab order.

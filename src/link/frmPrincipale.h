@@ -59,6 +59,9 @@ public:
     void Form_Initialize();
     void Form_Load();
     void impostaCartellaProgramma(const QString& cartella) { m_cartellaProgramma = cartella; }
+    // A close the system or another program asks for (session end, a termination signal): no question,
+    // the goodbye byte, and the end.
+    void chiudiDaSistema();
     // Where the window goes on a screen of the given size (all in twips).
     static QPoint posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza);
 
@@ -94,6 +97,7 @@ private:
     void costruisciPannello(QWidget* area);
     void Form_Resize();
     void Form_Activate();
+    bool Form_QueryUnload(bool richiestaUtente);
     void caricaLibreriaImmagini();
     void costruisciTimer();
 
@@ -148,6 +152,7 @@ private:
 
     QPointer<frmImpostaPorta> m_frmImpostaPorta;
     QString m_cartellaProgramma;
+    bool m_chiusuraDiSistema = false;
     QListWidget* m_lstImgCamera = nullptr;
     QComboBox* m_cbVelocita = nullptr;
     QComboBox* m_cbModGiro = nullptr;

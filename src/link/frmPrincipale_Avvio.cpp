@@ -144,21 +144,31 @@ void frmPrincipale::Form_Resize() {
 
 void frmPrincipale::Form_Activate() { m_ImgTesta->setFocus(); }
 
+void frmPrincipale::chiudiDaSistema() {
+    m_chiusuraDiSistema = true;
+    close();
+}
+
 void frmPrincipale::closeEvent(QCloseEvent* e) {
-    // Only a close the user asked for lets the editor's questions keep the program open.
-    if (e->spontaneous() && m_finestre.editorCaricato && m_finestre.editorCaricato()) {
+    if (Form_QueryUnload(!m_chiusuraDiSistema))
+        e->accept();
+    else
+        e->ignore();
+}
+
+// False when the editor's questions kept the program open.
+bool frmPrincipale::Form_QueryUnload(bool richiestaUtente) {
+    if (richiestaUtente && m_finestre.editorCaricato && m_finestre.editorCaricato()) {
         frmEditor* editor = m_finestre.editor();
         if (editor->isVisible()) {
             editor->chiudi();
-            if (editor->isVisible()) {
-                e->ignore();
-                return;
-            }
+            if (editor->isVisible())
+                return false;
         }
     }
     ComandiOrvek::Scollega(*m_COM);
     m_COM->flush();
-    e->accept();
     // At once: no other window's closing step runs, and nested waits are left behind.
     ProgramEnd::terminaSubito();
+    return true;
 }

@@ -1,0 +1,311 @@
+// Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
+// splash animation, minimise and restore with the editor, and closing.
+#include "Applicazione.h"
+#include "BarraPulsanti.h"
+#include "BarraStato.h"
+#include "FakePort.h"
+#include "GuardedTimer.h"
+#include "Hex.h"
+#include "Immagine.h"
+#include "ProgramEnd.h"
+#include "ScriptedBoxes.h"
+#include "frmEditor.h"
+#include "frmPrincipale.h"
+#include "frmSchermataIniziale.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// A program started in a fresh folder, its port a fake robot that greets after the hello.
+struct Avvio {
+    QTemporaryDir cartella;
+    QString cartellaPrima = QDir::currentPath();
+    FakePort* porta = new FakePort;
+    Applicazione app{porta};
+    ScriptedBoxes box;
+    bool risponde = true;
+    int fine = 0;
+
+    Avvio() {
+        app.principale().impostaCartellaProgramma(cartella.path());
+        scrivi(QStringLiteral("Porta COM"), "3\r\n");
+        porta->dopoScrittura = [this](const QByteArray&) {
+            if (risponde && porta->scritti().endsWith(hex("03 01 01")))
+                porta->feed("OK");
+        };
+        ProgramEnd::installaTerminatore([this] { ++fine; });
+    }
+    ~Avvio() {
+        ProgramEnd::installaTerminatore({});
+        QDir::setCurrent(cartellaPrima);
+    }
+    void scrivi(const QString& nome, const QByteArray& dati) {
+        QFile f(QDir(cartella.path()).filePath(nome));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    frmPrincipale& w() { return app.principale(); }
+    bool tentato() const { return porta->scritti().startsWith(hex("03 01 01")); }
+};
+} // namespace
+
+class TestAvvio : public QObject {
+    Q_OBJECT
+private slots:
+    void progDat_data();
+    void progDat();
+    void caricamentoDeiControlli();
+    void rinunciaAllAvvio_data();
+    void rinunciaAllAvvio();
+    void libreriaImmagini_data();
+    void libreriaImmagini();
+    void posizione_data();
+    void posizione();
+    void animazione();
+    void splashRicreatoNascosto();
+    void riduciERipristina();
+    void chiusura_data();
+    void chiusura();
+    void chiusuraDaSistema();
+};
+
+void TestAvvio::progDat_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<bool>("collega");
+    QTest::newRow("missing") << QString() << QByteArray() << true;
+    QTest::newRow("flag 1") << "Prog.dat" << QByteArray("1;00:00:00,no,no,no,no") << true;
+    QTest::newRow("blank before 1") << "Prog.dat" << QByteArray(" 1;00:00:00,no,no,no,no") << true;
+    QTest::newRow("1 without ;") << "Prog.dat" << QByteArray("1") << true;
+    QTest::newRow("flag 0") << "Prog.dat" << QByteArray("0;00:00:00,no,no,no,no") << false;
+    QTest::newRow("lower-case name, flag 0") << "prog.dat" << QByteArray("0;00:00:00,no,no,no,no") << false;
+    QTest::newRow("empty") << "Prog.dat" << QByteArray() << false;
+    QTest::newRow("10") << "Prog.dat" << QByteArray("10;x") << false;
+    QTest::newRow("0") << "Prog.dat" << QByteArray("0") << false;
+    QTest::newRow("text") << "Prog.dat" << QByteArray("sì;x") << false;
+}
+
+void TestAvvio::progDat() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, contenuto);
+    QFETCH(bool, collega);
+    Avvio a;
+    if (!nome.isEmpty())
+        a.scrivi(nome, contenuto);
+    a.app.avvia();
+    QCOMPARE(a.tentato(), collega);
+    QCOMPARE(a.w().connesso(), collega);
+    QCOMPARE(a.w().barraStato()->testo(1), collega ? QStringLiteral("Connesso") : QStringLiteral("Non connesso"));
+    QVERIFY(!a.w().tmrChiusuraAutomatica()->isEnabled());
+    QVERIFY(a.box.viste.isEmpty());
+    QVERIFY(a.w().isVisible());
+    QVERIFY(!a.app.splashCaricato());
+    QTRY_VERIFY(a.w().ImgTesta()->hasFocus());
+}
+
+void TestAvvio::caricamentoDeiControlli() {
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), "0;");
+    a.app.avvia();
+    frmPrincipale& w = a.w();
+    QCOMPARE(w.cbMex()->count(), 10);
+    QCOMPARE(w.cbMex()->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
+    QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.cbStepV()->count(), 4);
+    QCOMPARE(w.cbStepV()->currentText(), QStringLiteral("2"));
+    QCOMPARE(w.cbStepO()->count(), 12);
+    QCOMPARE(w.cbStepO()->currentText(), QStringLiteral("2"));
+    QCOMPARE(w.cbVelocita()->currentText(), QStringLiteral("piano"));
+    QCOMPARE(w.cbModGiro()->currentText(), QStringLiteral("½"));
+    for (int i : {5, 7, 8})
+        QCOMPARE(w.imgFreccia(i)->immagine(), w.imgFreccia(1)->immagine());
+    for (int i : {6, 9, 10})
+        QCOMPARE(w.imgFreccia(i)->immagine(), w.imgFreccia(4)->immagine());
+    QVERIFY(w.imgFreccia(1)->immagine() != w.imgFreccia(4)->immagine());
+}
+
+void TestAvvio::rinunciaAllAvvio_data() {
+    QTest::addColumn<bool>("conEsc");
+    QTest::newRow("Non collegare") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestAvvio::rinunciaAllAvvio() {
+    QFETCH(bool, conEsc);
+    Avvio a;
+    a.risponde = false;
+    QStringList testi;
+    auto& finestre = a.w().altreFinestre();
+    finestre.scriviSplash = [&, scrivi = finestre.scriviSplash](const QString& t) {
+        testi << t;
+        scrivi(t);
+    };
+    bool animazione = false;
+    QTimer::singleShot(300, [&] {
+        frmSchermataIniziale* splash = a.app.splash();
+        animazione = splash->tmrAnimazione()->isEnabled();
+        QVERIFY(splash->isVisible());
+        if (conEsc) {
+            splash->activateWindow();
+            QTest::keyClick(splash, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(splash->pulNonCollegare(), Qt::LeftButton);
+        }
+    });
+    a.app.avvia();
+    QCOMPARE(testi, QStringList({"Apertura della porta di comunicazione...", "Attendere il collegamento...",
+                                 "Chiusura della porta di comunicazione..."}));
+    QVERIFY(animazione);
+    QVERIFY(a.box.viste.isEmpty());
+    QVERIFY(!a.w().connesso());
+    QCOMPARE(a.w().barraStato()->testo(1), QStringLiteral("Non connesso"));
+    QVERIFY(a.w().isVisible());
+    QVERIFY(!a.app.splashCaricato());
+}
+
+void TestAvvio::libreriaImmagini_data() {
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QStringList>("voci");
+    QTest::newRow("missing") << QByteArray("<missing>") << QStringList();
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("one record") << QByteArray("\"uno\",1,1,255") << QStringList({"\"uno\",1,1,255"});
+    QTest::newRow("three, CR") << QByteArray("\"a\",1,1,1\r\"b\",1,1,2\r\"c\",1,1,3")
+                               << QStringList({"\"a\",1,1,1", "\"b\",1,1,2", "\"c\",1,1,3"});
+    QTest::newRow("three, CR LF, last line ended") << QByteArray("\"a\",1,1,1\r\n\"b\",1,1,2\r\n\"c\",1,1,3\r\n")
+                                                   << QStringList({"\"a\",1,1,1", "\"b\",1,1,2", "\"c\",1,1,3"});
+}
+
+void TestAvvio::libreriaImmagini() {
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QStringList, voci);
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), "0;");
+    if (contenuto != "<missing>")
+        a.scrivi(QStringLiteral("Immagini.dat"), contenuto);
+    a.app.avvia();
+    QListWidget* lista = a.w().lstImgCamera();
+    QVERIFY(lista->isHidden());
+    QStringList lette;
+    for (int i = 0; i < lista->count(); ++i) {
+        lette << lista->item(i)->text();
+        QCOMPARE(lista->item(i)->data(frmPrincipale::RuoloImmagineDaCercare).toInt(), i == 1 ? 1 : 0);
+    }
+    QCOMPARE(lette, voci);
+}
+
+void TestAvvio::posizione_data() {
+    QTest::addColumn<QSize>("schermo");
+    QTest::addColumn<QSize>("finestra");
+    QTest::addColumn<QPoint>("attesa");
+    QTest::newRow("800 pixels wide") << QSize(12000, 9000) << QSize(8280, 6300) << QPoint(1000, 1350);
+    QTest::newRow("1024 x 768") << QSize(15360, 11520) << QSize(8280, 6300) << QPoint(3540, 3410);
+    QTest::newRow("odd sizes round down") << QSize(15361, 11521) << QSize(8281, 6301) << QPoint(3540, 3410);
+}
+
+void TestAvvio::posizione() {
+    QFETCH(QSize, schermo);
+    QFETCH(QSize, finestra);
+    QFETCH(QPoint, attesa);
+    QCOMPARE(frmPrincipale::posizioneIniziale(schermo.width(), schermo.height(), finestra.width(), finestra.height()),
+             attesa);
+}
+
+void TestAvvio::animazione() {
+    frmSchermataIniziale splash;
+    QCOMPARE(splash.FotogrammaAttesa, 0);
+    QList<int> fotogrammi;
+    for (int i = 0; i < 7; ++i) {
+        splash.tmrAnimazione_Timer();
+        fotogrammi << splash.FotogrammaAttesa;
+        QCOMPARE(splash.imgAttesa()->immagine(), frmSchermataIniziale::percorsoFotogramma(splash.FotogrammaAttesa));
+    }
+    QCOMPARE(fotogrammi, QList<int>({1, 2, 3, 4, 5, 6, 1}));
+    QVERIFY(splash.lblVersion()->text().startsWith(QStringLiteral("Versione ")));
+    QCOMPARE(frmSchermataIniziale::testoVersione(QStringLiteral("5.6.3")), QStringLiteral("Versione 5.6.3"));
+}
+
+void TestAvvio::splashRicreatoNascosto() {
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), "0;");
+    a.app.avvia();
+    QVERIFY(!a.app.splashCaricato());
+    // A later connect consults the splash: it comes back, hidden, and its label is left alone.
+    a.w().pulConnetti_Click();
+    QVERIFY(a.w().connesso());
+    QVERIFY(a.app.splashCaricato());
+    QVERIFY(!a.app.splash()->isVisible());
+    QCOMPARE(a.app.splash()->lblColl()->text(), QStringLiteral("Apertura del programma..."));
+    QVERIFY(!a.app.splash()->tmrAnimazione()->isEnabled());
+}
+
+void TestAvvio::riduciERipristina() {
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), "0;");
+    a.app.avvia();
+    QVERIFY(a.app.editorCaricato()); // the first resize creates it, hidden
+    frmEditor* editor = a.app.editor();
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(editor->EditorNascosto, QStringLiteral("-1"));
+
+    // Without the editor on the screen, minimising and restoring leave it hidden.
+    a.w().setWindowState(Qt::WindowMinimized);
+    a.w().setWindowState(Qt::WindowNoState);
+    QVERIFY(!editor->isVisible());
+
+    QTest::mouseClick(a.w().barraPulsanti()->pulsante(5), Qt::LeftButton);
+    QVERIFY(editor->isVisible());
+    a.w().setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!editor->isVisible());
+    QCOMPARE(editor->EditorNascosto, QStringLiteral("Aperto"));
+    QVERIFY(!a.w().InserimentoAttivo());
+    a.w().setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(editor->isVisible());
+    QCOMPARE(editor->EditorNascosto, QStringLiteral("Aperto"));
+}
+
+void TestAvvio::chiusura_data() {
+    QTest::addColumn<bool>("connesso");
+    QTest::addColumn<bool>("conEditor");
+    QTest::newRow("connected") << true << false;
+    QTest::newRow("not connected") << false << false;
+    QTest::newRow("connected, editor open") << true << true;
+}
+
+void TestAvvio::chiusura() {
+    QFETCH(bool, connesso);
+    QFETCH(bool, conEditor);
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), connesso ? "1;" : "0;");
+    a.app.avvia();
+    QCOMPARE(a.w().connesso(), connesso);
+    if (conEditor)
+        a.w().BarraPulsanti_ButtonClick(5);
+    a.porta->dimentica();
+    a.w().close();
+    QCOMPARE(a.fine, 1);
+    QCOMPARE(mostraChunks(a.porta->chunks), connesso ? QStringLiteral("[04]") : QString());
+    // A visible editor is closed first; a hidden one is simply left behind.
+    QCOMPARE(a.app.editorCaricato(), !conEditor);
+}
+
+void TestAvvio::chiusuraDaSistema() {
+    Avvio a;
+    a.scrivi(QStringLiteral("Prog.dat"), "1;");
+    a.app.avvia();
+    a.w().BarraPulsanti_ButtonClick(5);
+    a.porta->dimentica();
+    a.w().chiudiDaSistema();
+    QCOMPARE(a.fine, 1);
+    QCOMPARE(mostraChunks(a.porta->chunks), QStringLiteral("[04]"));
+    QVERIFY2(a.app.editorCaricato(), "no question and no closing step of another window");
+}
+
+QTEST_MAIN(TestAvvio)
+#include "tst_avvio.moc"

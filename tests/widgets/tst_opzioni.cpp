@@ -1,0 +1,237 @@
+// The options dialog: loading both settings, the port box's checks, saving and cancelling.
+#include "Applicazione.h"
+#include "BarraPulsanti.h"
+#include "FakePort.h"
+#include "ScriptedBoxes.h"
+#include "VocePorta.h"
+#include "frmOpzioni.h"
+#include "frmPrincipale.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QString Vuoto = QStringLiteral("Devi impostare un numero di porta!");
+
+struct Cartella {
+    QTemporaryDir dir;
+    QString prima = QDir::currentPath();
+    Cartella() { QDir::setCurrent(dir.path()); }
+    ~Cartella() { QDir::setCurrent(prima); }
+
+    static void scrivi(const QString& nome, const QByteArray& dati) {
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    }
+    static QByteArray leggi(const QString& nome) {
+        QFile f(nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+// Keys and focus changes need the dialog to be the active window.
+void mostra(frmOpzioni& d) {
+    d.show();
+    QApplication::setActiveWindow(&d);
+}
+
+void digita(frmOpzioni& d, const QString& testo) {
+    QLineEdit* txt = d.voce()->txtPorta();
+    txt->setFocus();
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClicks(txt, testo);
+}
+
+void esci(frmOpzioni& d) { QTest::keyClick(d.voce()->txtPorta(), Qt::Key_Tab); }
+} // namespace
+
+class TestOpzioni : public QObject {
+    Q_OBJECT
+private slots:
+    void caricamento_data();
+    void caricamento();
+    void validazione_data();
+    void validazione();
+    void boxVuoto();
+    void salva_data();
+    void salva();
+    void annulla_data();
+    void annulla();
+    void dallaBarra();
+};
+
+void TestOpzioni::caricamento_data() {
+    QTest::addColumn<QByteArray>("porta");
+    QTest::addColumn<QByteArray>("prog");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("spinner");
+    QTest::addColumn<bool>("avviso");
+    QTest::addColumn<bool>("spunta");
+    const QByteArray mancante("<missing>");
+    QTest::newRow("port 3, flag 0") << QByteArray("3\r\n") << QByteArray("0;00:00:00,no,no,no,no") << "3" << 3
+                                    << false << false;
+    QTest::newRow("no port file") << mancante << QByteArray("0;x") << "1" << 1 << true << false;
+    QTest::newRow("empty port file") << QByteArray() << QByteArray("1;x") << "1" << 1 << true << true;
+    QTest::newRow("no Prog.dat") << QByteArray("12\r\n") << mancante << "12" << 12 << false << true;
+    QTest::newRow("empty Prog.dat") << QByteArray("12\r\n") << QByteArray() << "12" << 12 << false << true;
+    QTest::newRow("port out of range stops loading") << QByteArray("150\r\n") << QByteArray("0;x") << "150" << 1
+                                                     << false << true;
+    QTest::newRow("blanks and a comma") << QByteArray("  5,9\r\n") << QByteArray(" 0;x") << "5" << 5 << false
+                                        << false;
+}
+
+void TestOpzioni::caricamento() {
+    QFETCH(QByteArray, porta);
+    QFETCH(QByteArray, prog);
+    QFETCH(QString, testo);
+    QFETCH(int, spinner);
+    QFETCH(bool, avviso);
+    QFETCH(bool, spunta);
+    Cartella c;
+    if (porta != "<missing>")
+        Cartella::scrivi(QStringLiteral("Porta COM"), porta);
+    if (prog != "<missing>")
+        Cartella::scrivi(QStringLiteral("Prog.dat"), prog);
+    frmOpzioni d;
+    mostra(d);
+    QCOMPARE(d.voce()->testo(), testo);
+    QCOMPARE(d.voce()->SuGiu()->value(), spinner);
+    QCOMPARE(d.lblAttenzionePorta()->isHidden(), !avviso);
+    QCOMPARE(d.lblSpiegazioneCOM()->isHidden(), avviso);
+    QCOMPARE(d.opzCollegaAut()->isChecked(), spunta);
+}
+
+void TestOpzioni::validazione_data() {
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<QString>("atteso");
+    QTest::newRow("above 99") << "150" << "99";
+    QTest::newRow("zero") << "0" << "1";
+    QTest::newRow("leading zeros, spinner elsewhere") << "007" << "7";
+    QTest::newRow("letters never appear") << "1a2b" << "12";
+    QTest::newRow("in range") << "42" << "42";
+}
+
+void TestOpzioni::validazione() {
+    QFETCH(QString, digitato);
+    QFETCH(QString, atteso);
+    Cartella c;
+    ScriptedBoxes box;
+    frmOpzioni d;
+    mostra(d);
+    digita(d, digitato);
+    esci(d);
+    QCOMPARE(d.voce()->testo(), atteso);
+    QCOMPARE(d.voce()->SuGiu()->value(), atteso.toInt());
+    QVERIFY(box.viste.isEmpty());
+
+    // With the spinner already at the number, the box keeps the digits as typed.
+    digita(d, QStringLiteral("0") + atteso);
+    esci(d);
+    QCOMPARE(d.voce()->testo(), QStringLiteral("0") + atteso);
+}
+
+void TestOpzioni::boxVuoto() {
+    Cartella c;
+    ScriptedBoxes box;
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QString());
+    esci(d);
+    QCOMPARE(box.quante(Vuoto), 1);
+    QCOMPARE(box.viste.first().icona, MessageBoxes::Icona::Nessuna);
+    QCOMPARE(box.viste.first().titolo, QStringLiteral("Controllo remoto Orvek"));
+    QTRY_VERIFY(d.voce()->txtPorta()->hasFocus());
+
+    // OK with the box still empty saves nothing and keeps the dialog.
+    QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    QCOMPARE(box.quante(Vuoto), 2);
+    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("<missing>"));
+    QVERIFY(d.isVisible());
+}
+
+void TestOpzioni::salva_data() {
+    QTest::addColumn<QByteArray>("prog");
+    QTest::addColumn<bool>("spunta");
+    QTest::addColumn<QByteArray>("atteso");
+    QTest::newRow("untick keeps the condition") << QByteArray("1;12:00:00,si,no,no,no") << false
+                                                << QByteArray("0;12:00:00,si,no,no,no");
+    QTest::newRow("no Prog.dat, ticked") << QByteArray("<missing>") << true << QByteArray("1;");
+    QTest::newRow("no Prog.dat, unticked") << QByteArray("<missing>") << false << QByteArray("0;");
+    QTest::newRow("no ; keeps everything") << QByteArray("1") << true << QByteArray("1;1");
+    QTest::newRow("condition after the second ;") << QByteArray("0;a;b") << true << QByteArray("1;a;b");
+}
+
+void TestOpzioni::salva() {
+    QFETCH(QByteArray, prog);
+    QFETCH(bool, spunta);
+    QFETCH(QByteArray, atteso);
+    Cartella c;
+    Cartella::scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    if (prog != "<missing>")
+        Cartella::scrivi(QStringLiteral("Prog.dat"), prog);
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("8"));
+    if (d.opzCollegaAut()->isChecked() != spunta)
+        QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
+    QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
+    QCOMPARE(Cartella::leggi(QStringLiteral("Prog.dat")), atteso);
+    QVERIFY(!d.isVisible());
+}
+
+void TestOpzioni::annulla_data() {
+    QTest::addColumn<bool>("conEsc");
+    QTest::newRow("Annulla") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestOpzioni::annulla() {
+    QFETCH(bool, conEsc);
+    Cartella c;
+    Cartella::scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    Cartella::scrivi(QStringLiteral("Prog.dat"), "1;x");
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("9"));
+    QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
+    if (conEsc)
+        QTest::keyClick(&d, Qt::Key_Escape);
+    else
+        QTest::mouseClick(d.findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("3\r\n"));
+    QCOMPARE(Cartella::leggi(QStringLiteral("Prog.dat")), QByteArray("1;x"));
+}
+
+void TestOpzioni::dallaBarra() {
+    Cartella c;
+    Cartella::scrivi(QStringLiteral("Porta COM"), "4\r\n");
+    Applicazione app(new FakePort);
+    QStringList viste;
+    QTimer cerca;
+    cerca.start(20);
+    connect(&cerca, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<frmOpzioni*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        viste << d->voce()->testo();
+        digita(*d, QStringLiteral("6"));
+        QTest::mouseClick(d->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
+    });
+    QTest::mouseClick(app.principale().barraPulsanti()->pulsante(2), Qt::LeftButton);
+    QTest::mouseClick(app.principale().barraPulsanti()->pulsante(2), Qt::LeftButton);
+    // Each opening starts afresh from the files.
+    QCOMPARE(viste, QStringList({"4", "4"}));
+}
+
+QTEST_MAIN(TestOpzioni)
+#include "tst_opzioni.moc"

@@ -1,0 +1,135 @@
+// Recording into the move list: where Aggiungi puts lines, the recording switch, when recording is active,
+// and the editor window's life (created hidden at first use, placed beside the main window, afresh after
+// a close).
+#include "Applicazione.h"
+#include "FakePort.h"
+#include "frmEditor.h"
+#include "frmPrincipale.h"
+
+#include <QListWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+QStringList righe(const frmEditor& e) {
+    QStringList r;
+    for (int i = 0; i < e.lstMosse()->count(); ++i)
+        r << e.lstMosse()->item(i)->text();
+    return r;
+}
+} // namespace
+
+class TestRegistrazione : public QObject {
+    Q_OBJECT
+private slots:
+    void aggiungiInOrdine();
+    void aggiungiDopoLaSelezionata();
+    void interruttore();
+    void inserimentoAttivo();
+    void vitaDellEditor();
+    void posizioneAccanto_data();
+    void posizioneAccanto();
+};
+
+void TestRegistrazione::aggiungiInOrdine() {
+    Applicazione app(new FakePort);
+    frmPrincipale& w = app.principale();
+    QVERIFY(!app.editorCaricato());
+    w.Aggiungi(QStringLiteral("Avanti piano"));
+    w.Aggiungi(QStringLiteral("Stop"));
+    w.Aggiungi(QStringLiteral("Foto"));
+    frmEditor* e = app.editor();
+    QCOMPARE(righe(*e), QStringList({"Avanti piano", "Stop", "Foto"}));
+    QCOMPARE(e->lstMosse()->currentRow(), 2);
+    QCOMPARE(e->ListaSalvata, QStringLiteral("False"));
+}
+
+void TestRegistrazione::aggiungiDopoLaSelezionata() {
+    Applicazione app(new FakePort);
+    frmEditor* e = app.editor();
+    QCOMPARE(e->ListaSalvata, QStringLiteral("True"));
+    e->lstMosse()->addItems({"a", "b", "c", "d"});
+    e->lstMosse()->setCurrentRow(2);
+    app.principale().Aggiungi(QStringLiteral("nuova"));
+    QCOMPARE(righe(*e), QStringList({"a", "b", "c", "nuova", "d"}));
+    QCOMPARE(e->lstMosse()->currentRow(), 3);
+
+    // Nothing selected: the line goes to the top.
+    e->lstMosse()->setCurrentRow(-1);
+    app.principale().Aggiungi(QStringLiteral("prima"));
+    QCOMPARE(righe(*e).first(), QStringLiteral("prima"));
+    QCOMPARE(e->lstMosse()->currentRow(), 0);
+}
+
+void TestRegistrazione::interruttore() {
+    Applicazione app(new FakePort);
+    frmEditor* e = app.editor();
+    e->show();
+    QToolButton* opz = e->opzInsComandi();
+    struct Stato {
+        bool spuntato;
+        const char* tooltip;
+        const char* colore;
+    };
+    const Stato attivo{true, "Inserisci comandi nella lista (Attivato)", "rgb(0,192,0)"};
+    const Stato spento{false, "Inserisci comandi nella lista (Disattivato)", "rgb(128,0,0)"};
+    for (const Stato& atteso : {attivo, spento, attivo}) {
+        QCOMPARE(opz->isChecked(), atteso.spuntato);
+        QCOMPARE(opz->toolTip(), QString::fromUtf8(atteso.tooltip));
+        QVERIFY2(opz->styleSheet().contains(QLatin1String(atteso.colore)), qPrintable(opz->styleSheet()));
+        QTest::mouseClick(opz, Qt::LeftButton);
+    }
+}
+
+void TestRegistrazione::inserimentoAttivo() {
+    Applicazione app(new FakePort);
+    frmPrincipale& w = app.principale();
+    QVERIFY(!w.InserimentoAttivo()); // asking creates the editor, hidden
+    QVERIFY(app.editorCaricato());
+    QVERIFY(!app.editor()->isVisible());
+
+    app.editor()->show();
+    QVERIFY(w.InserimentoAttivo());
+    QTest::mouseClick(app.editor()->opzInsComandi(), Qt::LeftButton);
+    QVERIFY(!w.InserimentoAttivo());
+    QTest::mouseClick(app.editor()->opzInsComandi(), Qt::LeftButton);
+    app.editor()->hide();
+    QVERIFY(!w.InserimentoAttivo());
+}
+
+void TestRegistrazione::vitaDellEditor() {
+    Applicazione app(new FakePort);
+    frmEditor* e = app.editor();
+    e->show();
+    QTest::mouseClick(e->opzInsComandi(), Qt::LeftButton);
+    app.principale().Aggiungi(QStringLiteral("Stop"));
+    QPointer<frmEditor> vecchio = e;
+    QVERIFY(e->chiudi());
+    QVERIFY(!app.editorCaricato());
+    // The next use builds a fresh editor in its design state.
+    frmEditor* nuovo = app.editor();
+    QVERIFY(nuovo != vecchio.data());
+    QCOMPARE(nuovo->lstMosse()->count(), 0);
+    QVERIFY(nuovo->opzInsComandi()->isChecked());
+    QCOMPARE(nuovo->ListaSalvata, QStringLiteral("True"));
+    QCOMPARE(nuovo->EditorNascosto, QStringLiteral("-1"));
+    QTRY_VERIFY(!vecchio);
+}
+
+void TestRegistrazione::posizioneAccanto_data() {
+    QTest::addColumn<QPoint>("principale");
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<QPoint>("attesa");
+    QTest::newRow("beside, higher") << QPoint(3540, 3410) << 8280 << QPoint(12020, 2110);
+    QTest::newRow("top above the screen stays") << QPoint(1000, 600) << 8280 << QPoint(9480, -700);
+}
+
+void TestRegistrazione::posizioneAccanto() {
+    QFETCH(QPoint, principale);
+    QFETCH(int, larghezza);
+    QFETCH(QPoint, attesa);
+    QCOMPARE(frmEditor::posizioneAccanto(principale.x(), principale.y(), larghezza), attesa);
+}
+
+QTEST_MAIN(TestRegistrazione)
+#include "tst_registrazione.moc"
