@@ -3,13 +3,24 @@
 #include <QIcon>
 #include <QResizeEvent>
 
+using namespace EventiMouse;
+
 Immagine::Immagine(const QString& nome, QWidget* padre) : QLabel(padre) {
     setObjectName(nome);
     setAlignment(Qt::AlignCenter);
+    setMouseTracking(true);
 }
 
 void Immagine::setImmagine(const QString& percorso) {
     m_percorso = percorso;
+    ridisegna();
+}
+
+void Immagine::setBordo(bool bordo) {
+    if (m_bordo == bordo)
+        return;
+    m_bordo = bordo;
+    setFrameStyle(bordo ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     ridisegna();
 }
 
@@ -23,5 +34,26 @@ void Immagine::ridisegna() {
         clear();
         return;
     }
-    setPixmap(QIcon(m_percorso).pixmap(size()).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QSize dimensione = contentsRect().size();
+    setPixmap(QIcon(m_percorso).pixmap(dimensione).scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void Immagine::mousePressEvent(QMouseEvent* e) {
+    emit MouseDown(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
+}
+
+void Immagine::mouseReleaseEvent(QMouseEvent* e) {
+    emit MouseUp(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit Click();
+}
+
+void Immagine::mouseMoveEvent(QMouseEvent* e) {
+    emit MouseMove(pulsanti(e->buttons()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
+}
+
+void Immagine::mouseDoubleClickEvent(QMouseEvent* e) {
+    emit MouseDown(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
+    if (e->button() == Qt::LeftButton)
+        emit DblClick();
 }

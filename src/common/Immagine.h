@@ -1,6 +1,9 @@
 #pragma once
-// A picture control: shows a picture stretched to its size (or none), with a tooltip. The pictures are
+// A picture control: shows a picture stretched to its size (or none), with a tooltip, an optional
+// single-line border, and the mouse events of the window handlers (positions in twips). The pictures are
 // drawn for this program as SVG and compiled in.
+#include "EventiMouse.h"
+
 #include <QLabel>
 
 class Immagine : public QLabel {
@@ -12,10 +15,21 @@ public:
     void setImmagine(const QString& percorso);
     QString immagine() const { return m_percorso; }
 
+    void setBordo(bool bordo);
+    bool bordo() const { return m_bordo; }
+
+signals:
+    EVENTI_MOUSE_SEGNALI
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void ridisegna();
     QString m_percorso;
+    bool m_bordo = false;
 };

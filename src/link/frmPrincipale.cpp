@@ -53,19 +53,16 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
     m_BarraStato = new BarraStato(this);
     setStatusBar(m_BarraStato);
 
-    // The head picture is the window's resting focus, from where the keys drive the robot.
-    auto* testa = new Immagine(QStringLiteral("ImgTesta"), area);
-    testa->setGeometry(rettangoloTwips(5760, 0, 2355, 2055));
-    testa->setImmagine(QStringLiteral(":/testa.svg"));
-    testa->setFocusPolicy(Qt::StrongFocus);
-    m_ImgTesta = testa;
-
     m_lstImgCamera = new QListWidget(area);
     m_lstImgCamera->setObjectName(QStringLiteral("lstImgCamera"));
     m_lstImgCamera->hide();
 
     costruisciIndicatori(area);
+    costruisciTesta(area);
     costruisciPannello(area);
+    costruisciDispositivi(area);
+    costruisciMessaggi(area);
+    costruisciFrasiSuoni(area);
     costruisciTimer();
 }
 
@@ -73,7 +70,7 @@ frmPrincipale::~frmPrincipale() = default;
 
 void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_imgSensori = new Immagine(QStringLiteral("imgSensori"), area);
-    m_imgSensori->setGeometry(rettangoloTwips(120, 840, 1800, 1200));
+    m_imgSensori->setGeometry(rettangoloTwips(60, 840, 1680, 1080));
     m_imgSensori->setImmagine(QStringLiteral(":/sensori.svg"));
     m_imgSensori->setToolTip(QStringLiteral("Sensori a ultrasuoni"));
 
@@ -86,13 +83,13 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
         s->hide();
         return s;
     };
-    m_shpUltrasuoniDx = segno("shpUltrasuoniDx", 1500, 1020);
-    m_shpUltrasuoniCe = segno("shpUltrasuoniCe", 900, 900);
-    m_shpUltrasuoniSx = segno("shpUltrasuoniSx", 300, 1020);
+    m_shpUltrasuoniDx = segno("shpUltrasuoniDx", 1140, 1140);
+    m_shpUltrasuoniCe = segno("shpUltrasuoniCe", 780, 1020);
+    m_shpUltrasuoniSx = segno("shpUltrasuoniSx", 420, 1140);
 
     m_lblTemperatura = new QLabel(area);
     m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
-    m_lblTemperatura->setGeometry(rettangoloTwips(120, 2100, 1800, 420));
+    m_lblTemperatura->setGeometry(rettangoloTwips(60, 1950, 1680, 390));
     m_lblTemperatura->setAlignment(Qt::AlignCenter);
     m_lblTemperatura->setFont(QFont(QStringLiteral("Comic Sans MS"), 14));
     m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
@@ -100,20 +97,20 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
 
     auto batteria = [&](const char* contorno, const char* livello, int y) {
         auto* c = new Immagine(QString::fromLatin1(contorno), area);
-        c->setGeometry(rettangoloTwips(420, y, 765, 330));
+        c->setGeometry(rettangoloTwips(60, y, 765, 330));
         c->setImmagine(QStringLiteral(":/batteria.svg"));
         auto* l = new Immagine(QString::fromLatin1(livello), area);
-        l->setGeometry(rettangoloTwips(450, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210));
+        l->setGeometry(rettangoloTwips(90, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210));
         l->setImmagine(QStringLiteral(":/livello.svg"));
         l->setAttribute(Qt::WA_TransparentForMouseEvents); // the outline beneath carries the tooltip
         l->hide();
         return std::pair{c, l};
     };
-    std::tie(m_imgBattLogica, m_imgLivBattLogica) = batteria("imgBattLogica", "imgLivBattLogica", 2640);
-    std::tie(m_imgBattMotori, m_imgLivBattMotori) = batteria("imgBattMotori", "imgLivBattMotori", 3060);
-    for (auto [testo, y] : {std::pair{"Logica", 2640}, std::pair{"Motori", 3060}}) {
+    std::tie(m_imgBattLogica, m_imgLivBattLogica) = batteria("imgBattLogica", "imgLivBattLogica", 2400);
+    std::tie(m_imgBattMotori, m_imgLivBattMotori) = batteria("imgBattMotori", "imgLivBattMotori", 2790);
+    for (auto [testo, y] : {std::pair{"Logica", 2400}, std::pair{"Motori", 2790}}) {
         auto* etichetta = new QLabel(QString::fromLatin1(testo), area);
-        etichetta->setGeometry(rettangoloTwips(1260, y + 30, 840, 270));
+        etichetta->setGeometry(rettangoloTwips(900, y + 30, 840, 270));
     }
 }
 

@@ -15,6 +15,7 @@ class BarraStato;
 class GuardedTimer;
 class Immagine;
 class QComboBox;
+class Etichetta;
 class QLabel;
 class QListWidget;
 class QProgressBar;
@@ -72,14 +73,24 @@ public:
     QListWidget* lstImgCamera() const { return m_lstImgCamera; }
     static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
 
-    // Manual panel controls the load step fills.
+    Immagine* imgFreccia(int indice) const; // 1..10
     QComboBox* cbVelocita() const { return m_cbVelocita; }
     QComboBox* cbModGiro() const { return m_cbModGiro; }
     QComboBox* cbStepV() const { return m_cbStepV; }
     QComboBox* cbStepO() const { return m_cbStepO; }
     QComboBox* cbMex() const { return m_cbMex; }
     QComboBox* cbProgrammi() const { return m_cbProgrammi; }
-    Immagine* imgFreccia(int indice) const; // 1..10
+
+    // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
+    // _PulsantiEtichetta.cpp) ====
+    // ==== end: modes, driving, label buttons ====
+
+    // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
+    // ==== end: head picture, eye LEDs, devices ====
+
+    // ==== Manual panel: voice messages, phrases and sounds (panel/frmPrincipale_Messaggi.cpp,
+    // _FrasiSuoni.cpp) ====
+    // ==== end: voice messages, phrases and sounds ====
 
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
@@ -94,7 +105,11 @@ protected:
 
 private:
     void costruisciIndicatori(QWidget* area);
-    void costruisciPannello(QWidget* area);
+    void costruisciPannello(QWidget* area);     // modes, driving, label buttons
+    void costruisciTesta(QWidget* area);        // head picture and eye LEDs
+    void costruisciDispositivi(QWidget* area);  // position LEDs, gripper, tools, stored programs
+    void costruisciMessaggi(QWidget* area);     // voice messages
+    void costruisciFrasiSuoni(QWidget* area);   // phrases and sounds
     void Form_Resize();
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);
@@ -154,13 +169,22 @@ private:
     QString m_cartellaProgramma;
     bool m_chiusuraDiSistema = false;
     QListWidget* m_lstImgCamera = nullptr;
+
+    // ==== Manual panel: modes, driving, label buttons (members) ====
     QComboBox* m_cbVelocita = nullptr;
     QComboBox* m_cbModGiro = nullptr;
     QComboBox* m_cbStepV = nullptr;
     QComboBox* m_cbStepO = nullptr;
-    QComboBox* m_cbMex = nullptr;
-    QComboBox* m_cbProgrammi = nullptr;
     std::array<Immagine*, 11> m_imgFreccia{};
+    // ==== end: modes, driving, label buttons (members) ====
+
+    // ==== Manual panel: head picture, eye LEDs, devices (members) ====
+    QComboBox* m_cbProgrammi = nullptr;
+    // ==== end: head picture, eye LEDs, devices (members) ====
+
+    // ==== Manual panel: voice messages, phrases and sounds (members) ====
+    QComboBox* m_cbMex = nullptr;
+    // ==== end: voice messages, phrases and sounds (members) ====
 
     // Kept between calls of the link handlers.
     bool m_InvioFatto = false;

@@ -31,8 +31,6 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
     m_cbModGiro->setToolTip(QStringLiteral("Tipo di rotazione su sé stesso"));
     m_cbStepV = combo("cbStepV", area, rettangoloTwips(2820, 3345, 525, 330), false);
     m_cbStepO = combo("cbStepO", area, rettangoloTwips(2820, 3795, 525, 330), false);
-    m_cbMex = combo("cbMex", area, rettangoloTwips(6720, 3960, 795, 360));
-    m_cbProgrammi = combo("cbProgrammi", area, rettangoloTwips(6720, 4500, 795, 345));
 
     // Arrows 1 to 4 (up, left, right, down) form a cross; 5 and 6 move the pelvis; 7 to 10 the arms.
     const QRect posti[] = {{},

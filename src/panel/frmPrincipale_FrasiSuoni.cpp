@@ -1,0 +1,4 @@
+// Phrases and sounds.
+#include "frmPrincipale.h"
+
+void frmPrincipale::costruisciFrasiSuoni(QWidget*) {}
