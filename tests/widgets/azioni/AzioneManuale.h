@@ -1,0 +1,26 @@
+#pragma once
+// One manual action of the main window, as the table of manual actions drives it: what it sends when
+// recording is off, the status text it leaves, and the move-list line it records instead.
+#include "MessageBoxes.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class frmPrincipale;
+
+struct AzioneManuale {
+    QString nome;
+    std::function<void(frmPrincipale&)> prepara; // mode, combo selections, side... (may be empty)
+    std::function<void(frmPrincipale&)> esegui;  // the real click or key, through QTest
+    QString chunks;                              // writes when not recording, e.g. "[13] [41] [01]"
+    std::optional<QString> stato;                // panel 3 afterwards; nullopt: the action leaves it alone
+    QString riga;                                // the line recorded while recording is on
+    QList<MessageBoxes::Risposta> risposte = {}; // answers to the boxes the action asks (not recording)
+};
+
+// Each area of the panel provides its rows.
+QList<AzioneManuale> azioniModiEGuida();         // keys, arrows, STOP, Scatta, all-LED buttons
+QList<AzioneManuale> azioniTestaEDispositivi();  // eye LEDs, position LEDs, gripper, tools, programs
+QList<AzioneManuale> azioniMessaggiFrasiSuoni(); // voice messages, phrases, sounds

@@ -1,0 +1,3 @@
+#include "azioni/AzioneManuale.h"
+
+QList<AzioneManuale> azioniModiEGuida() { return {}; }
