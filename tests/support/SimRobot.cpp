@@ -1,0 +1,107 @@
+#include "SimRobot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+constexpr int AvvioMs = 10000;
+} // namespace
+
+SimRobot::SimRobot(QObject* padre) : QObject(padre) {
+    m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&m_processo, &QProcess::readyReadStandardOutput, this, &SimRobot::leggiUscita);
+}
+
+SimRobot::~SimRobot() {
+    if (!inEsecuzione()) return;
+    // The end of its input ends the simulator and removes the link.
+    m_processo.closeWriteChannel();
+    if (!m_processo.waitForFinished(3000)) {
+        m_processo.kill();
+        m_processo.waitForFinished(3000);
+    }
+}
+
+bool SimRobot::avvia(const QStringList& opzioni, int porta) {
+    const QString programma = qEnvironmentVariable("ORVEK_SIM");
+    if (programma.isEmpty()) {
+        m_errore = QStringLiteral("ORVEK_SIM is not set");
+        return false;
+    }
+    if (!m_cartella.isValid()) {
+        m_errore = QStringLiteral("no temporary folder: %1").arg(m_cartella.errorString());
+        return false;
+    }
+    m_processo.start(programma, QStringList{QStringLiteral("--dir"), cartella(), QStringLiteral("--port"),
+                                            QString::number(porta)} +
+                                    opzioni);
+    if (!m_processo.waitForStarted(AvvioMs)) {
+        m_errore = QStringLiteral("%1 did not start: %2").arg(programma, m_processo.errorString());
+        return false;
+    }
+    if (!QTest::qWaitFor([this] { return m_pronto || !inEsecuzione(); }, AvvioMs) || !m_pronto) {
+        m_errore = QStringLiteral("%1 never said ready").arg(programma);
+        return false;
+    }
+    return true;
+}
+
+void SimRobot::scriviFilePorta(const QString& testo) const {
+    QFile file(QDir(cartella()).filePath(QStringLiteral("Porta COM")));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(testo.toLatin1() + "\r\n");
+}
+
+void SimRobot::scrivi(const QString& riga) {
+    m_processo.write(riga.toLatin1() + '\n');
+}
+
+bool SimRobot::comanda(const QString& riga) {
+    // Control lines are not acknowledged, but an unknown line comes back as "err ...": once the echo of
+    // this marker is back, every line before it has been applied.
+    const int eco = ++m_ultimoEco;
+    scrivi(riga);
+    scrivi(QStringLiteral("eco %1").arg(eco));
+    return QTest::qWaitFor([&] { return m_ecoVisto >= eco || !inEsecuzione(); }, AvvioMs) &&
+           m_ecoVisto >= eco;
+}
+
+QList<qint64> SimRobot::istanti(const QByteArray& sequenza, int da) const {
+    QList<qint64> trovati;
+    for (qsizetype i = m_ricevuti.indexOf(sequenza, da); i >= 0; i = m_ricevuti.indexOf(sequenza, i + 1))
+        trovati << m_fineLettura.at(i + sequenza.size() - 1);
+    return trovati;
+}
+
+bool SimRobot::attendiRicevuti(const QByteArray& sequenza, int n, int da, int limiteMs) {
+    return QTest::qWaitFor([&] { return quante(sequenza, da) >= n; }, limiteMs);
+}
+
+bool SimRobot::attendiFine(int limiteMs) {
+    return QTest::qWaitFor([this] { return !inEsecuzione(); }, limiteMs);
+}
+
+void SimRobot::leggiUscita() {
+    while (m_processo.canReadLine()) {
+        const QByteArray riga = m_processo.readLine().trimmed();
+        const QList<QByteArray> parole = riga.split(' ');
+        const QByteArray& verbo = parole.first();
+        if (verbo == "ready") {
+            m_pronto = true;
+        } else if (verbo == "err" && parole.size() == 3 && parole[1] == "eco") {
+            m_ecoVisto = qMax(m_ecoVisto, parole[2].toInt());
+        } else if ((verbo == "rx" || verbo == "tx") && parole.size() >= 2) {
+            const Lettura lettura{parole[1].toLongLong(), QByteArray::fromHex(parole.mid(2).join())};
+            if (verbo == "rx") {
+                m_letture << lettura;
+                m_ricevuti += lettura.dati;
+                for (qsizetype i = 0; i < lettura.dati.size(); ++i)
+                    m_fineLettura << lettura.ms;
+                emit ricevuto(lettura.dati);
+            } else {
+                m_inviati << lettura;
+                emit inviato(lettura.dati);
+            }
+        }
+    }
+}

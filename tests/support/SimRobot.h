@@ -1,0 +1,69 @@
+#pragma once
+// The simulated robot (orvek-sim, found through ORVEK_SIM) in a temporary folder, for end-to-end tests.
+// The program finds it as COMn in that folder. Records what the robot received and sent, with the
+// simulator's own times, and steers it through its control lines.
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class SimRobot : public QObject {
+    Q_OBJECT
+public:
+    // One line of the simulator's log: milliseconds since it started and the bytes.
+    struct Lettura {
+        qint64 ms;
+        QByteArray dati;
+    };
+
+    explicit SimRobot(QObject* padre = nullptr);
+    ~SimRobot() override;
+
+    // Starts the simulator as port `porta` in cartella() with the extra options given, and waits for it
+    // to be ready. False (with errore() saying why) when it could not start.
+    bool avvia(const QStringList& opzioni = {}, int porta = 3);
+    QString errore() const { return m_errore; }
+
+    QString cartella() const { return m_cartella.path(); }
+    // Writes "Porta COM" in cartella() as the program does: the text and CR LF.
+    void scriviFilePorta(const QString& testo) const;
+
+    // Sends control lines and returns once the simulator has applied them.
+    bool comanda(const QString& riga);
+    // Sends a control line without waiting (hangup ends the simulator, so nothing would come back).
+    void scrivi(const QString& riga);
+
+    // Everything the robot received, joined, and the log lines it came in.
+    QByteArray ricevuti() const { return m_ricevuti; }
+    const QList<Lettura>& letture() const { return m_letture; }
+    const QList<Lettura>& inviati() const { return m_inviati; }
+    // When (simulator ms) each occurrence of `sequenza` in ricevuti() from `da` on was complete.
+    QList<qint64> istanti(const QByteArray& sequenza, int da = 0) const;
+    int quante(const QByteArray& sequenza, int da = 0) const { return int(istanti(sequenza, da).size()); }
+
+    // Waits until the robot has received `n` occurrences of `sequenza` (from byte `da` on).
+    bool attendiRicevuti(const QByteArray& sequenza, int n = 1, int da = 0, int limiteMs = 10000);
+
+    bool inEsecuzione() const { return m_processo.state() != QProcess::NotRunning; }
+    bool attendiFine(int limiteMs = 10000);
+
+signals:
+    void ricevuto(const QByteArray& dati);
+    void inviato(const QByteArray& dati);
+
+private:
+    void leggiUscita();
+
+    QTemporaryDir m_cartella;
+    QProcess m_processo;
+    QString m_errore;
+    QByteArray m_ricevuti;
+    QList<qint64> m_fineLettura; // the simulator's time of each byte of m_ricevuti
+    QList<Lettura> m_letture;
+    QList<Lettura> m_inviati;
+    bool m_pronto = false;
+    int m_ultimoEco = 0;
+    int m_ecoVisto = 0;
+};

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages what building, running and testing Cordane needs. Installs only what is
+# missing, so it does nothing on a machine that has everything; as root directly, otherwise through sudo.
+set -euo pipefail
+
+pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev)
+
+mancanti=()
+for p in "${pacchetti[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
+done
+((${#mancanti[@]} == 0)) && exit 0
+
+if ((EUID == 0)); then
+    come=(env DEBIAN_FRONTEND=noninteractive)
+elif command -v sudo >/dev/null; then
+    come=(sudo env DEBIAN_FRONTEND=noninteractive)
+else
+    echo "Installing ${mancanti[*]} needs root: run this as root or install sudo." >&2
+    exit 1
+fi
+echo "Installing: ${mancanti[*]}"
+# A fresh machine may have no package lists yet: fetch them only when the install needs them.
+"${come[@]}" apt-get install -y "${mancanti[@]}" ||
+    { "${come[@]}" apt-get update && "${come[@]}" apt-get install -y "${mancanti[@]}"; }

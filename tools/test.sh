@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs every test (unit, widgets, end to end against the simulated
+# robot), then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
+# widget tests there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/deps.sh
+export QT_QPA_PLATFORM=offscreen
+lavori=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build -j "$lavori"
+(cd build && ctest --output-on-failure -j "$lavori")
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORDANE_SANITIZE=ON
+cmake --build build-asan -j "$lavori"
+(cd build-asan && ctest --output-on-failure -j "$lavori" -L '^(unit|widgets)$')
