@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test (unit, widgets, end to end against the simulated
 # robot), then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
-# widget tests there.
+# widget tests there. A failing test run does not stop the other one; the script fails if either did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh
 export QT_QPA_PLATFORM=offscreen
 lavori=$(nproc)
+esito=0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build -j "$lavori"
-(cd build && ctest --output-on-failure -j "$lavori")
+(cd build && ctest --output-on-failure -j "$lavori") || esito=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORDANE_SANITIZE=ON
 cmake --build build-asan -j "$lavori"
-(cd build-asan && ctest --output-on-failure -j "$lavori" -L '^(unit|widgets)$')
+(cd build-asan && ctest --output-on-failure -j "$lavori" -L '^(unit|widgets)$') || esito=1
+
+exit "$esito"
