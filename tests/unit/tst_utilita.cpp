@@ -1,0 +1,530 @@
+// The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
+// arrays, the code page and the truth-value rule.
+#include "Abilita_Disabilita.h"
+#include "AggiungiALista.h"
+#include "Gest_File.h"
+#include "Gest_Variabili.h"
+#include "GuardedTimer.h"
+#include "Hex.h"
+#include "ScriptedBoxes.h"
+#include "Se_Casi.h"
+#include "Stringhe.h"
+#include "TextCodec.h"
+#include "TruthValue.h"
+#include "VisErrori.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+using Calcolo = std::function<int()>;
+
+QByteArray contenuto(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
+    return f.readAll();
+}
+
+void scriviGrezzo(const QString& percorso, const QByteArray& dati) {
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(dati), dati.size());
+}
+
+QByteArray tuttiIByte() {
+    QByteArray b(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        b[i] = char(i);
+    return b;
+}
+
+// The characters a picture name may not hold, as character codes.
+const std::vector<int> FiltroNomeImmagine = {'/', '\\', ':', '*', '?', '"', '<', '>', '|'};
+} // namespace
+
+Q_DECLARE_METATYPE(Calcolo)
+
+class TestUtilita : public QObject {
+    Q_OBJECT
+private slots:
+    void inStrDx_data();
+    void inStrDx();
+
+    void interi_data();
+    void interi();
+
+    void seCasiFiltro_data();
+    void seCasiFiltro();
+    void seCasiTesti();
+
+    void fileByteEsatti_data();
+    void fileByteEsatti();
+    void scriviSostituisceTutto();
+    void leggiFileMancante_data();
+    void leggiFileMancante();
+    void leggiFileModoIgnotoNonTocca();
+    void scriviFileInterrotto();
+    void scriviFileSolaLettura_data();
+    void scriviFileSolaLettura();
+    void nomeSenzaMaiuscole_data();
+    void nomeSenzaMaiuscole();
+    void fileConAltreMaiuscole();
+
+    void mostraErroreTitolo_data();
+    void mostraErroreTitolo();
+    void mostraErroreNonFallisce();
+
+    void abilitaControlli();
+    void mostraControlli();
+    void elementoSenzaProprieta();
+    void aggiungiElementi();
+
+    void codecGiroCompleto();
+    void codecCaratteri_data();
+    void codecCaratteri();
+
+    void leggiVerita_data();
+    void leggiVerita();
+};
+
+void TestUtilita::inStrDx_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("cercato");
+    QTest::addColumn<int>("atteso");
+    auto riga = [](const char* nome, const char* testo, const char* cercato, int atteso) {
+        QTest::newRow(nome) << QString::fromLatin1(testo) << QString::fromLatin1(cercato) << atteso;
+    };
+    riga("absent", "abc", "x", 0);
+    riga("empty text", "", "x", 0);
+    riga("one separator", "a\\b", "\\", 2);
+    riga("separator last", "a\\b\\", "\\", 1);
+    riga("path: rightmost wins", "a\\b\\c.zvm", "\\", 6);
+    riga("two-character needle", "abcabc", "bc", 2);
+    riga("overlapping needle", "aaa", "aa", 2);
+    riga("needle longer than text", "ab", "abc", 0);
+    riga("needle is the whole text", "abc", "abc", 3);
+    riga("empty needle", "abc", "", 1);
+    riga("empty needle, empty text", "", "", 0);
+    riga("case distinguished", "ABC", "b", 0);
+}
+
+void TestUtilita::inStrDx() {
+    QFETCH(QString, testo);
+    QFETCH(QString, cercato);
+    QFETCH(int, atteso);
+    ScriptedBoxes box;
+    QCOMPARE(Stringhe::InStrDx(testo, cercato, false), atteso);
+    QVERIFY(box.viste.isEmpty());
+}
+
+void TestUtilita::interi_data() {
+    using namespace Gest_Variabili;
+    QTest::addColumn<Calcolo>("calcolo");
+    QTest::addColumn<int>("atteso");
+    QTest::addColumn<bool>("fallisce"); // a division failure reaching the caller
+
+    auto riga = [](const char* nome, int atteso, Calcolo c) { QTest::newRow(nome) << c << atteso << false; };
+    auto guasto = [](const char* nome, Calcolo c) { QTest::newRow(nome) << c << 0 << true; };
+    riga("Proporzione full bar", 615, [] { return Proporzione(255, 255, 615); });
+    riga("Proporzione half bar", 308, [] { return Proporzione(128, 255, 615); });
+    riga("Proporzione rounds down", 482, [] { return Proporzione(200, 255, 615); });
+    riga("Proporzione empty bar", 0, [] { return Proporzione(0, 255, 615); });
+    riga("Proporzione 1 of 31", 8, [] { return Proporzione(1, 31, 255); });
+    riga("Proporzione 31 of 31", 255, [] { return Proporzione(31, 31, 255); });
+    riga("Proporzione 62 of 63", 250, [] { return Proporzione(62, 63, 255); });
+    riga("Proporzione truncates toward zero", -1, [] { return Proporzione(1, 2, -3); });
+    guasto("Proporzione maximum 0", [] { return Proporzione(1, 0, 615); });
+    riga("ModuloByte 181 8", 5, [] { return ModuloByte(181, 8); });
+    riga("ModuloByte 181 32", 21, [] { return ModuloByte(181, 32); });
+    riga("ModuloByte 255 255", 0, [] { return ModuloByte(255, 255); });
+    guasto("ModuloByte by 0", [] { return ModuloByte(181, 0); });
+    riga("BitAlti 255 5", 31, [] { return BitAlti(255, 5); });
+    riga("BitAlti 7 5", 0, [] { return BitAlti(7, 5); });
+    riga("BitAlti 0xB5 5", 22, [] { return BitAlti(0xB5, 5); });
+    riga("BitAlti 0xB5 3", 5, [] { return BitAlti(0xB5, 3); });
+    riga("BitAlti 200 8", 200, [] { return BitAlti(200, 8); });
+    riga("BitAlti 200 0", 0, [] { return BitAlti(200, 0); });
+    guasto("BitAlti 9 bits", [] { return BitAlti(200, 9); });
+}
+
+void TestUtilita::interi() {
+    QFETCH(Calcolo, calcolo);
+    QFETCH(int, atteso);
+    QFETCH(bool, fallisce);
+    if (fallisce) {
+        QVERIFY_THROWS_EXCEPTION(std::domain_error, calcolo());
+        return;
+    }
+    QCOMPARE(calcolo(), atteso);
+}
+
+void TestUtilita::seCasiFiltro_data() {
+    QTest::addColumn<int>("codice");
+    QTest::addColumn<bool>("atteso");
+    for (int c : FiltroNomeImmagine)
+        QTest::addRow("'%c' refused", char(c)) << c << true;
+    QTest::newRow("'A' allowed") << int('A') << false;
+    QTest::newRow("'.' allowed") << int('.') << false;
+    QTest::newRow("space allowed") << int(' ') << false;
+}
+
+void TestUtilita::seCasiFiltro() {
+    QFETCH(int, codice);
+    QFETCH(bool, atteso);
+    QCOMPARE(Se_Casi::SeCasi(codice, FiltroNomeImmagine), atteso);
+}
+
+void TestUtilita::seCasiTesti() {
+    const QStringList candidati = {QStringLiteral("Rosso"), QStringLiteral("Verde")};
+    QVERIFY(Se_Casi::SeCasi(QStringLiteral("Verde"), candidati));
+    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("verde"), candidati));
+    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde "), candidati));
+    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde"), QStringList()));
+    QVERIFY(!Se_Casi::SeCasi(0, std::vector<int>()));
+}
+
+void TestUtilita::fileByteEsatti_data() {
+    QTest::addColumn<QByteArray>("dati");
+    QTest::newRow("22 characters, no line end") << QByteArray("Porta COM=3 e video 10");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("CR inside") << hex("41 0D 42");
+    QTest::newRow("CR LF and lone LF") << hex("41 0D 0A 42 0A 43");
+    QTest::newRow("Ctrl-Z inside") << hex("41 1A 42 1A");
+    QTest::newRow("NUL bytes") << hex("00 41 00 00");
+    QTest::newRow("every byte value") << tuttiIByte();
+    QTest::newRow("100000 bytes") << tuttiIByte().repeated(390).left(100000);
+}
+
+// What ScriviFile writes is exactly the bytes given, and LeggiFile gives back exactly the bytes there.
+void TestUtilita::fileByteEsatti() {
+    QFETCH(QByteArray, dati);
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+
+    const QString scritto = cartella.filePath(QStringLiteral("scritto.dat"));
+    Gest_File::ScriviFile(scritto, dati);
+    QCOMPARE(QFileInfo(scritto).size(), qint64(dati.size()));
+    QCOMPARE(mostraHex(contenuto(scritto)), mostraHex(dati));
+
+    const QString grezzo = cartella.filePath(QStringLiteral("grezzo.dat"));
+    scriviGrezzo(grezzo, dati);
+    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 0)), mostraHex(dati));
+    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 1)), mostraHex(dati));
+    QCOMPARE(contenuto(grezzo), dati); // reading leaves the file alone
+}
+
+void TestUtilita::scriviSostituisceTutto() {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("Prog.dat"));
+    scriviGrezzo(nome, QByteArray(500, 'x'));
+    Gest_File::ScriviFile(nome, "corto");
+    QCOMPARE(contenuto(nome), QByteArray("corto"));
+    Gest_File::ScriviFile(nome, QByteArray());
+    QCOMPARE(QFileInfo(nome).size(), qint64(0));
+    QVERIFY(QFileInfo::exists(nome));
+}
+
+void TestUtilita::leggiFileMancante_data() {
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<int>("errore"); // 0: none
+    QTest::addColumn<bool>("creato");
+    QTest::newRow("text: not found") << 0 << 53 << false;
+    QTest::newRow("binary: created empty") << 1 << 0 << true;
+    QTest::newRow("mode 2: nothing") << 2 << 0 << false;
+    QTest::newRow("mode 255: nothing") << 255 << 0 << false;
+}
+
+void TestUtilita::leggiFileMancante() {
+    QFETCH(int, modo);
+    QFETCH(int, errore);
+    QFETCH(bool, creato);
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("manca.dat"));
+    int numero = 0;
+    QByteArray letto = "<non letto>";
+    try {
+        letto = Gest_File::LeggiFile(nome, modo);
+    } catch (const Gest_File::ErroreFile& e) {
+        numero = e.numero;
+        QVERIFY(!e.descrizione.isEmpty());
+    }
+    QCOMPARE(numero, errore);
+    if (errore == 0) QCOMPARE(letto, QByteArray());
+    QCOMPARE(QFileInfo::exists(nome), creato);
+    if (creato) QCOMPARE(QFileInfo(nome).size(), qint64(0));
+}
+
+void TestUtilita::leggiFileModoIgnotoNonTocca() {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("c.dat"));
+    scriviGrezzo(nome, "dati");
+    QCOMPARE(Gest_File::LeggiFile(nome, 2), QByteArray());
+    QCOMPARE(contenuto(nome), QByteArray("dati"));
+}
+
+// A write that fails halfway (here: past the process's file-size limit) must not cost the old content.
+void TestUtilita::scriviFileInterrotto() {
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("Immagini.dat"));
+    const QByteArray vecchio(100, 'v');
+    scriviGrezzo(nome, vecchio);
+
+    rlimit prima{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &prima) == 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+    rlimit stretto = prima;
+    stretto.rlim_cur = 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &stretto) == 0);
+    bool fallito = false;
+    try {
+        Gest_File::ScriviFile(nome, QByteArray(64 * 1024, 'n'));
+    } catch (const Gest_File::ErroreFile&) {
+        fallito = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+
+    QVERIFY2(fallito, "a write that cannot complete reaches the caller");
+    QCOMPARE(contenuto(nome), vecchio);
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Immagini.dat"});
+}
+
+void TestUtilita::scriviFileSolaLettura_data() {
+    QTest::addColumn<bool>("cartella"); // the folder read-only, else the file itself
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestUtilita::scriviFileSolaLettura() {
+    QFETCH(bool, cartella);
+    if (geteuid() == 0) QSKIP("running as root: permissions do not stop the writes");
+    QTemporaryDir dir;
+    const QString nome = dir.filePath(QStringLiteral("Prog.dat"));
+    scriviGrezzo(nome, "vecchio");
+    const QString bloccato = cartella ? dir.path() : nome;
+    const QFile::Permissions prima = QFile::permissions(bloccato);
+    QFile::setPermissions(bloccato, prima & ~(QFile::WriteOwner | QFile::WriteUser));
+    bool fallito = false;
+    try {
+        Gest_File::ScriviFile(nome, "nuovo contenuto");
+    } catch (const Gest_File::ErroreFile&) {
+        fallito = true;
+    }
+    const QByteArray dopo = contenuto(nome);
+    QFile::setPermissions(bloccato, prima);
+    // A file that may not be written is refused; in a folder that may not be written, either the write
+    // went through whole or it failed and the old content is still there.
+    if (!cartella) QVERIFY2(fallito, "a read-only file is not replaced");
+    QCOMPARE(dopo, fallito ? QByteArray("vecchio") : QByteArray("nuovo contenuto"));
+}
+
+void TestUtilita::nomeSenzaMaiuscole_data() {
+    QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<QString>("chiesto");
+    QTest::addColumn<QString>("atteso");
+    auto riga = [](const char* nome, const QStringList& presenti, const char* chiesto, const char* atteso) {
+        QTest::newRow(nome) << presenti << QString::fromLatin1(chiesto) << QString::fromLatin1(atteso);
+    };
+    riga("other case found", {"prog.dat"}, "Prog.dat", "prog.dat");
+    riga("upper case found", {"PROG.DAT"}, "prog.dat", "PROG.DAT");
+    riga("exact name kept", {"Prog.dat", "altro.dat"}, "Prog.dat", "Prog.dat");
+    riga("none: name itself", {}, "Prog.dat", "Prog.dat");
+    riga("longer name is not a match", {"prog.dat.bak"}, "Prog.dat", "Prog.dat");
+}
+
+void TestUtilita::nomeSenzaMaiuscole() {
+    QFETCH(QStringList, presenti);
+    QFETCH(QString, chiesto);
+    QFETCH(QString, atteso);
+    QTemporaryDir cartella;
+    for (const QString& p : presenti)
+        scriviGrezzo(cartella.filePath(p), "x");
+    QCOMPARE(Gest_File::nomeSenzaMaiuscole(cartella.filePath(chiesto)), cartella.filePath(atteso));
+}
+
+// "Prog.dat" asked, "prog.dat" on disk: both the read and the write go to the existing file.
+void TestUtilita::fileConAltreMaiuscole() {
+    QTemporaryDir cartella;
+    scriviGrezzo(cartella.filePath(QStringLiteral("prog.dat")), "vecchio");
+    const QString chiesto = cartella.filePath(QStringLiteral("Prog.dat"));
+    QCOMPARE(Gest_File::LeggiFile(chiesto, 0), QByteArray("vecchio"));
+    Gest_File::ScriviFile(chiesto, "nuovo");
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{"prog.dat"});
+    QCOMPARE(contenuto(cartella.filePath(QStringLiteral("prog.dat"))), QByteArray("nuovo"));
+}
+
+void TestUtilita::mostraErroreTitolo_data() {
+    QTest::addColumn<QString>("argomento");
+    QTest::addColumn<QString>("finestraAttiva"); // "": none shown
+    QTest::addColumn<QString>("titolo");
+    auto riga = [](const char* nome, const char* argomento, const char* attiva, const char* titolo) {
+        QTest::newRow(nome) << QString::fromLatin1(argomento) << QString::fromLatin1(attiva)
+                            << QString::fromLatin1(titolo);
+    };
+    riga("topic", "Collegamento", "", "Errore - Collegamento");
+    riga("topic wins over the active window", "Collegamento", "Opzioni", "Errore - Collegamento");
+    riga("no topic: active window's caption", "", "Opzioni", "Opzioni - Errore");
+}
+
+void TestUtilita::mostraErroreTitolo() {
+    QFETCH(QString, argomento);
+    QFETCH(QString, finestraAttiva);
+    QFETCH(QString, titolo);
+    QWidget finestra;
+    if (!finestraAttiva.isEmpty()) {
+        finestra.setWindowTitle(finestraAttiva);
+        finestra.show();
+        finestra.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &finestra);
+    }
+    ScriptedBoxes box;
+    VisErrori::MostraErrore(QStringLiteral("Porta non disponibile"), argomento);
+    QCOMPARE(box.viste.size(), 1);
+    QCOMPARE(box.viste[0].titolo, titolo);
+    QCOMPARE(box.viste[0].testo, QStringLiteral("Porta non disponibile"));
+    QCOMPARE(box.viste[0].icona, MessageBoxes::Icona::Critica);
+    QCOMPARE(box.viste[0].pulsanti, MessageBoxes::Pulsanti::OK);
+}
+
+void TestUtilita::mostraErroreNonFallisce() {
+    int chiamate = 0;
+    MessageBoxes::installaRisponditore([&](const MessageBoxes::Richiesta&) -> MessageBoxes::Risposta {
+        ++chiamate;
+        throw std::runtime_error("box non disponibile");
+    });
+    bool uscito = false;
+    try {
+        VisErrori::MostraErrore(QStringLiteral("x"), QStringLiteral("Collegamento"));
+        uscito = true;
+    } catch (...) {
+    }
+    MessageBoxes::installaRisponditore({});
+    QCOMPARE(chiamate, 1);
+    QVERIFY2(uscito, "a failure inside the error box stays inside it");
+}
+
+void TestUtilita::abilitaControlli() {
+    QWidget padre;
+    auto* etichetta = new QLabel(&padre);
+    auto* lista = new QListWidget(&padre);
+    GuardedTimer timer(QStringLiteral("tmrProva"), 1, false, nullptr);
+    QSignalSpy scatti(&timer, &GuardedTimer::timer);
+    const std::vector<QObject*> controlli = {etichetta, &timer, lista};
+
+    Abilita_Disabilita::AbilitaControlli(true, controlli);
+    QVERIFY(etichetta->isEnabled() && lista->isEnabled() && timer.isEnabled());
+    QTRY_VERIFY(scatti.count() > 0); // enabled means running
+
+    Abilita_Disabilita::AbilitaControlli(false, controlli);
+    QVERIFY(!etichetta->isEnabled() && !lista->isEnabled() && !timer.isEnabled());
+}
+
+void TestUtilita::mostraControlli() {
+    QWidget padre;
+    auto* etichetta = new QLabel(&padre);
+    auto* lista = new QListWidget(&padre);
+    etichetta->hide();
+    const std::vector<QObject*> controlli = {etichetta, lista};
+
+    Abilita_Disabilita::MostraControlli(true, controlli);
+    QVERIFY(!etichetta->isHidden() && !lista->isHidden());
+    Abilita_Disabilita::MostraControlli(false, controlli);
+    QVERIFY(etichetta->isHidden() && lista->isHidden());
+}
+
+// An element without the property fails to the caller; the ones before it have already been set.
+void TestUtilita::elementoSenzaProprieta() {
+    QWidget padre;
+    auto* prima = new QLabel(&padre);
+    auto* dopo = new QLabel(&padre);
+    QObject senza;
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             Abilita_Disabilita::AbilitaControlli(false, {prima, &senza, dopo}));
+    QVERIFY(!prima->isEnabled());
+    QVERIFY(dopo->isEnabled());
+
+    GuardedTimer timer(QStringLiteral("tmrProva"), 1000, false, nullptr);
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             Abilita_Disabilita::MostraControlli(false, {prima, &timer, dopo}));
+    QVERIFY(prima->isHidden());
+    QVERIFY(!dopo->isHidden());
+}
+
+void TestUtilita::aggiungiElementi() {
+    QComboBox combo;
+    combo.addItem(QStringLiteral("già"));
+    AggiungiALista::AggiungiElementi(&combo, {QStringLiteral("b"), QStringLiteral("a")});
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(1), QStringLiteral("b"));
+    QCOMPARE(combo.itemText(2), QStringLiteral("a"));
+
+    QListWidget lista;
+    lista.addItem(QStringLiteral("già"));
+    AggiungiALista::AggiungiElementi(&lista, {QStringLiteral("b"), QStringLiteral("a")});
+    QCOMPARE(lista.count(), 3);
+    QCOMPARE(lista.item(1)->text(), QStringLiteral("b"));
+    QCOMPARE(lista.item(2)->text(), QStringLiteral("a"));
+}
+
+void TestUtilita::codecGiroCompleto() {
+    const QByteArray tutti = tuttiIByte();
+    const QString testo = TextCodec::daByte(tutti);
+    QCOMPARE(testo.size(), 256); // one character per byte
+    QCOMPARE(mostraHex(TextCodec::aByte(testo)), mostraHex(tutti));
+    QCOMPARE(TextCodec::aByte(QStringLiteral("\u0100\u4E2D")), QByteArray("??")); // outside the code page
+}
+
+void TestUtilita::codecCaratteri_data() {
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("carattere");
+    QTest::newRow("NUL") << 0x00 << 0x0000;
+    QTest::newRow("A") << 0x41 << 0x0041;
+    QTest::newRow("euro") << 0x80 << 0x20AC;
+    QTest::newRow("unassigned 81") << 0x81 << 0x0081;
+    QTest::newRow("S caron") << 0x8A << 0x0160;
+    QTest::newRow("unassigned 9D") << 0x9D << 0x009D;
+    QTest::newRow("Y diaeresis") << 0x9F << 0x0178;
+    QTest::newRow("no-break space") << 0xA0 << 0x00A0;
+    QTest::newRow("e grave") << 0xE8 << 0x00E8;
+    QTest::newRow("y diaeresis") << 0xFF << 0x00FF;
+}
+
+void TestUtilita::codecCaratteri() {
+    QFETCH(int, byte);
+    QFETCH(int, carattere);
+    const QByteArray b(1, char(byte));
+    const QString c{QChar(char16_t(carattere))};
+    QCOMPARE(TextCodec::daByte(b), c);
+    QCOMPARE(TextCodec::aByte(c), b);
+}
+
+void TestUtilita::leggiVerita_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<bool>("atteso");
+    QTest::newRow("True") << "True" << true;
+    QTest::newRow("-1") << "-1" << true;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("2") << "2" << true;
+    QTest::newRow("False") << "False" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("abc") << "abc" << false;
+}
+
+void TestUtilita::leggiVerita() {
+    QFETCH(QString, testo);
+    QFETCH(bool, atteso);
+    QCOMPARE(::leggiVerita(testo), atteso);
+}
+
+QTEST_MAIN(TestUtilita)
+#include "tst_utilita.moc"
