@@ -50,27 +50,28 @@ void frmPrincipale::tmrElabInput_Timer() {
         return;
     }
     PrelevaInput();
-    while (!m_BufferIngresso.isEmpty()) {
-        const unsigned generazione = m_BufferIngresso.generazione();
-        int LunghezzaMessaggio = 1;
-        const Esito esito = elaboraMessaggio(LunghezzaMessaggio);
-        if (esito == Esito::Incompleto)
+    for (;;) {
+        while (!m_BufferIngresso.isEmpty()) {
+            const unsigned generazione = m_BufferIngresso.generazione();
+            int LunghezzaMessaggio = 1;
+            const Esito esito = elaboraMessaggio(LunghezzaMessaggio);
+            if (esito == Esito::Incompleto)
+                break;
+            // The buffer was emptied (camera reset) while the message was being handled: start again.
+            if (esito == Esito::Ricomincia || generazione != m_BufferIngresso.generazione())
+                continue;
+            m_BufferIngresso.rimuovi(LunghezzaMessaggio);
+            if (m_BufferIngresso.isEmpty())
+                PrelevaInput();
+        }
+        // Bytes that came in while this tick ran may complete the message at the front.
+        const int prima = m_BufferIngresso.size();
+        PrelevaInput();
+        if (m_BufferIngresso.size() == prima)
             break;
-        // The buffer was emptied (camera reset) while the message was being handled: start again.
-        if (esito == Esito::Ricomincia || generazione != m_BufferIngresso.generazione())
-            continue;
-        m_BufferIngresso.rimuovi(LunghezzaMessaggio);
-        if (m_BufferIngresso.isEmpty())
-            PrelevaInput();
     }
-    // Sleep until new bytes arrive, unless some came in while this tick ran: the next tick takes them.
-    int inAttesa = 0;
-    try {
-        inAttesa = m_COM->waitingCount();
-    } catch (...) {
-    }
-    if (inAttesa == 0)
-        m_tmrElabInput->dormiDopoQuestoGiro();
+    // Nothing more to parse until new bytes arrive.
+    m_tmrElabInput->dormiDopoQuestoGiro();
 }
 
 // Waits in place for the first `quanti` bytes of the message at the front. False when the buffer was
