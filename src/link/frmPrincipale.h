@@ -90,6 +90,30 @@ public:
 
     // ==== Manual panel: voice messages, phrases and sounds (panel/frmPrincipale_Messaggi.cpp,
     // _FrasiSuoni.cpp) ====
+    // Voice messages; positions in twips.
+    void cbMex_Click();
+    void pulPlayMex_Click();
+    void pulStopMex_Click();
+    void pulRegistraMex_Click();
+    void pulCancMex_Click();
+    void pulPlayMex_MouseMove(int Button, int Shift, int X, int Y);
+    void pulStopMex_MouseMove(int Button, int Shift, int X, int Y);
+    void pulRegistraMex_MouseMove(int Button, int Shift, int X, int Y);
+    void pulCancMex_MouseMove(int Button, int Shift, int X, int Y);
+
+    // Phrases and sounds.
+    void txtValFrase_Change();
+    void txtValFrase_Click();
+    bool txtValFrase_KeyPress(QChar KeyAscii); // false: the character is dropped
+    void txtValFrase_LostFocus();
+    void SuGiu1_Change();
+    void pulFrase_Click();
+    void txtValSuono_Change();
+    void txtValSuono_Click();
+    bool txtValSuono_KeyPress(QChar KeyAscii);
+    void txtValSuono_LostFocus();
+    void SuGiu2_Change();
+    void pulSuono_Click();
     // ==== end: voice messages, phrases and sounds ====
 
     // The head picture takes the focus, when the window is on the screen.
@@ -183,7 +207,20 @@ private:
     // ==== end: head picture, eye LEDs, devices (members) ====
 
     // ==== Manual panel: voice messages, phrases and sounds (members) ====
+    class QGroupBox* m_corMex = nullptr;
     QComboBox* m_cbMex = nullptr;
+    Immagine* m_pulPlayMex = nullptr;
+    Immagine* m_pulStopMex = nullptr;
+    Immagine* m_pulRegistraMex = nullptr;
+    Immagine* m_pulCancMex = nullptr;
+    int numeroMex() const;
+
+    class QLineEdit* m_txtValFrase = nullptr;
+    class QScrollBar* m_SuGiu1 = nullptr;
+    class QPushButton* m_pulFrase = nullptr;
+    class QLineEdit* m_txtValSuono = nullptr;
+    class QScrollBar* m_SuGiu2 = nullptr;
+    class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====
 
     // Kept between calls of the link handlers.

@@ -1,12 +1,119 @@
-// The voice messages.
+// The voice messages: the robot keeps ten recorded messages; the frame "Messaggi" chooses one and plays,
+// records, stops or deletes it. None of these waits for the robot or writes a status text.
 #include "frmPrincipale.h"
 
+#include "ComandiOrvek.h"
+#include "Immagine.h"
+#include "MessageBoxes.h"
 #include "Twips.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+
+namespace {
+// A picture shows its border only while the pointer is at least this far inside each of its edges.
+constexpr int MargineBordo = 50; // twips
+
+void bordoAlPassaggio(Immagine* figura, int X, int Y) {
+    const int W = pixelInTwips(figura->width());
+    const int H = pixelInTwips(figura->height());
+    figura->setBordo(!(X < MargineBordo || Y < MargineBordo || X > W - MargineBordo || Y > H - MargineBordo));
+}
+} // namespace
 
 void frmPrincipale::costruisciMessaggi(QWidget* area) {
-    m_cbMex = new QComboBox(area);
+    m_corMex = new QGroupBox(QStringLiteral("Messaggi"), area);
+    m_corMex->setObjectName(QStringLiteral("corMex"));
+    m_corMex->setGeometry(rettangoloTwips(60, 3240, 1680, 1230));
+    m_corMex->setStyleSheet(QStringLiteral("QGroupBox#corMex { color: rgb(0,0,255); }"));
+
+    // Positions inside the frame.
+    m_cbMex = new QComboBox(m_corMex);
     m_cbMex->setObjectName(QStringLiteral("cbMex"));
-    m_cbMex->setGeometry(rettangoloTwips(240, 3600, 795, 360));
+    m_cbMex->setGeometry(rettangoloTwips(435, 300, 810, 390));
+    m_cbMex->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    m_cbMex->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); }"));
+    // Only the user's choice: the load step selects the first number without moving the focus.
+    connect(m_cbMex, &QComboBox::activated, this, &frmPrincipale::cbMex_Click);
+
+    const auto pulsante = [&](const char* nome, const char* figura, const char* suggerimento, int sinistra,
+                              int altezza, void (frmPrincipale::*click)(),
+                              void (frmPrincipale::*movimento)(int, int, int, int)) {
+        auto* p = new Immagine(QString::fromLatin1(nome), m_corMex);
+        p->setGeometry(rettangoloTwips(sinistra, 840, 225, altezza));
+        p->setImmagine(QStringLiteral(":/messaggi/%1.svg").arg(QLatin1String(figura)));
+        p->setToolTip(QString::fromLatin1(suggerimento));
+        connect(p, &Immagine::Click, this, click);
+        connect(p, &Immagine::MouseMove, this, movimento);
+        return p;
+    };
+    m_pulPlayMex = pulsante("pulPlayMex", "play", "Play", 165, 240, &frmPrincipale::pulPlayMex_Click,
+                            &frmPrincipale::pulPlayMex_MouseMove);
+    m_pulStopMex = pulsante("pulStopMex", "stop", "Stop", 540, 240, &frmPrincipale::pulStopMex_Click,
+                            &frmPrincipale::pulStopMex_MouseMove);
+    m_pulRegistraMex =
+        pulsante("pulRegistraMex", "registra", "Registra", 915, 225, &frmPrincipale::pulRegistraMex_Click,
+                 &frmPrincipale::pulRegistraMex_MouseMove);
+    m_pulCancMex = pulsante("pulCancMex", "cancella", "Cancella", 1290, 240, &frmPrincipale::pulCancMex_Click,
+                            &frmPrincipale::pulCancMex_MouseMove);
+}
+
+// The robot takes the number as a byte; the recorded lines carry the combo's text.
+int frmPrincipale::numeroMex() const {
+    return m_cbMex->currentText().toInt();
+}
+
+void frmPrincipale::cbMex_Click() {
+    FuocoTesta();
+}
+
+void frmPrincipale::pulPlayMex_Click() {
+    if (InserimentoAttivo()) {
+        Aggiungi(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"));
+        return;
+    }
+    ComandiOrvek::PlayMessaggio(COM(), numeroMex());
+}
+
+void frmPrincipale::pulRegistraMex_Click() {
+    if (InserimentoAttivo()) {
+        Aggiungi(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"));
+        return;
+    }
+    ComandiOrvek::RegistraMessaggio(COM(), numeroMex());
+}
+
+void frmPrincipale::pulStopMex_Click() {
+    if (InserimentoAttivo()) {
+        Aggiungi(QStringLiteral("Mex stop"));
+        return;
+    }
+    ComandiOrvek::StopMessaggio(COM());
+}
+
+void frmPrincipale::pulCancMex_Click() {
+    // While recording, the line goes in without the question: nothing is deleted now.
+    if (InserimentoAttivo()) {
+        Aggiungi(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" cancella"));
+        return;
+    }
+    const int numero = numeroMex();
+    if (MessageBoxes::mostra(QStringLiteral("Sei sicuro di voler cancellare il messaggio?"), QString(),
+                             MessageBoxes::Icona::Domanda,
+                             MessageBoxes::Pulsanti::SiNo) == MessageBoxes::Risposta::Si)
+        ComandiOrvek::CancellaMessaggio(COM(), numero);
+}
+
+void frmPrincipale::pulPlayMex_MouseMove(int, int, int X, int Y) {
+    bordoAlPassaggio(m_pulPlayMex, X, Y);
+}
+void frmPrincipale::pulStopMex_MouseMove(int, int, int X, int Y) {
+    bordoAlPassaggio(m_pulStopMex, X, Y);
+}
+void frmPrincipale::pulRegistraMex_MouseMove(int, int, int X, int Y) {
+    bordoAlPassaggio(m_pulRegistraMex, X, Y);
+}
+void frmPrincipale::pulCancMex_MouseMove(int, int, int X, int Y) {
+    bordoAlPassaggio(m_pulCancMex, X, Y);
 }
