@@ -2,6 +2,7 @@
 
 #include "MessageBoxes.h"
 #include "Shape.h"
+#include "Spinner.h"
 #include "Twips.h"
 
 #include <QKeyEvent>
@@ -31,13 +32,7 @@ VocePorta::VocePorta(QWidget* padre) : QWidget(padre) {
     m_txtPorta->installEventFilter(this);
     connect(m_txtPorta, &QLineEdit::textChanged, this, [this] { m_messaggioMostrato = false; });
 
-    m_SuGiu = new QScrollBar(Qt::Vertical, this);
-    m_SuGiu->setObjectName(QStringLiteral("SuGiu"));
-    m_SuGiu->setRange(Minimo, Massimo);
-    m_SuGiu->setValue(Minimo);
-    // The up arrow counts up, as on a spinner.
-    m_SuGiu->setInvertedAppearance(true);
-    m_SuGiu->setInvertedControls(true);
+    m_SuGiu = creaSpinner(QStringLiteral("SuGiu"), this, Minimo, Massimo);
     m_SuGiu->setGeometry(rettangoloTwips(1500, 0, 255, 720));
     connect(m_SuGiu, &QScrollBar::valueChanged, this,
             [this](int valore) { m_txtPorta->setText(QString::number(valore)); });

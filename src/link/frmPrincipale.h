@@ -83,6 +83,43 @@ public:
 
     // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
     // _PulsantiEtichetta.cpp) ====
+    // Pictures of the arrows and mode icons: 1-4 arrows up, left, right, down; 5-8 the same pressed;
+    // 9 vertical head steps, 10 speed, 11 horizontal head steps, 12 kind of turn.
+    static QString ListaImg(int indice);
+
+    // Modes: which option button is selected decides what the arrows and keys drive.
+    void opzBase_Click();
+    void opzBraccia_Click();
+    void opzTesta_Click();
+    void opzBase_MouseUp(int Button, int Shift, int X, int Y);
+    void opzBraccia_MouseUp(int Button, int Shift, int X, int Y);
+    void opzTesta_MouseUp(int Button, int Shift, int X, int Y);
+    void cbVelocita_Click();
+    void cbModGiro_Click();
+    void cbStepV_Click();
+    void cbStepO_Click();
+
+    // Keys as the window sees them before the focused control; key codes 37-40 the arrows, 32 Space.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
+    QString StatoTasto() const { return m_StatoTasto; }
+    void imgFreccia_MouseDown(int Index, int Button, int Shift, int X, int Y);
+    void imgFreccia_MouseUp(int Index, int Button, int Shift, int X, int Y);
+
+    // The buttons drawn as a label on a shape.
+    void lblAccLED_MouseDown(int Button, int Shift, int X, int Y);
+    void lblAccLED_MouseUp(int Button, int Shift, int X, int Y);
+    void lblAccLED_Click();
+    void lblSpLED_MouseDown(int Button, int Shift, int X, int Y);
+    void lblSpLED_MouseUp(int Button, int Shift, int X, int Y);
+    void lblSpLED_Click();
+    void lblScattaFoto_MouseDown(int Button, int Shift, int X, int Y);
+    void lblScattaFoto_MouseUp(int Button, int Shift, int X, int Y);
+    void lblScattaFoto_Click();
+    void lblStop_MouseDown(int Button, int Shift, int X, int Y);
+    void lblStop_MouseUp(int Button, int Shift, int X, int Y);
+    void lblStop_Click();
     // ==== end: modes, driving, label buttons ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
@@ -195,11 +232,37 @@ private:
     QListWidget* m_lstImgCamera = nullptr;
 
     // ==== Manual panel: modes, driving, label buttons (members) ====
+    enum class Modo { Base, Braccia, Testa };
+    void impostaModo(Modo modo);
+    bool modoBase() const;
+    bool modoTesta() const;
+    int posizioneModGiro() const;
+    void collegaGuida();
+    void costruisciPulsantiEtichetta(QWidget* area);
+    // Recorded as a move-list line while recording, otherwise sent and its answer awaited.
+    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
+
+    class QRadioButton* m_opzTesta = nullptr;
+    class QRadioButton* m_opzBraccia = nullptr;
+    class QRadioButton* m_opzBase = nullptr;
     QComboBox* m_cbVelocita = nullptr;
     QComboBox* m_cbModGiro = nullptr;
     QComboBox* m_cbStepV = nullptr;
     QComboBox* m_cbStepO = nullptr;
+    Immagine* m_Image1 = nullptr;
+    Immagine* m_Image2 = nullptr;
+    QLabel* m_lblOpzioni = nullptr;
     std::array<Immagine*, 11> m_imgFreccia{};
+    QString m_StatoTasto;
+
+    Etichetta* m_lblAccLED = nullptr;
+    Shape* m_Shape3 = nullptr;
+    Etichetta* m_lblSpLED = nullptr;
+    Shape* m_Shape4 = nullptr;
+    Etichetta* m_lblScattaFoto = nullptr;
+    Shape* m_Shape12 = nullptr;
+    Etichetta* m_lblStop = nullptr;
+    Shape* m_shpStop = nullptr;
     // ==== end: modes, driving, label buttons (members) ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (members) ====

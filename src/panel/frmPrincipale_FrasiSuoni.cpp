@@ -2,6 +2,8 @@
 // phrase or sound, and the buttons make the robot speak or play it (or record the line).
 #include "frmPrincipale.h"
 
+#include "Spinner.h"
+
 #include "ComandiOrvek.h"
 #include "ElencoFrasi.h"
 #include "ElencoSuoni.h"
@@ -113,35 +115,8 @@ QLineEdit* casellaNumero(const char* nome, QWidget* area, QRect posto) {
 }
 
 QScrollBar* spinner(const char* nome, QWidget* area, QRect posto, int massimo) {
-    auto* s = new QScrollBar(Qt::Vertical, area);
-    s->setObjectName(QString::fromLatin1(nome));
+    QScrollBar* s = creaSpinner(QString::fromLatin1(nome), area, 1, massimo);
     s->setGeometry(posto);
-    s->setRange(1, massimo);
-    s->setValue(1);
-    // The highest number stands at the top, and the upper arrow raises the number: a plain scroll bar
-    // drawn upside down still steps down with its upper arrow, so its arrows and trough step the other way
-    // round here. The wheel turned up raises the number too; keys stay with the box and the window.
-    s->setInvertedAppearance(true);
-    s->setInvertedControls(false);
-    s->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(s, &QAbstractSlider::actionTriggered, s, [s](int azione) {
-        switch (azione) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            s->setSliderPosition(s->value() - s->singleStep());
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            s->setSliderPosition(s->value() + s->singleStep());
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            s->setSliderPosition(s->value() - s->pageStep());
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            s->setSliderPosition(s->value() + s->pageStep());
-            break;
-        default:
-            break;
-        }
-    });
     return s;
 }
 

@@ -66,6 +66,7 @@ private slots:
     void annulla_data();
     void annulla();
     void dallaBarra();
+    void frecceDelloSpinner();
 };
 
 void TestOpzioni::caricamento_data() {
@@ -231,6 +232,17 @@ void TestOpzioni::dallaBarra() {
     QTest::mouseClick(app.principale().barraPulsanti()->pulsante(2), Qt::LeftButton);
     // Each opening starts afresh from the files.
     QCOMPARE(viste, QStringList({"4", "4"}));
+}
+
+void TestOpzioni::frecceDelloSpinner() {
+    Cartella c;
+    frmOpzioni d;
+    mostra(d);
+    QScrollBar* s = d.voce()->SuGiu();
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 2)); // upper arrow
+    QCOMPARE(d.voce()->testo(), QStringLiteral("2"));
+    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 3)); // lower arrow
+    QCOMPARE(d.voce()->testo(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestOpzioni)

@@ -1,0 +1,612 @@
+// The movement group of the main window: the three modes and their layouts, where the focus goes, the
+// guard that lets a held key act once, the on-screen arrows, and the buttons drawn as a label on a shape
+// with their pressed look.
+#include "Applicazione.h"
+#include "BarraStato.h"
+#include "Etichetta.h"
+#include "FakePort.h"
+#include "GuardedTimer.h"
+#include "Hex.h"
+#include "Immagine.h"
+#include "ScriptedBoxes.h"
+#include "Shape.h"
+#include "Twips.h"
+#include "frmEditor.h"
+#include "frmPrincipale.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString Premuto = QStringLiteral("Tasto premuto");
+const QString Rilasciato = QStringLiteral("Tasto rilasciato");
+const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
+
+// The program started in a fresh folder without connecting, its port open on a robot that answers
+// every write at once (or, with ritardoRisposta, that much later).
+struct Banco {
+    QTemporaryDir cartella;
+    QString cartellaPrima = QDir::currentPath();
+    FakePort* porta = new FakePort;
+    Applicazione app{porta};
+    ScriptedBoxes box;
+    int ritardoRisposta = 0;
+
+    Banco() {
+        w().impostaCartellaProgramma(cartella.path());
+        QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
+        prog.open(QIODevice::WriteOnly);
+        prog.write("0;");
+        prog.close();
+        app.avvia();
+        QApplication::setActiveWindow(&w());
+        porta->open();
+        porta->dopoScrittura = [this](const QByteArray&) {
+            if (ritardoRisposta == 0)
+                porta->feed(QByteArray(1, '\x06'));
+            else
+                QTimer::singleShot(ritardoRisposta, porta, [this] { porta->feed(QByteArray(1, '\x06')); });
+        };
+    }
+    ~Banco() { QDir::setCurrent(cartellaPrima); }
+
+    frmPrincipale& w() { return app.principale(); }
+    QWindow* finestra() { return w().windowHandle(); }
+    QString inviati() const { return mostraChunks(porta->chunks); }
+    QString stato() { return w().barraStato()->testo(3); }
+    template <class T> T* controllo(const char* nome) {
+        T* c = w().findChild<T*>(QString::fromUtf8(nome));
+        if (!c) qFatal("no control %s", nome);
+        return c;
+    }
+    void scegliModo(const char* opzione) {
+        QTest::mouseClick(controllo<QRadioButton>(opzione), Qt::LeftButton);
+    }
+    void registra() {
+        app.editor()->show();
+        QApplication::setActiveWindow(&w());
+    }
+    QStringList righe() {
+        QStringList r;
+        for (int i = 0; i < app.editor()->lstMosse()->count(); ++i)
+            r << app.editor()->lstMosse()->item(i)->text();
+        return r;
+    }
+
+    // Keys as the platform delivers them to the window.
+    void premi(Qt::Key k) { QTest::keyPress(finestra(), k); }
+    void rilascia(Qt::Key k) { QTest::keyRelease(finestra(), k); }
+    // The keyboard's own repeat of a held key: a release and a press, both marked as repeats.
+    void ripeti(Qt::Key k) {
+        QKeyEvent su(QEvent::KeyRelease, k, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(finestra(), &su);
+        QKeyEvent giu(QEvent::KeyPress, k, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(finestra(), &giu);
+    }
+};
+
+QPoint puntoTwips(int x, int y) {
+    return QPoint(twipsInPixel(x), twipsInPixel(y));
+}
+
+// What a user can see of a control: there and not hidden.
+bool visibile(QWidget* w) {
+    return !w->isHidden();
+}
+} // namespace
+
+class TestPannelloGuida : public QObject {
+    Q_OBJECT
+private slots:
+    void modi_data();
+    void modi();
+    void clicSulModoScelto_data();
+    void clicSulModoScelto();
+    void sceltaNelleListe_data();
+    void sceltaNelleListe();
+    void sceltaACaricamentoNascosto();
+    void tastoTenutoAgisceUnaVolta_data();
+    void tastoTenutoAgisceUnaVolta();
+    void secondoTastoIgnorato();
+    void rilascioDuranteLAttesa();
+    void ripetizioneDuranteLAttesa();
+    void ogniTastoBloccaLeFrecce_data();
+    void ogniTastoBloccaLeFrecce();
+    void tastoAllaFinestraEAlControllo();
+    void frecceComeTasti();
+    void frecceBacinoEBraccia_data();
+    void frecceBacinoEBraccia();
+    void pulsantiNellaTesta();
+    void aspettoPremuto_data();
+    void aspettoPremuto();
+    void spazioTieneStopPremuto();
+    void rilascioFuoriDallaBase();
+    void portaChiusa_data();
+    void portaChiusa();
+};
+
+// ---- Modes ------------------------------------------------------------------------------------------
+
+void TestPannelloGuida::modi_data() {
+    QTest::addColumn<QStringList>("clic");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<int>("alto1"); // icon tops in twips
+    QTest::addColumn<int>("alto2");
+    QTest::newRow("avvio") << QStringList() << "base" << 3240 << 3600;
+    QTest::newRow("braccia") << QStringList{"opzBraccia"} << "braccia" << 3240 << 3600;
+    QTest::newRow("testa") << QStringList{"opzTesta"} << "testa" << 3345 << 3795;
+    QTest::newRow("testa, poi base") << QStringList{"opzTesta", "opzBase"} << "base" << 3240 << 3600;
+    QTest::newRow("testa, poi braccia") << QStringList{"opzTesta", "opzBraccia"} << "braccia" << 3345 << 3795;
+    QTest::newRow("braccia, poi testa") << QStringList{"opzBraccia", "opzTesta"} << "testa" << 3345 << 3795;
+    QTest::newRow("braccia, poi base") << QStringList{"opzBraccia", "opzBase"} << "base" << 3240 << 3600;
+}
+
+void TestPannelloGuida::modi() {
+    QFETCH(QStringList, clic);
+    QFETCH(QString, modo);
+    QFETCH(int, alto1);
+    QFETCH(int, alto2);
+    Banco b;
+    for (const QString& o : clic) {
+        b.w().cbVelocita()->setFocus();
+        b.scegliModo(qPrintable(o));
+        QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
+    }
+    const bool base = modo == QLatin1String("base");
+    const bool braccia = modo == QLatin1String("braccia");
+    const bool testa = modo == QLatin1String("testa");
+
+    const QString scelta = base ? "opzBase" : braccia ? "opzBraccia" : "opzTesta";
+    for (const char* o : {"opzBase", "opzBraccia", "opzTesta"}) {
+        auto* opzione = b.controllo<QRadioButton>(o);
+        QCOMPARE(opzione->isChecked(), scelta == QLatin1String(o));
+        // The colour the user sees, taken at the button's top-right corner, clear of the caption.
+        const QColor atteso = scelta == QLatin1String(o) ? QColor(192, 255, 192) : QColor(128, 255, 128);
+        QCOMPARE(opzione->grab().toImage().pixelColor(opzione->width() - 1, 0), atteso);
+    }
+
+    QCOMPARE(visibile(b.w().cbVelocita()), base);
+    QCOMPARE(visibile(b.w().cbModGiro()), base);
+    QCOMPARE(visibile(b.w().cbStepV()), testa);
+    QCOMPARE(visibile(b.w().cbStepO()), testa);
+    QCOMPARE(visibile(b.controllo<QWidget>("lblStop")), !testa);
+    QCOMPARE(visibile(b.controllo<QWidget>("shpStop")), !testa);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(visibile(b.w().imgFreccia(i)), !braccia);
+    for (int i = 7; i <= 10; ++i)
+        QCOMPARE(visibile(b.w().imgFreccia(i)), braccia);
+    // The pelvis arrows stay in every mode.
+    QVERIFY(visibile(b.w().imgFreccia(5)) && visibile(b.w().imgFreccia(6)));
+
+    auto* image1 = b.controllo<Immagine>("Image1");
+    auto* image2 = b.controllo<Immagine>("Image2");
+    const QString figura1 = base    ? frmPrincipale::ListaImg(10)
+                            : testa ? frmPrincipale::ListaImg(9)
+                                    : QString();
+    const QString figura2 = base    ? frmPrincipale::ListaImg(12)
+                            : testa ? frmPrincipale::ListaImg(11)
+                                    : QString();
+    QCOMPARE(image1->immagine(), figura1);
+    QCOMPARE(image2->immagine(), figura2);
+    QCOMPARE(image1->pixmap().isNull(), braccia);
+    QCOMPARE(image1->toolTip(), base    ? QStringLiteral("Velocità")
+                                : testa ? QStringLiteral("STEP verticali")
+                                        : "");
+    QCOMPARE(image2->toolTip(), base    ? QStringLiteral("Tipo di rotazione su sé stesso")
+                                : testa ? QStringLiteral("STEP orizzontali")
+                                        : QString());
+    QCOMPARE(image1->y(), twipsInPixel(alto1));
+    QCOMPARE(image2->y(), twipsInPixel(alto2));
+    QCOMPARE(b.controllo<QLabel>("lblOpzioni")->text(), base    ? QStringLiteral("OPZIONI")
+                                                        : testa ? QStringLiteral("STEP")
+                                                                : QStringLiteral("S         D"));
+}
+
+void TestPannelloGuida::clicSulModoScelto_data() {
+    QTest::addColumn<QString>("opzione");
+    QTest::addColumn<Qt::MouseButton>("pulsante");
+    QTest::addColumn<QString>("sceltaDopo");
+    QTest::newRow("base già scelta") << "opzBase" << Qt::LeftButton << "opzBase";
+    QTest::newRow("tasto destro su testa") << "opzTesta" << Qt::RightButton << "opzBase";
+    QTest::newRow("tasto centrale su braccia") << "opzBraccia" << Qt::MiddleButton << "opzBase";
+}
+
+// Every release on an option button sends the focus home, also when the mode stays as it was.
+void TestPannelloGuida::clicSulModoScelto() {
+    QFETCH(QString, opzione);
+    QFETCH(Qt::MouseButton, pulsante);
+    QFETCH(QString, sceltaDopo);
+    Banco b;
+    b.w().cbVelocita()->setFocus();
+    QTRY_VERIFY(b.w().cbVelocita()->hasFocus());
+    QTest::mouseClick(b.controllo<QRadioButton>(qPrintable(opzione)), pulsante);
+    QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
+    QVERIFY(b.controllo<QRadioButton>(qPrintable(sceltaDopo))->isChecked());
+    QVERIFY(visibile(b.w().cbVelocita()));
+    QCOMPARE(b.controllo<Immagine>("Image1")->y(), twipsInPixel(3240));
+}
+
+void TestPannelloGuida::sceltaNelleListe_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("velocità") << "opzBase"
+                              << "cbVelocità";
+    QTest::newRow("tipo di giro") << "opzBase"
+                                  << "cbModGiro";
+    QTest::newRow("step verticali") << "opzTesta"
+                                    << "cbStepV";
+    QTest::newRow("step orizzontali") << "opzTesta"
+                                      << "cbStepO";
+}
+
+void TestPannelloGuida::sceltaNelleListe() {
+    QFETCH(QString, modo);
+    QFETCH(QString, lista);
+    Banco b;
+    b.scegliModo(qPrintable(modo));
+    auto* c = b.controllo<QComboBox>(qPrintable(lista));
+    // Open the list with the mouse, then pick its last item with the keyboard.
+    QTest::mouseClick(c, Qt::LeftButton);
+    QAbstractItemView* vista = c->view();
+    QTRY_VERIFY(vista->isVisible());
+    const int ultimo = c->count() - 1;
+    for (int i = c->currentIndex(); i < ultimo; ++i)
+        QTest::keyClick(vista, Qt::Key_Down);
+    QTest::keyClick(vista, Qt::Key_Return);
+    QTRY_COMPARE(c->currentIndex(), ultimo);
+    QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
+    QVERIFY(b.porta->chunks.isEmpty());
+}
+
+// The load step selects in the lists while the window is hidden: the focus is left alone.
+void TestPannelloGuida::sceltaACaricamentoNascosto() {
+    frmPrincipale w(new FakePort);
+    w.tmrChiusuraAutomatica()->setEnabled(false);
+    for (QComboBox* c : {w.cbVelocita(), w.cbModGiro()})
+        c->setCurrentIndex(1);
+    for (QComboBox* c : {w.cbStepV(), w.cbStepO()}) {
+        c->addItems({"1", "2", "3"});
+        c->setCurrentIndex(1);
+    }
+    QCOMPARE(w.focusWidget(), nullptr);
+}
+
+// ---- The held-key guard -----------------------------------------------------------------------------
+
+void TestPannelloGuida::tastoTenutoAgisceUnaVolta_data() {
+    QTest::addColumn<bool>("registrando");
+    QTest::newRow("inviato") << false;
+    QTest::newRow("registrato") << true;
+}
+
+void TestPannelloGuida::tastoTenutoAgisceUnaVolta() {
+    QFETCH(bool, registrando);
+    Banco b;
+    if (registrando) b.registra();
+    QCOMPARE(b.w().StatoTasto(), QString());
+
+    b.premi(Qt::Key_Up);
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.w().imgFreccia(1)->immagine(), frmPrincipale::ListaImg(5));
+    for (int i = 0; i < 3; ++i)
+        b.ripeti(Qt::Key_Up);
+    b.premi(Qt::Key_Up);
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.inviati(), registrando ? QString() : QStringLiteral("[13] [41] [01]"));
+    QCOMPARE(b.righe(), registrando ? QStringList{"Avanti piano"} : QStringList());
+    QCOMPARE(b.stato(), registrando ? QString() : QStringLiteral("Orvek sta andando avanti"));
+
+    b.rilascia(Qt::Key_Up);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.w().imgFreccia(1)->immagine(), frmPrincipale::ListaImg(1));
+    QCOMPARE(b.inviati(), registrando ? QString() : QStringLiteral("[13] [41] [01]"));
+    QCOMPARE(b.righe().size(), registrando ? 1 : 0);
+}
+
+// A second key pressed while the first is held does nothing; once the first is up, the second one's
+// next repeat acts.
+void TestPannelloGuida::secondoTastoIgnorato() {
+    Banco b;
+    b.premi(Qt::Key_Up);
+    b.premi(Qt::Key_Right);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
+    QCOMPARE(b.w().imgFreccia(3)->immagine(), frmPrincipale::ListaImg(3));
+    b.rilascia(Qt::Key_Up);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    b.ripeti(Qt::Key_Right);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [43] [12]"));
+    QCOMPARE(b.stato(), QStringLiteral("Robot svoltato a destra per ½ di giro"));
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+}
+
+// The guard is set only once the answer wait is over, so a release that comes during the wait is
+// overtaken: the next key press is lost, and its own release clears the guard.
+void TestPannelloGuida::rilascioDuranteLAttesa() {
+    Banco b;
+    b.ritardoRisposta = 200;
+    QTimer::singleShot(20, b.porta, [&b] { b.rilascia(Qt::Key_Up); });
+    b.premi(Qt::Key_Up);
+    QCOMPARE(b.stato(), QStringLiteral("Orvek sta andando avanti"));
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+
+    b.ritardoRisposta = 0;
+    b.premi(Qt::Key_Down);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
+    b.rilascia(Qt::Key_Down);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    b.premi(Qt::Key_Down);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [42] [01]"));
+}
+
+// A repeat that comes during the wait finds the guard not yet set and acts with a wait of its own.
+void TestPannelloGuida::ripetizioneDuranteLAttesa() {
+    Banco b;
+    b.ritardoRisposta = 150;
+    QTimer::singleShot(20, b.porta, [&b] { b.ripeti(Qt::Key_Up); });
+    b.premi(Qt::Key_Up);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [41] [01]"));
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+}
+
+void TestPannelloGuida::ogniTastoBloccaLeFrecce_data() {
+    QTest::addColumn<Qt::Key>("tasto");
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("Maiusc") << Qt::Key_Shift << "opzBase";
+    QTest::newRow("lettera") << Qt::Key_A << "opzBase";
+    QTest::newRow("F5") << Qt::Key_F5 << "opzBase";
+    QTest::newRow("Spazio, braccia") << Qt::Key_Space << "opzBraccia";
+    QTest::newRow("Spazio, testa") << Qt::Key_Space << "opzTesta";
+}
+
+// Any key that is down keeps the arrows, on the keyboard and on the screen, from acting until its release.
+void TestPannelloGuida::ogniTastoBloccaLeFrecce() {
+    QFETCH(Qt::Key, tasto);
+    QFETCH(QString, modo);
+    Banco b;
+    b.scegliModo(qPrintable(modo));
+    b.premi(tasto);
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+    b.premi(Qt::Key_Up);
+    if (visibile(b.w().imgFreccia(1))) QTest::mousePress(b.w().imgFreccia(1), Qt::LeftButton);
+    QVERIFY(b.porta->chunks.isEmpty());
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+
+    b.rilascia(tasto);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    b.premi(Qt::Key_Up);
+    QVERIFY(!b.porta->chunks.isEmpty());
+}
+
+// Whether the key reaches the control that has the focus or the window itself, the window acts once, and
+// the control still gets the key.
+void TestPannelloGuida::tastoAllaFinestraEAlControllo() {
+    Banco b;
+    b.scegliModo("opzTesta");
+    b.w().cbStepV()->setFocus();
+    QTRY_VERIFY(b.w().cbStepV()->hasFocus());
+    b.premi(Qt::Key_Down);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [22] [02]"));
+    QCOMPARE(b.stato(), QStringLiteral("Testa abbassata di 2 step"));
+    QCOMPARE(b.w().cbStepV()->currentText(), QStringLiteral("3")); // the list moved on too
+    b.rilascia(Qt::Key_Down);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+
+    b.porta->dimentica();
+    QTest::keyClick(&b.w(), Qt::Key_Left);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [24] [02]"));
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+}
+
+// ---- On-screen arrows -------------------------------------------------------------------------------
+
+// Arrows 1 to 4 are the arrow keys, guard included; the pelvis and arm arrows ignore the guard.
+void TestPannelloGuida::frecceComeTasti() {
+    Banco b;
+    QTest::mousePress(b.w().imgFreccia(3), Qt::LeftButton);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12]"));
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.w().imgFreccia(3)->immagine(), frmPrincipale::ListaImg(7));
+
+    b.premi(Qt::Key_Up);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12]"));
+    QTest::mouseClick(b.w().imgFreccia(6), Qt::LeftButton);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12] [13 49 08]"));
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+
+    QTest::mouseRelease(b.w().imgFreccia(3), Qt::LeftButton);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(b.w().imgFreccia(i)->immagine(), frmPrincipale::ListaImg(i));
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12] [13 49 08]"));
+}
+
+void TestPannelloGuida::frecceBacinoEBraccia_data() {
+    QTest::addColumn<int>("freccia");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<Qt::MouseButton>("pulsante");
+    QTest::addColumn<int>("premuta"); // ListaImg pictures
+    QTest::addColumn<int>("rilasciata");
+    QTest::addColumn<QString>("inviato");
+    QTest::newRow("5") << 5 << "opzBase" << Qt::LeftButton << 5 << 1 << "[13 49 04]";
+    QTest::newRow("6, testa") << 6 << "opzTesta" << Qt::LeftButton << 8 << 4 << "[13 49 08]";
+    QTest::newRow("7") << 7 << "opzBraccia" << Qt::LeftButton << 5 << 1 << "[13] [81] [02]";
+    QTest::newRow("8") << 8 << "opzBraccia" << Qt::LeftButton << 5 << 1 << "[13] [82] [02]";
+    QTest::newRow("9") << 9 << "opzBraccia" << Qt::LeftButton << 8 << 4 << "[13] [81] [04]";
+    QTest::newRow("10") << 10 << "opzBraccia" << Qt::LeftButton << 8 << 4 << "[13] [82] [04]";
+    QTest::newRow("10, tasto destro") << 10 << "opzBraccia" << Qt::RightButton << 8 << 4 << "[13] [82] [04]";
+    QTest::newRow("5, tasto centrale") << 5 << "opzBraccia" << Qt::MiddleButton << 5 << 1 << "[13 49 04]";
+}
+
+void TestPannelloGuida::frecceBacinoEBraccia() {
+    QFETCH(int, freccia);
+    QFETCH(QString, modo);
+    QFETCH(Qt::MouseButton, pulsante);
+    QFETCH(int, premuta);
+    QFETCH(int, rilasciata);
+    QFETCH(QString, inviato);
+    Banco b;
+    b.scegliModo(qPrintable(modo));
+    Immagine* f = b.w().imgFreccia(freccia);
+    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(rilasciata));
+    QTest::mousePress(f, pulsante);
+    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(premuta));
+    QCOMPARE(b.inviati(), inviato);
+    QTest::mouseRelease(f, pulsante);
+    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(rilasciata));
+    QCOMPARE(b.inviati(), inviato);
+    QCOMPARE(b.w().StatoTasto(), QString());
+}
+
+// ---- Label push buttons -----------------------------------------------------------------------------
+
+// The LED buttons lie in the head picture's top band, beneath everything else it holds.
+void TestPannelloGuida::pulsantiNellaTesta() {
+    Banco b;
+    QWidgetList figli;
+    for (QObject* o : b.w().ImgTesta()->children())
+        if (o->isWidgetType()) figli << static_cast<QWidget*>(o);
+    QVERIFY(figli.size() > 4);
+    QStringList inFondo;
+    for (int i = 0; i < 4; ++i)
+        inFondo << figli[i]->objectName();
+    QCOMPARE(inFondo, QStringList({"Shape3", "lblAccLED", "Shape4", "lblSpLED"}));
+}
+
+void TestPannelloGuida::aspettoPremuto_data() {
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QPoint>("formaPrima"); // twips
+    QTest::addColumn<QPoint>("riposo");
+    QTest::addColumn<Qt::MouseButton>("pulsante");
+    QTest::addColumn<QString>("inviato"); // the click's commands (left button only)
+    QTest::newRow("Accendi tutti") << "lblAccLED"
+                                   << "Shape3" << QPoint(60, 240) << QPoint(60, 240) << Qt::LeftButton
+                                   << "[13] [25] [08]";
+    QTest::newRow("Spegni tutti, destro")
+        << "lblSpLED"
+        << "Shape4" << QPoint(1140, 240) << QPoint(1140, 240) << Qt::RightButton << "";
+    QTest::newRow("Scatta") << "lblScattaFoto"
+                            << "Shape12" << QPoint(4500, 2040) << QPoint(4500, 2040) << Qt::LeftButton
+                            << "[13 03 01]";
+    QTest::newRow("Scatta, centrale")
+        << "lblScattaFoto"
+        << "Shape12" << QPoint(4500, 2040) << QPoint(4500, 2040) << Qt::MiddleButton << "";
+    // The oval's design place is 15 twips higher than its rest place.
+    QTest::newRow("STOP") << "lblStop"
+                          << "shpStop" << QPoint(2490, 3900) << QPoint(2490, 3915) << Qt::LeftButton
+                          << "[13] [41] [00]";
+    QTest::newRow("STOP, destro") << "lblStop"
+                                  << "shpStop" << QPoint(2490, 3900) << QPoint(2490, 3915) << Qt::RightButton
+                                  << "";
+}
+
+void TestPannelloGuida::aspettoPremuto() {
+    QFETCH(QString, etichetta);
+    QFETCH(QString, forma);
+    QFETCH(QPoint, formaPrima);
+    QFETCH(QPoint, riposo);
+    QFETCH(Qt::MouseButton, pulsante);
+    QFETCH(QString, inviato);
+    Banco b;
+    auto* e = b.controllo<Etichetta>(qPrintable(etichetta));
+    auto* s = b.controllo<Shape>(qPrintable(forma));
+    QCOMPARE(s->pos(), puntoTwips(formaPrima.x(), formaPrima.y()));
+    QCOMPARE(e->pos(), puntoTwips(riposo.x(), riposo.y()));
+
+    QTest::mousePress(e, pulsante);
+    const QPoint premuto = puntoTwips(formaPrima.x() + 50, formaPrima.y() + 50);
+    QCOMPARE(s->pos(), premuto);
+    QCOMPARE(e->pos(), premuto);
+    QVERIFY(b.porta->chunks.isEmpty());
+
+    QTest::mouseRelease(e, pulsante);
+    QCOMPARE(s->pos(), puntoTwips(riposo.x(), riposo.y()));
+    QCOMPARE(e->pos(), puntoTwips(riposo.x(), riposo.y()));
+    if (inviato.isEmpty())
+        QVERIFY(b.porta->chunks.isEmpty());
+    else
+        QVERIFY2(b.inviati().startsWith(inviato), qPrintable(b.inviati()));
+}
+
+// Space stops the base and leaves STOP drawn pressed until the key comes up.
+void TestPannelloGuida::spazioTieneStopPremuto() {
+    Banco b;
+    auto* e = b.controllo<Etichetta>("lblStop");
+    auto* s = b.controllo<Shape>("shpStop");
+    b.premi(Qt::Key_Space);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [00]"));
+    QCOMPARE(b.stato(), QStringLiteral("Robot stoppato"));
+    QCOMPARE(s->pos(), puntoTwips(2540, 3950));
+    QCOMPARE(e->pos(), s->pos());
+    b.ripeti(Qt::Key_Space);
+    QCOMPARE(s->pos(), puntoTwips(2540, 3950));
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [00]"));
+
+    b.rilascia(Qt::Key_Space);
+    QCOMPARE(s->pos(), puntoTwips(2490, 3915));
+    QCOMPARE(e->pos(), s->pos());
+}
+
+// Released outside base mode, STOP stays pressed until a key comes up in base mode, or a click on it.
+void TestPannelloGuida::rilascioFuoriDallaBase() {
+    Banco b;
+    auto* e = b.controllo<Etichetta>("lblStop");
+    auto* s = b.controllo<Shape>("shpStop");
+    b.premi(Qt::Key_Space);
+    b.scegliModo("opzBraccia");
+    b.rilascia(Qt::Key_Space);
+    QCOMPARE(s->pos(), puntoTwips(2540, 3950));
+    QTest::keyClick(b.finestra(), Qt::Key_Up);
+    QCOMPARE(s->pos(), puntoTwips(2540, 3950));
+
+    b.scegliModo("opzBase");
+    QCOMPARE(s->pos(), puntoTwips(2540, 3950));
+    QTest::keyClick(b.finestra(), Qt::Key_Up);
+    QCOMPARE(s->pos(), puntoTwips(2490, 3915));
+    QCOMPARE(e->pos(), s->pos());
+}
+
+void TestPannelloGuida::portaChiusa_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("etichetta"); // empty: the Up key
+    QTest::addColumn<int>("box");
+    QTest::newRow("Scatta") << "opzBase"
+                            << "lblScattaFoto" << 1;
+    QTest::newRow("STOP, base") << "opzBase"
+                                << "lblStop" << 1;
+    QTest::newRow("STOP, braccia") << "opzBraccia"
+                                   << "lblStop" << 2;
+    QTest::newRow("Accendi tutti") << "opzBase"
+                                   << "lblAccLED" << 8;
+    QTest::newRow("Spegni tutti") << "opzTesta"
+                                  << "lblSpLED" << 8;
+    QTest::newRow("tasto Su") << "opzBase"
+                              << "" << 1;
+}
+
+// Each command tells of the closed port on its own; nothing is sent and the status line stays as it was.
+void TestPannelloGuida::portaChiusa() {
+    QFETCH(QString, modo);
+    QFETCH(QString, etichetta);
+    QFETCH(int, box);
+    Banco b;
+    b.scegliModo(qPrintable(modo));
+    b.porta->close();
+    b.w().scriviStato(QStringLiteral("prima"));
+    if (etichetta.isEmpty())
+        b.premi(Qt::Key_Up);
+    else
+        QTest::mouseClick(b.controllo<Etichetta>(qPrintable(etichetta)), Qt::LeftButton);
+    QCOMPARE(b.box.viste.size(), box);
+    QCOMPARE(b.box.quante(NonCollegato), box);
+    QVERIFY(b.porta->chunks.isEmpty());
+    QCOMPARE(b.stato(), QStringLiteral("prima"));
+    if (etichetta.isEmpty()) QCOMPARE(b.w().StatoTasto(), Premuto);
+}
+
+QTEST_MAIN(TestPannelloGuida)
+#include "tst_pannello_guida.moc"
