@@ -123,6 +123,37 @@ public:
     // ==== end: modes, driving, label buttons ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
+    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
+    // picture, the robot faces the user), "sinistro" or "" for none.
+    QString LatoTesta() const { return m_LatoTesta; }
+    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
+    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
+    QString ClickConsentitoOn() const { return m_ComparsaOn.ClickConsentito; }
+    QString ClickConsentitoOff() const { return m_ComparsaOff.ClickConsentito; }
+
+    // Head picture and eye LEDs; positions in twips.
+    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
+    void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
+    void imgfr_MouseDown(int Index, int Button, int Shift, int X, int Y);
+    void Form_MouseMove(int Button, int Shift, int X, int Y);
+    void tmrAnimazFrecce_Timer();
+    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
+    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
+    void mnuComparsaOn_Click();
+    void mnuComparsaOff_Click();
+
+    // Position LEDs, gripper, tools, stored programs.
+    void imgLEDPos_MouseDown(int Button, int Shift, int X, int Y);
+    void imgLEDPos_MouseMove(int Button, int Shift, int X, int Y);
+    void imgPinzaAperta_Click();
+    void imgPinzaChiusa_Click();
+    void imgToolSx_MouseDown(int Button, int Shift, int X, int Y);
+    void imgToolSx_MouseMove(int Button, int Shift, int X, int Y);
+    void imgToolDx_MouseDown(int Button, int Shift, int X, int Y);
+    void imgToolDx_MouseMove(int Button, int Shift, int X, int Y);
+    void imgPlayProg_Click();
+    void imgStopProg_Click();
+    void cbProgrammi_Click();
     // ==== end: head picture, eye LEDs, devices ====
 
     // ==== Manual panel: voice messages, phrases and sounds (panel/frmPrincipale_Messaggi.cpp,
@@ -266,6 +297,39 @@ private:
     // ==== end: modes, driving, label buttons (members) ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (members) ====
+    // One eye-LED pop-up: its oval, caption and colour list, shown and hidden together.
+    struct ComparsaLED {
+        Shape* cappello = nullptr;
+        Etichetta* titolo = nullptr;
+        QListWidget* lista = nullptr;
+        QString ClickConsentito;
+        bool accendi = true; // "Accendi LED" or "Spegni LED"
+        bool premuta = false; // a left press on the list waits for its release
+    };
+    void costruisciComparsa(ComparsaLED& c, Immagine* testa, bool accendi);
+    bool filtraComparsa(ComparsaLED& c, QEvent* e);
+    void mostraComparsa(ComparsaLED& c, bool visibile);
+    int altezzaRigaComparsa(const ComparsaLED& c) const;
+    int rigaComparsa(const ComparsaLED& c, int Y) const;
+    void comparsa_MouseMove(ComparsaLED& c, int Y);
+    void comparsa_Click(ComparsaLED& c);
+    void dispositivo(const QString& riga, const std::function<void()>& comando, const QString& stato);
+
+    QString m_LatoTesta;
+    int m_PassoFrecce = 0;
+    Etichetta* m_lblLED = nullptr;
+    std::array<Immagine*, 4> m_imgfr{};
+    GuardedTimer* m_tmrAnimazFrecce = nullptr;
+    ComparsaLED m_ComparsaOn;
+    ComparsaLED m_ComparsaOff;
+
+    Immagine* m_imgLEDPos = nullptr;
+    Immagine* m_imgPinzaAperta = nullptr;
+    Immagine* m_imgPinzaChiusa = nullptr;
+    Immagine* m_imgToolSx = nullptr;
+    Immagine* m_imgToolDx = nullptr;
+    Immagine* m_imgPlayProg = nullptr;
+    Immagine* m_imgStopProg = nullptr;
     QComboBox* m_cbProgrammi = nullptr;
     // ==== end: head picture, eye LEDs, devices (members) ====
 

@@ -1,12 +1,161 @@
 // Position LEDs, gripper, tools and the programs stored in the robot.
 #include "frmPrincipale.h"
 
+#include "ComandiOrvek.h"
+#include "Etichetta.h"
+#include "Immagine.h"
 #include "Twips.h"
 
 #include <QComboBox>
+#include <QFont>
+
+namespace {
+Immagine* figura(const char* nome, const char* file, const char* suggerimento, QWidget* area, QRect posto) {
+    auto* i = new Immagine(QString::fromLatin1(nome), area);
+    i->setGeometry(posto);
+    i->setImmagine(QStringLiteral(":/dispositivi/%1.svg").arg(QLatin1String(file)));
+    i->setToolTip(QString::fromUtf8(suggerimento));
+    return i;
+}
+
+void didascalia(const char* testo, QWidget* area, QRect posto, double punti) {
+    auto* e = new Etichetta(QString(), QString::fromLatin1(testo), area);
+    e->setGeometry(posto);
+    e->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(punti);
+    f.setBold(true);
+    e->setFont(f);
+    e->setStyleSheet(QStringLiteral("QLabel { color: #14243e; background: transparent; }"));
+}
+
+QString acceso(bool si) {
+    return si ? QStringLiteral("ON") : QStringLiteral("OFF");
+}
+} // namespace
 
 void frmPrincipale::costruisciDispositivi(QWidget* area) {
+    // Under the head picture: the position LEDs, then the stored programs.
+    m_imgLEDPos =
+        figura("imgLEDPos", "ledpos", "LED di posizione. Click sinistro: accendi. Click destro: spegni", area,
+               rettangoloTwips(6120, 2190, 1560, 360));
+    m_imgLEDPos->setBordo(true);
+    didascalia("Programma", area, rettangoloTwips(5790, 2610, 2220, 210), 9);
     m_cbProgrammi = new QComboBox(area);
     m_cbProgrammi->setObjectName(QStringLiteral("cbProgrammi"));
-    m_cbProgrammi->setGeometry(rettangoloTwips(6720, 2700, 795, 345));
+    m_cbProgrammi->setGeometry(rettangoloTwips(6030, 2835, 795, 345));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(9.75);
+    verdana.setBold(true);
+    m_cbProgrammi->setFont(verdana);
+    m_cbProgrammi->setStyleSheet(QStringLiteral(
+        "QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); border: 1px solid #30405a; "
+        "border-radius: 3px; padding-left: 6px; }"
+        "QComboBox QAbstractItemView { background: rgb(255,0,0); "
+        "color: rgb(255,255,0); }"));
+    m_imgPlayProg = figura("imgPlayProg", "play", "Fai partire il programma memorizzato nel ROBOT", area,
+                           rettangoloTwips(6900, 2835, 405, 405));
+    m_imgStopProg = figura("imgStopProg", "stop", "Stoppa il programma memorizzato nel ROBOT", area,
+                           rettangoloTwips(7380, 2835, 405, 405));
+
+    // Beside the pelvis arrows: the gripper, then the two tools one over the other.
+    didascalia("Pinza", area, rettangoloTwips(4800, 2430, 900, 210), 9);
+    m_imgPinzaAperta = figura("imgPinzaAperta", "pinza_aperta", "Apri la pinza", area,
+                              rettangoloTwips(4815, 2655, 420, 420));
+    m_imgPinzaChiusa = figura("imgPinzaChiusa", "pinza_chiusa", "Chiudi la pinza", area,
+                              rettangoloTwips(5265, 2655, 420, 420));
+    const char* suggerimentoTool = "Click sinistro: accendi tool. Click destro: spegni tool.";
+    didascalia("Tool", area, rettangoloTwips(4800, 3240, 900, 210), 9);
+    didascalia("Sinistro", area, rettangoloTwips(4800, 3465, 900, 195), 7.5);
+    m_imgToolSx =
+        figura("imgToolSx", "tool_sx", suggerimentoTool, area, rettangoloTwips(5040, 3660, 420, 420));
+    didascalia("Destro", area, rettangoloTwips(4800, 4140, 900, 195), 7.5);
+    m_imgToolDx =
+        figura("imgToolDx", "tool_dx", suggerimentoTool, area, rettangoloTwips(5040, 4335, 420, 420));
+
+    connect(m_imgLEDPos, &Immagine::MouseDown, this, &frmPrincipale::imgLEDPos_MouseDown);
+    connect(m_imgLEDPos, &Immagine::MouseMove, this, &frmPrincipale::imgLEDPos_MouseMove);
+    connect(m_imgPinzaAperta, &Immagine::Click, this, &frmPrincipale::imgPinzaAperta_Click);
+    connect(m_imgPinzaChiusa, &Immagine::Click, this, &frmPrincipale::imgPinzaChiusa_Click);
+    connect(m_imgToolSx, &Immagine::MouseDown, this, &frmPrincipale::imgToolSx_MouseDown);
+    connect(m_imgToolSx, &Immagine::MouseMove, this, &frmPrincipale::imgToolSx_MouseMove);
+    connect(m_imgToolDx, &Immagine::MouseDown, this, &frmPrincipale::imgToolDx_MouseDown);
+    connect(m_imgToolDx, &Immagine::MouseMove, this, &frmPrincipale::imgToolDx_MouseMove);
+    connect(m_imgPlayProg, &Immagine::Click, this, &frmPrincipale::imgPlayProg_Click);
+    connect(m_imgStopProg, &Immagine::Click, this, &frmPrincipale::imgStopProg_Click);
+    // Only the user's choice: the load step's selection leaves the focus alone.
+    connect(m_cbProgrammi, &QComboBox::activated, this, &frmPrincipale::cbProgrammi_Click);
+}
+
+// Records the line while recording is on; otherwise sends the command and, when there is a status text,
+// waits for the robot's answer with it.
+void frmPrincipale::dispositivo(const QString& riga, const std::function<void()>& comando,
+                                const QString& stato) {
+    if (InserimentoAttivo()) {
+        Aggiungi(riga);
+        return;
+    }
+    comando();
+    if (!stato.isEmpty()) AllaRisposta(stato);
+}
+
+void frmPrincipale::imgLEDPos_MouseDown(int Button, int, int, int) {
+    const bool on = Button == 1;
+    dispositivo(
+        QStringLiteral("LED Posizione ") + acceso(on), [&] { ComandiOrvek::LEDPosizione(COM(), on); },
+        QStringLiteral("LED di posizione ") + (on ? QStringLiteral("accesi") : QStringLiteral("spenti")));
+}
+
+// Over the position LEDs no side of the head is chosen: the eye-LED arrows go at their next tick.
+void frmPrincipale::imgLEDPos_MouseMove(int, int, int, int) {
+    m_LatoTesta.clear();
+}
+
+void frmPrincipale::imgPinzaAperta_Click() {
+    dispositivo(
+        QStringLiteral("Pinza Apri"), [&] { ComandiOrvek::Pinza(COM(), true); }, QString());
+}
+
+void frmPrincipale::imgPinzaChiusa_Click() {
+    dispositivo(
+        QStringLiteral("Pinza Chiudi"), [&] { ComandiOrvek::Pinza(COM(), false); }, QString());
+}
+
+void frmPrincipale::imgToolDx_MouseDown(int Button, int, int, int) {
+    const bool on = Button == 1;
+    dispositivo(
+        QStringLiteral("Tool Destro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 1, on); },
+        QStringLiteral("Tool destro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
+}
+
+void frmPrincipale::imgToolSx_MouseDown(int Button, int, int, int) {
+    const bool on = Button == 1;
+    dispositivo(
+        QStringLiteral("Tool Sinistro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 2, on); },
+        QStringLiteral("Tool sinistro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
+}
+
+void frmPrincipale::imgToolDx_MouseMove(int, int, int, int) {
+    scriviStato(QStringLiteral("Tool destro"));
+}
+void frmPrincipale::imgToolSx_MouseMove(int, int, int, int) {
+    scriviStato(QStringLiteral("Tool sinistro"));
+}
+
+void frmPrincipale::imgPlayProg_Click() {
+    const QString numero = m_cbProgrammi->currentText();
+    dispositivo(
+        QStringLiteral("Prog interno ") + numero,
+        [&] { ComandiOrvek::ProgrammaInterno(COM(), numero.toInt()); },
+        QStringLiteral("Programma interno del ROBOT avviato."));
+}
+
+void frmPrincipale::imgStopProg_Click() {
+    dispositivo(
+        QStringLiteral("Prog interno Stop"), [&] { ComandiOrvek::ProgrammaInterno(COM(), 0); },
+        QStringLiteral("Programma interno del ROBOT arrestato."));
+}
+
+void frmPrincipale::cbProgrammi_Click() {
+    FuocoTesta();
 }
