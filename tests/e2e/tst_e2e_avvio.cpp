@@ -1,0 +1,134 @@
+// Start-up and shut-down end to end: the program's own start-up against the simulated robot on a
+// pseudo-terminal (the auto-connect, and giving it up from the splash), and the real program ending on
+// a termination signal with the goodbye byte as the last thing on the line.
+#include "Applicazione.h"
+#include "BarraStato.h"
+#include "Hex.h"
+#include "ProgramEnd.h"
+#include "QtSerialPort.h"
+#include "ScriptedBoxes.h"
+#include "SimRobot.h"
+#include "frmPrincipale.h"
+#include "frmSchermataIniziale.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// The program in the simulated robot's folder, started the way main() starts it.
+struct Programma {
+    SimRobot robot;
+    QString cartellaPrima = QDir::currentPath();
+    ScriptedBoxes box;
+    std::unique_ptr<Applicazione> app;
+    int fine = 0;
+
+    bool avvia(const QStringList& opzioni = {}) {
+        if (!robot.avvia(opzioni))
+            return false;
+        robot.scriviFilePorta(QStringLiteral("3"));
+        app = std::make_unique<Applicazione>(new QtSerialPort);
+        app->principale().impostaCartellaProgramma(robot.cartella());
+        ProgramEnd::installaTerminatore([this] { ++fine; });
+        return true;
+    }
+    ~Programma() {
+        app.reset();
+        ProgramEnd::installaTerminatore({});
+        QDir::setCurrent(cartellaPrima);
+    }
+    frmPrincipale& w() { return app->principale(); }
+};
+} // namespace
+
+class TestE2eAvvio : public QObject {
+    Q_OBJECT
+private slots:
+    void collegaAllAvvio();
+    void rinunciaDallaSchermata_data();
+    void rinunciaDallaSchermata();
+    void chiusuraDaCollegato();
+    void programmaVeroFinisceSulSegnale();
+};
+
+void TestE2eAvvio::collegaAllAvvio() {
+    Programma p;
+    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
+    p.app->avvia();
+    QVERIFY(p.w().connesso());
+    QVERIFY(p.robot.attendiRicevuti(hex("1B 46"), 2));
+    QVERIFY(p.robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67")));
+    QTRY_COMPARE(p.w().barraStato()->testo(1), QStringLiteral("Connesso"));
+    QVERIFY(p.box.viste.isEmpty());
+}
+
+void TestE2eAvvio::rinunciaDallaSchermata_data() {
+    QTest::addColumn<bool>("conEsc");
+    QTest::newRow("Non collegare") << false;
+    QTest::newRow("Esc") << true;
+}
+
+void TestE2eAvvio::rinunciaDallaSchermata() {
+    QFETCH(bool, conEsc);
+    Programma p;
+    QVERIFY2(p.avvia({QStringLiteral("--greet"), QStringLiteral("0")}), qPrintable(p.robot.errore()));
+    // Once the hello is on the line the user gives up, from the splash.
+    connect(&p.robot, &SimRobot::ricevuto, [&] {
+        if (!p.robot.ricevuti().endsWith(hex("03 01 01")))
+            return;
+        frmSchermataIniziale* splash = p.app->splash();
+        if (conEsc) {
+            splash->activateWindow();
+            QTest::keyClick(splash, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(splash->pulNonCollegare(), Qt::LeftButton);
+        }
+    });
+    p.app->avvia();
+    QVERIFY(!p.w().connesso());
+    QVERIFY(!p.w().COM().isOpen());
+    QCOMPARE(p.w().barraStato()->testo(1), QStringLiteral("Non connesso"));
+    QVERIFY2(p.box.viste.isEmpty(), "giving up shows no box");
+    QVERIFY(p.w().isVisible());
+    QCOMPARE(p.robot.ricevuti(), hex("03 01 01"));
+}
+
+void TestE2eAvvio::chiusuraDaCollegato() {
+    Programma p;
+    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
+    p.app->avvia();
+    QVERIFY(p.w().connesso());
+    p.w().close();
+    QCOMPARE(p.fine, 1);
+    QVERIFY(p.robot.attendiRicevuti(hex("04")));
+    QVERIFY(p.robot.ricevuti().endsWith(hex("04")));
+}
+
+void TestE2eAvvio::programmaVeroFinisceSulSegnale() {
+    const QString originale = qEnvironmentVariable("CORDANE_BIN");
+    QVERIFY2(!originale.isEmpty(), "CORDANE_BIN is not set");
+    SimRobot robot;
+    QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
+    robot.scriviFilePorta(QStringLiteral("3"));
+    const QString copia = QDir(robot.cartella()).filePath(QStringLiteral("cordane"));
+    QVERIFY(QFile::copy(originale, copia));
+
+    QProcess programma;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programma.setProcessEnvironment(ambiente);
+    programma.start(copia, {});
+    QVERIFY(programma.waitForStarted(10000));
+    QVERIFY(robot.attendiRicevuti(hex("1B 46"), 3, 0, 20000));
+
+    // A termination signal is a close asked for from outside: the goodbye byte, then the end.
+    programma.terminate();
+    QVERIFY(programma.waitForFinished(10000));
+    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programma.exitCode(), 0);
+    QVERIFY(robot.attendiRicevuti(hex("04")));
+    QVERIFY2(robot.ricevuti().endsWith(hex("04")), qPrintable(mostraHex(robot.ricevuti().right(16))));
+}
+
+QTEST_MAIN(TestE2eAvvio)
+#include "tst_e2e_avvio.moc"
