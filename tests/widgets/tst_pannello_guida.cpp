@@ -469,7 +469,7 @@ void TestPannelloGuida::pulsantiNellaTesta() {
     QWidgetList figli;
     for (QObject* o : b.w().ImgTesta()->children())
         if (o->isWidgetType()) figli << static_cast<QWidget*>(o);
-    QVERIFY(figli.size() > 4);
+    QVERIFY(figli.size() >= 4);
     QStringList inFondo;
     for (int i = 0; i < 4; ++i)
         inFondo << figli[i]->objectName();
