@@ -108,11 +108,12 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     m_lblLED = etichetta("lblLED", "LED", testa, rettangoloTwips(60, 0, 2115, 195), QColor(255, 255, 0),
                          carattere("Times New Roman", 9.75), Qt::AlignCenter);
 
-    // The lists go on top of everything else in the picture.
+    // The lists go on top of everything else in the picture. Only the pointer concerns them; the other
+    // events also come while the window is being torn down, when its handlers are no longer there.
     for (ComparsaLED* c : {&m_ComparsaOn, &m_ComparsaOff}) {
         c->lista->raise();
-        c->lista->viewport()->installEventFilter(
-            new Filtro(c->lista, [this, c](QEvent* e) { return filtraComparsa(*c, e); }));
+        c->lista->viewport()->installEventFilter(new Filtro(
+            c->lista, [this, c](QEvent* e) { return e->isPointerEvent() && filtraComparsa(*c, e); }));
     }
 
     m_tmrAnimazFrecce = new GuardedTimer(QStringLiteral("tmrAnimazFrecce"), 100, false, this);
