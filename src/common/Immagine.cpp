@@ -44,7 +44,9 @@ void Immagine::mousePressEvent(QMouseEvent* e) {
 
 void Immagine::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    const bool doppio = m_doppioClic;
+    m_doppioClic = false;
+    if (!doppio && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Click();
 }
 
@@ -52,8 +54,12 @@ void Immagine::mouseMoveEvent(QMouseEvent* e) {
     emit MouseMove(pulsanti(e->buttons()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
 }
 
+// The second press of a double click is a double click only: no mouse-down, and no click on its release.
 void Immagine::mouseDoubleClickEvent(QMouseEvent* e) {
-    emit MouseDown(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
-    if (e->button() == Qt::LeftButton)
-        emit DblClick();
+    if (e->button() != Qt::LeftButton) {
+        mousePressEvent(e);
+        return;
+    }
+    m_doppioClic = true;
+    emit DblClick();
 }

@@ -30,6 +30,7 @@ protected:
 
 private:
     void ridisegna();
+    bool m_doppioClic = false;
     QString m_percorso;
     bool m_bordo = false;
 };
