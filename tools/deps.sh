@@ -3,7 +3,10 @@
 # missing, so it does nothing on a machine that has everything; as root directly, otherwise through sudo.
 set -euo pipefail
 
-pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev)
+# The fonts stand in, metric for metric, for the ones the windows are drawn with (Times New Roman, Arial,
+# Comic Sans MS, Palatino Linotype), so captions fit their controls.
+pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
+    fonts-liberation fonts-comic-neue fonts-urw-base35)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -41,6 +41,13 @@ QComboBox* combo(const char* nome, QWidget* area, QRect geometria, bool visibile
     c->setObjectName(QString::fromUtf8(nome));
     c->setGeometry(geometria);
     c->setVisible(visibile);
+    // The boxes are narrow: a slim arrow leaves room for "veloce".
+    QFont carattere(QStringLiteral("Arial"));
+    carattere.setPointSizeF(7.5);
+    c->setFont(carattere);
+    c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"
+                                    "QComboBox::drop-down { width: 9px; }"
+                                    "QComboBox::down-arrow { width: 7px; height: 7px; }"));
     return c;
 }
 

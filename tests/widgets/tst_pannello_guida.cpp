@@ -249,8 +249,8 @@ void TestPannelloGuida::sceltaNelleListe() {
     Banco b;
     b.scegliModo(qPrintable(modo));
     auto* c = b.controllo<QComboBox>(qPrintable(lista));
-    // Open the list with the mouse, then pick its last item with the keyboard.
-    QTest::mouseClick(c, Qt::LeftButton);
+    // Open the list with the mouse on its arrow, then pick its last item with the keyboard.
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 3, c->height() / 2));
     QAbstractItemView* vista = c->view();
     QTRY_VERIFY(vista->isVisible());
     const int ultimo = c->count() - 1;

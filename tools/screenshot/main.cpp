@@ -1,7 +1,6 @@
 // Draws the program's windows offscreen into PNG files, for the README and for reviewing the artwork.
 // Usage: cordane-screenshot <output folder>
-#include "BarraStato.h"
-#include "GuardedTimer.h"
+#include "Applicazione.h"
 #include "QtSerialPort.h"
 #include "frmEditor.h"
 #include "frmOpzioni.h"
@@ -10,21 +9,26 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
-#include <QTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
-    const QDir uscita(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    const QDir uscita(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
 
-    frmPrincipale principale(new QtSerialPort);
-    principale.tmrChiusuraAutomatica()->setEnabled(false);
-    principale.barraStato()->impostaTesto(1, QStringLiteral("Non connesso"));
-    principale.show();
+    // The program's own start-up, in a folder whose settings say not to connect.
+    QTemporaryDir cartella;
+    QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
+    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
+        return 1;
+    prog.close();
+    Applicazione programma(new QtSerialPort);
+    programma.principale().impostaCartellaProgramma(cartella.path());
+    programma.avvia();
     QApplication::processEvents();
-    principale.grab().save(uscita.filePath(QStringLiteral("frmPrincipale.png")));
+    programma.principale().grab().save(uscita.filePath(QStringLiteral("frmPrincipale.png")));
 
     frmSchermataIniziale splash;
     splash.show();
@@ -37,9 +41,9 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     opzioni.grab().save(uscita.filePath(QStringLiteral("frmOpzioni.png")));
 
-    frmEditor editor(nullptr);
-    editor.show();
+    frmEditor* editor = programma.editor();
+    editor->show();
     QApplication::processEvents();
-    editor.grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
+    editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
     return 0;
 }
