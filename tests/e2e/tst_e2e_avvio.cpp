@@ -1,6 +1,6 @@
 // Start-up and shut-down end to end: the program's own start-up against the simulated robot on a
-// pseudo-terminal (the auto-connect, and giving it up from the splash), and the real program ending on
-// a termination signal with the goodbye byte as the last thing on the line.
+// pseudo-terminal (the auto-connect, and giving it up from the splash), and closing the main window with
+// the goodbye byte as the last thing on the line. The real program's end on a signal: tst_e2e_programma.
 #include "Applicazione.h"
 #include "BarraStato.h"
 #include "Hex.h"
@@ -24,8 +24,7 @@ struct Programma {
     int fine = 0;
 
     bool avvia(const QStringList& opzioni = {}) {
-        if (!robot.avvia(opzioni))
-            return false;
+        if (!robot.avvia(opzioni)) return false;
         robot.scriviFilePorta(QStringLiteral("3"));
         app = std::make_unique<Applicazione>(new QtSerialPort);
         app->principale().impostaCartellaProgramma(robot.cartella());
@@ -48,7 +47,6 @@ private slots:
     void rinunciaDallaSchermata_data();
     void rinunciaDallaSchermata();
     void chiusuraDaCollegato();
-    void programmaVeroFinisceSulSegnale();
 };
 
 void TestE2eAvvio::collegaAllAvvio() {
@@ -74,8 +72,7 @@ void TestE2eAvvio::rinunciaDallaSchermata() {
     QVERIFY2(p.avvia({QStringLiteral("--greet"), QStringLiteral("0")}), qPrintable(p.robot.errore()));
     // Once the hello is on the line the user gives up, from the splash.
     connect(&p.robot, &SimRobot::ricevuto, [&] {
-        if (!p.robot.ricevuti().endsWith(hex("03 01 01")))
-            return;
+        if (!p.robot.ricevuti().endsWith(hex("03 01 01"))) return;
         frmSchermataIniziale* splash = p.app->splash();
         if (conEsc) {
             splash->activateWindow();
@@ -102,32 +99,6 @@ void TestE2eAvvio::chiusuraDaCollegato() {
     QCOMPARE(p.fine, 1);
     QVERIFY(p.robot.attendiRicevuti(hex("04")));
     QVERIFY(p.robot.ricevuti().endsWith(hex("04")));
-}
-
-void TestE2eAvvio::programmaVeroFinisceSulSegnale() {
-    const QString originale = qEnvironmentVariable("CORDANE_BIN");
-    QVERIFY2(!originale.isEmpty(), "CORDANE_BIN is not set");
-    SimRobot robot;
-    QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
-    robot.scriviFilePorta(QStringLiteral("3"));
-    const QString copia = QDir(robot.cartella()).filePath(QStringLiteral("cordane"));
-    QVERIFY(QFile::copy(originale, copia));
-
-    QProcess programma;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programma.setProcessEnvironment(ambiente);
-    programma.start(copia, {});
-    QVERIFY(programma.waitForStarted(10000));
-    QVERIFY(robot.attendiRicevuti(hex("1B 46"), 3, 0, 20000));
-
-    // A termination signal is a close asked for from outside: the goodbye byte, then the end.
-    programma.terminate();
-    QVERIFY(programma.waitForFinished(10000));
-    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(programma.exitCode(), 0);
-    QVERIFY(robot.attendiRicevuti(hex("04")));
-    QVERIFY2(robot.ricevuti().endsWith(hex("04")), qPrintable(mostraHex(robot.ricevuti().right(16))));
 }
 
 QTEST_MAIN(TestE2eAvvio)

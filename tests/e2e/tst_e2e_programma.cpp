@@ -1,14 +1,12 @@
 // The real program, copied into a folder of its own next to the simulated robot, as a user would run it:
-// it starts, connects on its own, keeps polling, and ends on SIGTERM. Its windows cannot be driven from
-// outside, so no more than that.
+// it starts, connects on its own, keeps polling, and on SIGTERM says goodbye to the robot and ends.
+// Its windows cannot be driven from outside, so no more than that.
 #include "Hex.h"
 #include "SimRobot.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
-
-#include <csignal>
 
 class TestE2eProgramma : public QObject {
     Q_OBJECT
@@ -41,15 +39,13 @@ void TestE2eProgramma::parteECollega() {
     QVERIFY(robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67")));
     QCOMPARE(programma.state(), QProcess::Running);
 
+    // A termination signal is a close asked for from outside: the goodbye byte, then a clean end.
     programma.terminate();
     QVERIFY(programma.waitForFinished(10000));
-    // Either it closes itself on the signal or the signal ends it; any other way out is a crash.
-    const bool chiusoDaSe = programma.exitStatus() == QProcess::NormalExit && programma.exitCode() == 0;
-    const bool chiusoDalSegnale =
-        programma.exitStatus() == QProcess::CrashExit && programma.exitCode() == SIGTERM;
-    QVERIFY2(chiusoDaSe || chiusoDalSegnale,
-             qPrintable(
-                 QStringLiteral("status %1, code %2").arg(programma.exitStatus()).arg(programma.exitCode())));
+    QCOMPARE(programma.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programma.exitCode(), 0);
+    QVERIFY(robot.attendiRicevuti(hex("04")));
+    QVERIFY2(robot.ricevuti().endsWith(hex("04")), qPrintable(mostraHex(robot.ricevuti().right(16))));
 }
 
 QTEST_MAIN(TestE2eProgramma)

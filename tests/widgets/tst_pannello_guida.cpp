@@ -1,14 +1,12 @@
 // The movement group of the main window: the three modes and their layouts, where the focus goes, the
 // guard that lets a held key act once, the on-screen arrows, and the buttons drawn as a label on a shape
 // with their pressed look.
-#include "Applicazione.h"
 #include "BarraStato.h"
 #include "Etichetta.h"
-#include "FakePort.h"
 #include "GuardedTimer.h"
 #include "Hex.h"
 #include "Immagine.h"
-#include "ScriptedBoxes.h"
+#include "ProgrammaDiProva.h"
 #include "Shape.h"
 #include "Twips.h"
 #include "frmEditor.h"
@@ -18,7 +16,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,55 +23,13 @@ const QString Premuto = QStringLiteral("Tasto premuto");
 const QString Rilasciato = QStringLiteral("Tasto rilasciato");
 const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 
-// The program started in a fresh folder without connecting, its port open on a robot that answers
-// every write at once (or, with ritardoRisposta, that much later).
-struct Banco {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
-    FakePort* porta = new FakePort;
-    Applicazione app{porta};
-    ScriptedBoxes box;
-    int ritardoRisposta = 0;
-
-    Banco() {
-        w().impostaCartellaProgramma(cartella.path());
-        QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-        prog.open(QIODevice::WriteOnly);
-        prog.write("0;");
-        prog.close();
-        app.avvia();
-        QApplication::setActiveWindow(&w());
-        porta->open();
-        porta->dopoScrittura = [this](const QByteArray&) {
-            if (ritardoRisposta == 0)
-                porta->feed(QByteArray(1, '\x06'));
-            else
-                QTimer::singleShot(ritardoRisposta, porta, [this] { porta->feed(QByteArray(1, '\x06')); });
-        };
-    }
-    ~Banco() { QDir::setCurrent(cartellaPrima); }
-
-    frmPrincipale& w() { return app.principale(); }
+// The program with its robot answering every write at once (or, with ritardoRisposta, that much later).
+struct Banco : ProgrammaDiProva {
     QWindow* finestra() { return w().windowHandle(); }
     QString inviati() const { return mostraChunks(porta->chunks); }
-    QString stato() { return w().barraStato()->testo(3); }
-    template <class T> T* controllo(const char* nome) {
-        T* c = w().findChild<T*>(QString::fromUtf8(nome));
-        if (!c) qFatal("no control %s", nome);
-        return c;
-    }
+    template <class T> T* controllo(const char* nome) { return c<T>(QString::fromUtf8(nome)); }
     void scegliModo(const char* opzione) {
         QTest::mouseClick(controllo<QRadioButton>(opzione), Qt::LeftButton);
-    }
-    void registra() {
-        app.editor()->show();
-        QApplication::setActiveWindow(&w());
-    }
-    QStringList righe() {
-        QStringList r;
-        for (int i = 0; i < app.editor()->lstMosse()->count(); ++i)
-            r << app.editor()->lstMosse()->item(i)->text();
-        return r;
     }
 
     // Keys as the platform delivers them to the window.

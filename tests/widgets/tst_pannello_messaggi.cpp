@@ -1,14 +1,12 @@
 // The voice-message frame and the phrase and sound boxes of the main window: the delete question, the
 // hover border, the status line, the key filter, the corrections on leaving a box, the spinners, the
 // buttons and where the focus goes; and both catalogues word for word.
-#include "Applicazione.h"
 #include "BarraStato.h"
 #include "ElencoFrasi.h"
 #include "ElencoSuoni.h"
-#include "FakePort.h"
 #include "Hex.h"
 #include "Immagine.h"
-#include "ScriptedBoxes.h"
+#include "ProgrammaDiProva.h"
 #include "Twips.h"
 #include "frmEditor.h"
 #include "frmPrincipale.h"
@@ -21,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using MessageBoxes::Icona;
@@ -206,43 +203,10 @@ QString virgolettata(const char* testo) {
     return QLatin1Char('"') + QString::fromUtf8(testo) + QLatin1Char('"');
 }
 
-// The program started in a fresh folder without connecting, its window on the screen and active, the
-// fake port open.
-struct Finestra {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
-    FakePort* porta = new FakePort;
-    Applicazione app{porta};
-    ScriptedBoxes box;
+// The program on a robot that never answers: none of these actions waits for it.
+struct Finestra : ProgrammaDiProva {
+    Finestra() { risponde = false; }
 
-    Finestra() {
-        w().impostaCartellaProgramma(cartella.path());
-        QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-        if (prog.open(QIODevice::WriteOnly)) prog.write("0;00:00:00,no,no,no,no");
-        prog.close();
-        app.avvia();
-        QApplication::setActiveWindow(&w());
-        porta->open();
-    }
-    ~Finestra() { QDir::setCurrent(cartellaPrima); }
-
-    frmPrincipale& w() { return app.principale(); }
-    template <class T = QWidget> T* c(const QString& nome) {
-        T* trovato = w().findChild<T*>(nome);
-        if (!trovato) qFatal("no control %s", qPrintable(nome));
-        return trovato;
-    }
-    QString pannello3() { return w().barraStato()->testo(3); }
-    void registra() {
-        app.editor()->show();
-        QApplication::setActiveWindow(&w());
-    }
-    QStringList righe() {
-        QStringList r;
-        for (int i = 0; i < app.editor()->lstMosse()->count(); ++i)
-            r << app.editor()->lstMosse()->item(i)->text();
-        return r;
-    }
     // The user clicks into the box, empties it and types.
     void digita(QLineEdit* casella, const QString& testo) {
         QTest::mouseClick(casella, Qt::LeftButton);
@@ -378,7 +342,7 @@ void TestPannelloMessaggi::portaChiusa() {
         visti << r.testo;
     QCOMPARE(visti, boxAttesi);
     QVERIFY(f.porta->chunks.isEmpty());
-    QCOMPARE(f.pannello3(), Prima);
+    QCOMPARE(f.stato(), Prima);
 }
 
 // Points in pixels inside a 15 x 16 picture (225 x 240 twips; the record picture is 15 x 15): the border
@@ -464,7 +428,7 @@ void TestPannelloMessaggi::catalogoFrasi() {
         QCOMPARE(ElencoFrasi::codice(v.numero), v.numero + 66);
         casella->clear();
         casella->setText(QString::number(v.numero));
-        QCOMPARE(f.pannello3(), virgolettata(v.testo));
+        QCOMPARE(f.stato(), virgolettata(v.testo));
     }
     QCOMPARE(ElencoFrasi::testo(0), QString());
     QCOMPARE(ElencoFrasi::testo(141), QString());
@@ -481,7 +445,7 @@ void TestPannelloMessaggi::catalogoSuoni() {
         QCOMPARE(ElencoSuoni::codice(v.numero), v.numero + 206);
         casella->clear();
         casella->setText(QString::number(v.numero));
-        QCOMPARE(f.pannello3(), QString::fromUtf8(v.testo));
+        QCOMPARE(f.stato(), QString::fromUtf8(v.testo));
     }
     QCOMPARE(ElencoSuoni::testo(0), QString());
     QCOMPARE(ElencoSuoni::testo(17), QString());
@@ -497,11 +461,11 @@ void TestPannelloMessaggi::statoIniziale() {
     }
     QCOMPARE(f.c<QScrollBar>(QStringLiteral("SuGiu1"))->maximum(), 140);
     QCOMPARE(f.c<QScrollBar>(QStringLiteral("SuGiu2"))->maximum(), 16);
-    QCOMPARE(f.pannello3(), QString());
+    QCOMPARE(f.stato(), QString());
     QTest::mouseClick(f.c(QStringLiteral("txtValSuono")), Qt::LeftButton);
-    QCOMPARE(f.pannello3(), QStringLiteral("Clacson"));
+    QCOMPARE(f.stato(), QStringLiteral("Clacson"));
     QTest::mouseClick(f.c(QStringLiteral("txtValFrase")), Qt::LeftButton);
-    QCOMPARE(f.pannello3(), virgolettata("Memorizzerò la tua voce per riconoscerti in futuro"));
+    QCOMPARE(f.stato(), virgolettata("Memorizzerò la tua voce per riconoscerti in futuro"));
 }
 
 // Typed after "1" with the cursor at the end; "\r" stands for Enter, "\b" for Backspace.
@@ -569,20 +533,20 @@ void TestPannelloMessaggi::incollare() {
     QGuiApplication::clipboard()->setText(QStringLiteral("25"));
     QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(casella->text(), QStringLiteral("125"));
-    QCOMPARE(f.pannello3(), virgolettata("Sono contento di piacerti!"));
+    QCOMPARE(f.stato(), virgolettata("Sono contento di piacerti!"));
 }
 
 void TestPannelloMessaggi::pannelloMentreSiDigita() {
     Finestra f;
     auto* casella = f.c<QLineEdit>(QStringLiteral("txtValFrase"));
     f.digita(casella, QString());
-    QCOMPARE(f.pannello3(), QString());
+    QCOMPARE(f.stato(), QString());
     const QStringList attesi = {virgolettata("Memorizzerò la tua voce per riconoscerti in futuro"),
                                 virgolettata("Ciao"), virgolettata("Vuoi giocare con me?"), QString()};
     QStringList visti;
     for (const char* cifra : {"1", "4", "0", "5"}) {
         QTest::keyClicks(casella, QString::fromLatin1(cifra));
-        visti << f.pannello3();
+        visti << f.stato();
     }
     QCOMPARE(visti, attesi);
     QCOMPARE(casella->text(), QStringLiteral("1405"));
@@ -639,7 +603,7 @@ void TestPannelloMessaggi::correzioni() {
     QTRY_VERIFY(!casella->hasFocus());
     QCOMPARE(casella->text(), testo);
     QCOMPARE(spinner->value(), spinnerDopo);
-    QCOMPARE(f.pannello3(), pannello);
+    QCOMPARE(f.stato(), pannello);
 }
 
 // The spinner's upper arrow raises the number, the lower one lowers it, within the box's limits.
@@ -671,7 +635,7 @@ void TestPannelloMessaggi::spinner() {
     f.w().scriviStato(QString());
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, su ? 2 : s->height() - 3));
     QCOMPARE(casella->text(), testo);
-    QCOMPARE(f.pannello3(), pannello);
+    QCOMPARE(f.stato(), pannello);
 }
 
 // The wheel turned up raises the number, as the upper arrow does.

@@ -1,13 +1,11 @@
 // The head picture with its eye LEDs (side, arrows, pop-ups, hover rows) and the device controls beside
 // it (hover texts, failures, focus, layout, pictures). What each action sends and records is in the table
 // of manual actions.
-#include "Applicazione.h"
 #include "BarraStato.h"
-#include "FakePort.h"
 #include "GuardedTimer.h"
 #include "Hex.h"
 #include "Immagine.h"
-#include "ScriptedBoxes.h"
+#include "ProgrammaDiProva.h"
 #include "Twips.h"
 #include "frmPrincipale.h"
 
@@ -16,42 +14,21 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 const QString Prima = QStringLiteral("(testo di prima)");
 
-struct Banco {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
-    FakePort* porta = new FakePort;
-    Applicazione app{porta};
-    ScriptedBoxes box;
-    bool risponde = true;
+struct Banco : ProgrammaDiProva {
+    Banco() { w().scriviStato(Prima); }
 
-    Banco() {
-        QDir::setCurrent(cartella.path());
-        w().show();
-        QApplication::setActiveWindow(&w());
-        porta->open();
-        porta->dopoScrittura = [this](const QByteArray&) {
-            if (risponde) porta->feed(QByteArray(1, '\x06'));
-        };
-        w().scriviStato(Prima);
-    }
-    ~Banco() { QDir::setCurrent(cartellaPrima); }
-
-    frmPrincipale& w() { return app.principale(); }
     QWidget* testa() { return w().ImgTesta(); }
     QWidget* area() { return w().centralWidget(); }
-    template <class T = QWidget> T* c(const QString& nome) { return w().findChild<T*>(nome); }
     Immagine* imgfr(int i) { return c<Immagine>(QStringLiteral("imgfr(%1)").arg(i)); }
     QListWidget* lista(bool on) {
         return c<QListWidget>(on ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
     }
     GuardedTimer* timer() { return w().findChild<GuardedTimer*>(QStringLiteral("tmrAnimazFrecce")); }
-    QString stato() { return w().barraStato()->testo(3); }
 
     bool frecceVisibili() {
         for (int i = 0; i < 4; ++i)

@@ -23,11 +23,7 @@ Passo clicca(const char* nome) {
 // The message number; the list holds "1" to "10" as the load step fills it.
 Passo scegliMex(const char* numero) {
     return [numero](frmPrincipale& w) {
-        QComboBox* cb = w.cbMex();
-        if (cb->count() == 0)
-            for (int i = 1; i <= 10; ++i)
-                cb->addItem(QString::number(i));
-        cb->setCurrentText(QString::fromLatin1(numero));
+        w.cbMex()->setCurrentText(QString::fromLatin1(numero));
     };
 }
 

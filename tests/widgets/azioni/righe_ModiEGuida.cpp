@@ -30,19 +30,15 @@ void scegliModo(frmPrincipale& w, const char* opzione) {
     QTest::mouseClick(w.findChild<QRadioButton*>(opzione), Qt::LeftButton);
 }
 
-// The head-step lists as the load step fills them ("2" selected), unless already filled.
-void riempiPassi(frmPrincipale& w) {
-    for (auto [c, ultimo] : {std::pair{w.cbStepV(), 4}, std::pair{w.cbStepO(), 12}}) {
-        if (c->count() == 0)
-            for (int i = 1; i <= ultimo; ++i)
-                c->addItem(QString::number(i));
+// The head-step lists as the load step leaves them ("2" selected).
+void passiADue(frmPrincipale& w) {
+    for (QComboBox* c : {w.cbStepV(), w.cbStepO()})
         c->setCurrentIndex(1);
-    }
 }
 
 Azione modo(const char* opzione, std::function<void(frmPrincipale&)> poi = {}) {
     return [opzione, poi](frmPrincipale& w) {
-        riempiPassi(w);
+        passiADue(w);
         scegliModo(w, opzione);
         if (poi) poi(w);
     };
@@ -50,7 +46,7 @@ Azione modo(const char* opzione, std::function<void(frmPrincipale&)> poi = {}) {
 
 Azione indice(QComboBox* (frmPrincipale::*combo)() const, int i) {
     return [combo, i](frmPrincipale& w) {
-        riempiPassi(w);
+        passiADue(w);
         (w.*combo)()->setCurrentIndex(i);
     };
 }

@@ -89,14 +89,7 @@ AzioneManuale clic(const char* nome, const char* controllo, Qt::MouseButton tast
     return a;
 }
 
-// The load step fills the program list; the table's window has not run it.
-void scegliProgramma(frmPrincipale& w, const QString& numero) {
-    QComboBox* cb = w.cbProgrammi();
-    if (cb->count() == 0)
-        for (int i = 1; i <= 10; ++i)
-            cb->addItem(QString::number(i));
-    cb->setCurrentText(numero);
-}
+void scegliProgramma(frmPrincipale& w, const QString& numero) { w.cbProgrammi()->setCurrentText(numero); }
 } // namespace
 
 QList<AzioneManuale> azioniTestaEDispositivi() {

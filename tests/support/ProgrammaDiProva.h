@@ -1,0 +1,38 @@
+#pragma once
+// The program started in a fresh folder without connecting (its start-up run with "0;" in Prog.dat),
+// its main window on the screen and active, and the fake port open on a robot that answers every write
+// with one byte: at once, `ritardoRisposta` ms later, or not at all (`risponde` false).
+#include "Applicazione.h"
+#include "FakePort.h"
+#include "ScriptedBoxes.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+class frmPrincipale;
+
+class ProgrammaDiProva {
+public:
+    ProgrammaDiProva();
+    ~ProgrammaDiProva();
+
+    QTemporaryDir cartella;
+    QString cartellaPrima;
+    FakePort* porta;
+    Applicazione app;
+    ScriptedBoxes box;
+    bool risponde = true;
+    int ritardoRisposta = 0;
+
+    frmPrincipale& w() { return app.principale(); }
+    // A control of the main window by name; a missing one ends the test program with its name.
+    template <class T = QWidget> T* c(const QString& nome) {
+        return static_cast<T*>(trova(nome, &T::staticMetaObject));
+    }
+    QString stato();     // status-bar panel 3
+    void registra();     // shows the editor, so the manual actions are recorded
+    QStringList righe(); // the editor's move list
+
+private:
+    QObject* trova(const QString& nome, const QMetaObject* tipo);
+};
