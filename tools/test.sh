@@ -15,7 +15,8 @@ cmake --build build -j "$lavori"
 (cd build && ctest --output-on-failure -j "$lavori") || esito=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORDANE_SANITIZE=ON
-cmake --build build-asan -j "$lavori"
+# Only the test programs that run here: one per tests/unit and tests/widgets source.
+cmake --build build-asan -j "$lavori" --target $(basename -s .cpp tests/unit/tst_*.cpp tests/widgets/tst_*.cpp)
 (cd build-asan && ctest --output-on-failure -j "$lavori" -L '^(unit|widgets)$') || esito=1
 
 exit "$esito"
