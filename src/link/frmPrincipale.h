@@ -104,6 +104,8 @@ public:
     void Form_KeyUp(int KeyCode, int Shift);
     // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
     QString StatoTasto() const { return m_StatoTasto; }
+    // A release that turned out to be the keyboard's own repeat: the key is still held.
+    void tastoAncoraTenuto();
     void imgFreccia_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void imgFreccia_MouseUp(int Index, int Button, int Shift, int X, int Y);
 

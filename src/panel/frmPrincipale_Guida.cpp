@@ -92,10 +92,21 @@ public:
         if (e->type() == QEvent::KeyRelease && tasto->isAutoRepeat()) return false;
         const int codice = codiceTasto(tasto->key());
         const int maiuscole = EventiMouse::maiuscole(tasto->modifiers());
-        if (e->type() == QEvent::KeyPress)
+        if (e->type() == QEvent::KeyPress) {
+            // X delivers a repeat as a release and a press with one time stamp; when the press comes in
+            // too late for Qt to pair them, the release has already gone through as the user's.
+            const bool ripetizione = tasto->timestamp() != 0 && tasto->key() == m_rilascio.tasto &&
+                                     tasto->timestamp() == m_rilascio.istante;
+            m_rilascio = {};
+            if (ripetizione) {
+                m_finestra->tastoAncoraTenuto();
+                return false;
+            }
             m_finestra->Form_KeyDown(codice, maiuscole);
-        else
+        } else {
+            m_rilascio = {tasto->key(), tasto->timestamp()};
             m_finestra->Form_KeyUp(codice, maiuscole);
+        }
         // Keys handled inside the answer wait have passed through meanwhile; this one goes on from here.
         passaOltre(e, destinatario);
         return false;
@@ -109,6 +120,10 @@ private:
     }
 
     frmPrincipale* m_finestra;
+    struct {
+        int tasto = 0;
+        quint64 istante = 0;
+    } m_rilascio; // the last release handled
     const QEvent* m_evento = nullptr; // only compared, never read
     QPointer<QWidget> m_ultimo;
 };
@@ -217,6 +232,11 @@ void frmPrincipale::Form_KeyUp(int, int) {
         m_imgFreccia[i]->setImmagine(ListaImg(i));
     if (modoBase()) lblStop_MouseUp(0, 0, 0, 0);
     m_StatoTasto = TastoRilasciato;
+}
+
+void frmPrincipale::tastoAncoraTenuto() {
+    if (m_StatoTasto == TastoRilasciato)
+        m_StatoTasto = TastoPremuto;
 }
 
 void frmPrincipale::imgFreccia_MouseDown(int Index, int, int, int, int) {

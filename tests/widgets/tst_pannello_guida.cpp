@@ -66,6 +66,7 @@ private slots:
     void sceltaACaricamentoNascosto();
     void tastoTenutoAgisceUnaVolta_data();
     void tastoTenutoAgisceUnaVolta();
+    void ripetizioneNonAppaiata();
     void secondoTastoIgnorato();
     void rilascioDuranteLAttesa();
     void ripetizioneDuranteLAttesa();
@@ -260,6 +261,28 @@ void TestPannelloGuida::tastoTenutoAgisceUnaVolta() {
     QCOMPARE(b.w().imgFreccia(1)->immagine(), frmPrincipale::ListaImg(1));
     QCOMPARE(b.inviati(), registrando ? QString() : QStringLiteral("[13] [41] [01]"));
     QCOMPARE(b.righe().size(), registrando ? 1 : 0);
+}
+
+// A repeat whose press reaches the program after its release went through unpaired, as under load: the
+// one time stamp gives it away, and the held key still acts once.
+void TestPannelloGuida::ripetizioneNonAppaiata() {
+    Banco b;
+    auto invia = [&](QEvent::Type tipo, quint64 istante) {
+        QKeyEvent e(tipo, Qt::Key_Up, Qt::NoModifier);
+        e.setTimestamp(istante);
+        QCoreApplication::sendEvent(b.finestra(), &e);
+    };
+    invia(QEvent::KeyPress, 1000);
+    invia(QEvent::KeyRelease, 1500);
+    invia(QEvent::KeyPress, 1500);
+    QCOMPARE(b.w().StatoTasto(), Premuto);
+    invia(QEvent::KeyPress, 1540); // the next repeat, told apart by Qt this time
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
+
+    // A release and a new press at another moment are the user's.
+    invia(QEvent::KeyRelease, 2000);
+    invia(QEvent::KeyPress, 2300);
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [41] [01]"));
 }
 
 // A second key pressed while the first is held does nothing; once the first is up, the second one's
