@@ -211,13 +211,15 @@ void frmPrincipale::tmrControllaConn_Timer() {
         trascorso.start();
         for (;;) {
             attesa.passo();
+            if (!m_COM->isOpen())
+                break; // a disconnect ran meanwhile
             const qint64 ms = trascorso.elapsed();
             if (ms > LinkTimes::RicercaDopoMs) {
                 m_BarraStato->impostaTesto(1, QStringLiteral("Ricerca..."));
                 impostaBarra(LinkTimes::valoreBarra(ms, LinkTimes::LimiteControlloMs));
                 Waits::cediEventi();
             }
-            if (ms > LinkTimes::LimiteControlloMs || !m_COM->isOpen())
+            if (ms > LinkTimes::LimiteControlloMs)
                 break;
             ignoraErrori([&] { letti = m_COM->readAll(); });
             if (!letti.isEmpty())

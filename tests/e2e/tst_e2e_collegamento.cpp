@@ -344,8 +344,8 @@ void TestE2eCollegamento::lineaRiagganciata() {
 
     QCOMPARE(b.pannello3AlloScollegamento == NonTrovato, pulsante == Pulsante1::Mai);
     QCOMPARE(b.pannello(3), QStringLiteral("Disconnesso"));
-    // Pressed during a check, the check's wait may still write "Ricerca..." on its way out.
-    if (pulsante != Pulsante1::DuranteUnControllo) QCOMPARE(b.pannello(1), QStringLiteral("Non connesso"));
+    // Also when pressed during a check: the check ends with the link, without a last "Ricerca...".
+    QCOMPARE(b.pannello(1), QStringLiteral("Non connesso"));
     QVERIFY(b.pulsante1()->isEnabled());
     QCOMPARE(b.finestra.barraPulsanti()->immagine(1), 1);
     QVERIFY(b.timerCollegamentoSpenti());
