@@ -66,7 +66,11 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
     costruisciTimer();
 }
 
-frmPrincipale::~frmPrincipale() = default;
+frmPrincipale::~frmPrincipale() {
+    // While the controls are torn down they still get events (focus, hiding); none may reach a handler
+    // of a window that is already half gone.
+    qDeleteAll(findChildren<QObject*>(NomeFiltroEventi));
+}
 
 void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_imgSensori = new Immagine(QStringLiteral("imgSensori"), area);

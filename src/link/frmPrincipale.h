@@ -29,6 +29,10 @@ public:
     explicit frmPrincipale(SerialPort* COM, QWidget* padre = nullptr);
     ~frmPrincipale() override;
 
+    // The objects that route other controls' events to this window's handlers carry this name, so the
+    // window can remove them before its members go.
+    static inline const QString NomeFiltroEventi = QStringLiteral("filtroEventi");
+
     SerialPort& COM() const { return *m_COM; }
     AltreFinestre& altreFinestre() { return m_finestre; }
 

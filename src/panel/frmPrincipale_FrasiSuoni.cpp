@@ -28,6 +28,7 @@ public:
                   std::function<void()> LostFocus)
         : QObject(casella), m_KeyPress(std::move(KeyPress)), m_Click(std::move(Click)),
           m_LostFocus(std::move(LostFocus)) {
+        setObjectName(frmPrincipale::NomeFiltroEventi);
         casella->installEventFilter(this);
     }
 

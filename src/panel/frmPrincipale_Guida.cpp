@@ -74,6 +74,7 @@ int passi(const QString& testo) {
 class AnteprimaTasti : public QObject {
 public:
     explicit AnteprimaTasti(frmPrincipale* finestra) : QObject(finestra), m_finestra(finestra) {
+        setObjectName(frmPrincipale::NomeFiltroEventi);
         qApp->installEventFilter(this);
     }
 

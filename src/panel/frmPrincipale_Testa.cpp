@@ -40,7 +40,9 @@ const ColoreLED Colori[] = {
 // Runs a function on the events of another object, so the window needs no filter of its own.
 class Filtro : public QObject {
 public:
-    Filtro(QObject* padre, std::function<bool(QEvent*)> f) : QObject(padre), m_f(std::move(f)) {}
+    Filtro(QObject* padre, std::function<bool(QEvent*)> f) : QObject(padre), m_f(std::move(f)) {
+        setObjectName(frmPrincipale::NomeFiltroEventi);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override { return m_f(e); }
