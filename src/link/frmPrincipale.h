@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <QPointer>
 
 class BarraPulsanti;
@@ -73,6 +74,9 @@ public:
     // Recording into the move list.
     bool InserimentoAttivo();
     void Aggiungi(const QString& Stringa);
+    // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
+    // and, when there is a status text, the robot's answer awaited with it.
+    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
 
     QListWidget* lstImgCamera() const { return m_lstImgCamera; }
     static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
@@ -276,8 +280,6 @@ private:
     int posizioneModGiro() const;
     void collegaGuida();
     void costruisciPulsantiEtichetta(QWidget* area);
-    // Recorded as a move-list line while recording, otherwise sent and its answer awaited.
-    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
 
     class QRadioButton* m_opzTesta = nullptr;
     class QRadioButton* m_opzBraccia = nullptr;
@@ -319,7 +321,6 @@ private:
     int rigaComparsa(const ComparsaLED& c, int Y) const;
     void comparsa_MouseMove(ComparsaLED& c, int Y);
     void comparsa_Click(ComparsaLED& c);
-    void dispositivo(const QString& riga, const std::function<void()>& comando, const QString& stato);
 
     QString m_LatoTesta;
     int m_PassoFrecce = 0;

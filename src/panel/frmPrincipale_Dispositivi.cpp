@@ -87,21 +87,9 @@ void frmPrincipale::costruisciDispositivi(QWidget* area) {
     connect(m_cbProgrammi, &QComboBox::activated, this, &frmPrincipale::cbProgrammi_Click);
 }
 
-// Records the line while recording is on; otherwise sends the command and, when there is a status text,
-// waits for the robot's answer with it.
-void frmPrincipale::dispositivo(const QString& riga, const std::function<void()>& comando,
-                                const QString& stato) {
-    if (InserimentoAttivo()) {
-        Aggiungi(riga);
-        return;
-    }
-    comando();
-    if (!stato.isEmpty()) AllaRisposta(stato);
-}
-
 void frmPrincipale::imgLEDPos_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
-    dispositivo(
+    azioneManuale(
         QStringLiteral("LED Posizione ") + acceso(on), [&] { ComandiOrvek::LEDPosizione(COM(), on); },
         QStringLiteral("LED di posizione ") + (on ? QStringLiteral("accesi") : QStringLiteral("spenti")));
 }
@@ -112,25 +100,25 @@ void frmPrincipale::imgLEDPos_MouseMove(int, int, int, int) {
 }
 
 void frmPrincipale::imgPinzaAperta_Click() {
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Pinza Apri"), [&] { ComandiOrvek::Pinza(COM(), true); }, QString());
 }
 
 void frmPrincipale::imgPinzaChiusa_Click() {
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Pinza Chiudi"), [&] { ComandiOrvek::Pinza(COM(), false); }, QString());
 }
 
 void frmPrincipale::imgToolDx_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Tool Destro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 1, on); },
         QStringLiteral("Tool destro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
 }
 
 void frmPrincipale::imgToolSx_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Tool Sinistro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 2, on); },
         QStringLiteral("Tool sinistro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
 }
@@ -144,14 +132,14 @@ void frmPrincipale::imgToolSx_MouseMove(int, int, int, int) {
 
 void frmPrincipale::imgPlayProg_Click() {
     const QString numero = m_cbProgrammi->currentText();
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Prog interno ") + numero,
         [&] { ComandiOrvek::ProgrammaInterno(COM(), numero.toInt()); },
         QStringLiteral("Programma interno del ROBOT avviato."));
 }
 
 void frmPrincipale::imgStopProg_Click() {
-    dispositivo(
+    azioneManuale(
         QStringLiteral("Prog interno Stop"), [&] { ComandiOrvek::ProgrammaInterno(COM(), 0); },
         QStringLiteral("Programma interno del ROBOT arrestato."));
 }

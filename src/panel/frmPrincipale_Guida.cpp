@@ -140,16 +140,6 @@ void frmPrincipale::collegaGuida() {
     }
 }
 
-void frmPrincipale::azioneManuale(const QString& riga, const std::function<void()>& comando,
-                                  const QString& stato) {
-    if (InserimentoAttivo()) {
-        Aggiungi(riga);
-        return;
-    }
-    comando();
-    AllaRisposta(stato);
-}
-
 void frmPrincipale::Form_KeyDown(int KeyCode, int) {
     if (m_StatoTasto == TastoPremuto) return;
     if (const int freccia = frecciaDelTasto(KeyCode)) {

@@ -69,27 +69,15 @@ void frmPrincipale::cbMex_Click() {
 }
 
 void frmPrincipale::pulPlayMex_Click() {
-    if (InserimentoAttivo()) {
-        Aggiungi(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"));
-        return;
-    }
-    ComandiOrvek::PlayMessaggio(COM(), numeroMex());
+    azioneManuale(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"), [&] { ComandiOrvek::PlayMessaggio(COM(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulRegistraMex_Click() {
-    if (InserimentoAttivo()) {
-        Aggiungi(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"));
-        return;
-    }
-    ComandiOrvek::RegistraMessaggio(COM(), numeroMex());
+    azioneManuale(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"), [&] { ComandiOrvek::RegistraMessaggio(COM(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulStopMex_Click() {
-    if (InserimentoAttivo()) {
-        Aggiungi(QStringLiteral("Mex stop"));
-        return;
-    }
-    ComandiOrvek::StopMessaggio(COM());
+    azioneManuale(QStringLiteral("Mex stop"), [&] { ComandiOrvek::StopMessaggio(COM()); }, QString());
 }
 
 void frmPrincipale::pulCancMex_Click() {
