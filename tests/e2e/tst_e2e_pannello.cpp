@@ -102,21 +102,14 @@ void TestE2ePannello::frecciaSuNelProgrammaVero() {
     SchermoVirtuale schermo;
     if (!schermo.avvia()) QSKIP("no virtual X display (Xvfb)");
 
-    const QString originale = qEnvironmentVariable("CORDANE_BIN");
-    QVERIFY2(!originale.isEmpty(), "CORDANE_BIN is not set");
     SimRobot robot;
     QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
     robot.scriviFilePorta(QStringLiteral("3"));
-    const QString copia = QDir(robot.cartella()).filePath(QStringLiteral("cordane"));
-    QVERIFY(QFile::copy(originale, copia));
-
     QProcess programma;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("QT_QPA_PLATFORM"));
     ambiente.insert(QStringLiteral("DISPLAY"), schermo.display);
-    programma.setProcessEnvironment(ambiente);
-    programma.start(copia, {});
-    QVERIFY(programma.waitForStarted(10000));
+    QVERIFY2(robot.avviaProgramma(programma, ambiente), qPrintable(robot.errore()));
     QVERIFY2(robot.attendiRicevuti(hex("1B 46"), 3, 0, 20000), "the program did not connect");
 
     // With no window manager on the display, the program's window gets the keyboard by name.

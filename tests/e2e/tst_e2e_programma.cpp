@@ -15,23 +15,14 @@ private slots:
 };
 
 void TestE2eProgramma::parteECollega() {
-    const QString originale = qEnvironmentVariable("CORDANE_BIN");
-    QVERIFY2(!originale.isEmpty(), "CORDANE_BIN is not set");
     SimRobot robot;
     QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
     // "Porta COM" names the robot; without Prog.dat the program connects at start-up.
     robot.scriviFilePorta(QStringLiteral("3"));
-    const QString copia = QDir(robot.cartella()).filePath(QStringLiteral("cordane"));
-    QVERIFY(QFile::copy(originale, copia));
-
     QProcess programma;
-    programma.setWorkingDirectory(QDir::tempPath()); // started from elsewhere, as a launcher would
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    programma.setProcessEnvironment(ambiente);
-    programma.setProcessChannelMode(QProcess::ForwardedChannels);
-    programma.start(copia, {});
-    QVERIFY2(programma.waitForStarted(10000), qPrintable(programma.errorString()));
+    QVERIFY2(robot.avviaProgramma(programma, ambiente), qPrintable(robot.errore()));
 
     // Connected, and still running a few seconds on: ten sensor polls have come in.
     QVERIFY2(robot.attendiRicevuti(hex("1B 46"), 10, 0, 20000),

@@ -73,6 +73,28 @@ QList<qint64> SimRobot::istanti(const QByteArray& sequenza, int da) const {
     return trovati;
 }
 
+bool SimRobot::avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente) {
+    const QString originale = qEnvironmentVariable("CORDANE_BIN");
+    if (originale.isEmpty()) {
+        m_errore = QStringLiteral("CORDANE_BIN is not set");
+        return false;
+    }
+    const QString copia = QDir(cartella()).filePath(QStringLiteral("cordane"));
+    if (!QFile::exists(copia) && !QFile::copy(originale, copia)) {
+        m_errore = QStringLiteral("cannot copy %1 into %2").arg(originale, cartella());
+        return false;
+    }
+    programma.setWorkingDirectory(QDir::tempPath()); // started from elsewhere, as a launcher would
+    programma.setProcessEnvironment(ambiente);
+    programma.setProcessChannelMode(QProcess::ForwardedChannels);
+    programma.start(copia, {});
+    if (!programma.waitForStarted(AvvioMs)) {
+        m_errore = QStringLiteral("%1 did not start: %2").arg(copia, programma.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool SimRobot::attendiRicevuti(const QByteArray& sequenza, int n, int da, int limiteMs) {
     return QTest::qWaitFor([&] { return quante(sequenza, da) >= n; }, limiteMs);
 }

@@ -30,6 +30,11 @@ public:
     // Writes "Porta COM" in cartella() as the program does: the text and CR LF.
     void scriviFilePorta(const QString& testo) const;
 
+    // Copies the real program (found through CORDANE_BIN) into cartella(), where it finds the robot as
+    // COMn and keeps its files, and starts it from another folder with the given environment. False
+    // (with errore() saying why) when it could not be copied or started.
+    bool avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente);
+
     // Sends control lines and returns once the simulator has applied them.
     bool comanda(const QString& riga);
     // Sends a control line without waiting (hangup ends the simulator, so nothing would come back).
