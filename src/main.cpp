@@ -1,7 +1,7 @@
-#include "Applicazione.h"
-#include "QtSerialPort.h"
-#include "SegnaliChiusura.h"
-#include "frmPrincipale.h"
+#include "app/Applicazione.h"
+#include "link/QtSerialPort.h"
+#include "common/SegnaliChiusura.h"
+#include "principale/frmPrincipale.h"
 
 #include <QApplication>
 

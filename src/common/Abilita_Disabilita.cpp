@@ -1,6 +1,6 @@
-#include "Abilita_Disabilita.h"
+#include "common/Abilita_Disabilita.h"
 
-#include "GuardedTimer.h"
+#include "common/GuardedTimer.h"
 
 #include <QAction>
 #include <QWidget>

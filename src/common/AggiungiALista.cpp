@@ -1,4 +1,4 @@
-#include "AggiungiALista.h"
+#include "common/AggiungiALista.h"
 
 #include <QComboBox>
 #include <QListWidget>

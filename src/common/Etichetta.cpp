@@ -1,4 +1,4 @@
-#include "Etichetta.h"
+#include "common/Etichetta.h"
 
 using namespace EventiMouse;
 

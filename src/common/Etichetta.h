@@ -1,7 +1,7 @@
 #pragma once
 // A label with the mouse events of the window handlers (positions in twips); transparent unless a
 // background is set. Used for captions and for the buttons drawn as a label on a shape.
-#include "EventiMouse.h"
+#include "common/EventiMouse.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "EventiMouse.h"
+#include "common/EventiMouse.h"
 
-#include "Twips.h"
+#include "common/Twips.h"
 
 namespace EventiMouse {
 int pulsante(Qt::MouseButton b) {

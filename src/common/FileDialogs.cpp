@@ -1,4 +1,4 @@
-#include "FileDialogs.h"
+#include "common/FileDialogs.h"
 
 #include <QFileDialog>
 #include <QStringList>

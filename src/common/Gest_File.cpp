@@ -1,4 +1,4 @@
-#include "Gest_File.h"
+#include "common/Gest_File.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Gest_Variabili.h"
+#include "common/Gest_Variabili.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "GuardedTimer.h"
+#include "common/GuardedTimer.h"
 
 GuardedTimer::GuardedTimer(const QString& nome, int intervalloMs, bool abilitato, QObject* padre)
     : QObject(padre), m_intervallo(intervalloMs), m_abilitato(abilitato) {

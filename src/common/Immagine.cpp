@@ -1,4 +1,4 @@
-#include "Immagine.h"
+#include "common/Immagine.h"
 
 #include <QIcon>
 #include <QResizeEvent>

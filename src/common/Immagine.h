@@ -2,7 +2,7 @@
 // A picture control: shows a picture stretched to its size (or none), with a tooltip, an optional
 // single-line border, and the mouse events of the window handlers (positions in twips). The pictures are
 // drawn for this program as SVG and compiled in.
-#include "EventiMouse.h"
+#include "common/EventiMouse.h"
 
 #include <QLabel>
 

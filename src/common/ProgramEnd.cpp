@@ -1,4 +1,4 @@
-#include "ProgramEnd.h"
+#include "common/ProgramEnd.h"
 
 #include <cstdio>
 #include <cstdlib>

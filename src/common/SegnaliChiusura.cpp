@@ -1,4 +1,4 @@
-#include "SegnaliChiusura.h"
+#include "common/SegnaliChiusura.h"
 
 #include <QObject>
 #include <QSocketNotifier>

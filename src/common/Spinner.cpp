@@ -1,4 +1,4 @@
-#include "Spinner.h"
+#include "common/Spinner.h"
 
 QScrollBar* creaSpinner(const QString& nome, QWidget* padre, int minimo, int massimo) {
     auto* s = new QScrollBar(Qt::Vertical, padre);

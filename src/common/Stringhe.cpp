@@ -1,6 +1,6 @@
-#include "Stringhe.h"
+#include "common/Stringhe.h"
 
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QWidget>

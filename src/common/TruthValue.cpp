@@ -1,4 +1,4 @@
-#include "TruthValue.h"
+#include "common/TruthValue.h"
 
 bool leggiVerita(const QString& testo) {
     const QString t = testo.trimmed();

@@ -1,6 +1,6 @@
-#include "VisErrori.h"
+#include "common/VisErrori.h"
 
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "Waits.h"
+#include "common/Waits.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,6 +1,6 @@
-#include "BarraStato.h"
+#include "link/BarraStato.h"
 
-#include "Twips.h"
+#include "common/Twips.h"
 
 namespace {
 constexpr int LarghezzePannelli[3] = {1200, 600, 6240}; // twips

@@ -1,4 +1,4 @@
-#include "BufferIngresso.h"
+#include "link/BufferIngresso.h"
 
 #include <algorithm>
 

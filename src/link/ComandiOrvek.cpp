@@ -1,8 +1,8 @@
-#include "ComandiOrvek.h"
+#include "link/ComandiOrvek.h"
 
-#include "MessageBoxes.h"
-#include "SerialPort.h"
-#include "TextCodec.h"
+#include "common/MessageBoxes.h"
+#include "link/SerialPort.h"
+#include "common/TextCodec.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "MessaggiRobot.h"
+#include "link/MessaggiRobot.h"
 
 namespace MessaggiRobot {
 

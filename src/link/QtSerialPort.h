@@ -1,7 +1,7 @@
 #pragma once
 // The product's port: a QSerialPort at 9600 8N1. Port n is the file or link COMn in the current (program)
 // folder when there is one, else the system's n-th serial port.
-#include "SerialPort.h"
+#include "link/SerialPort.h"
 
 #include <QSerialPort>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's only channel to the robot: exactly the operations it uses. Write, read-all and the waiting
 // count throw ErroreCom 8018 while the port is closed; open throws an ErroreCom with a readable text.
-#include "ErroreCom.h"
+#include "link/ErroreCom.h"
 
 #include <QByteArray>
 #include <QObject>

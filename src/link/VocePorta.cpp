@@ -1,9 +1,9 @@
-#include "VocePorta.h"
+#include "link/VocePorta.h"
 
-#include "MessageBoxes.h"
-#include "Shape.h"
-#include "Spinner.h"
-#include "Twips.h"
+#include "common/MessageBoxes.h"
+#include "common/Shape.h"
+#include "common/Spinner.h"
+#include "common/Twips.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "frmImpostaPorta.h"
+#include "link/frmImpostaPorta.h"
 
-#include "Twips.h"
-#include "VocePorta.h"
+#include "common/Twips.h"
+#include "link/VocePorta.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "frmEditor.h"
+#include "movelists/frmEditor.h"
 
-#include "Twips.h"
-#include "Waits.h"
+#include "common/Twips.h"
+#include "common/Waits.h"
 
 #include <QCloseEvent>
 #include <QFont>

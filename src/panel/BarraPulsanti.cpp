@@ -1,6 +1,6 @@
-#include "BarraPulsanti.h"
+#include "panel/BarraPulsanti.h"
 
-#include "Twips.h"
+#include "common/Twips.h"
 
 #include <QIcon>
 

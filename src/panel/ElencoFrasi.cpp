@@ -1,4 +1,4 @@
-#include "ElencoFrasi.h"
+#include "panel/ElencoFrasi.h"
 
 namespace {
 // Written as the robot says them: three full stops, not an ellipsis character.

@@ -1,4 +1,4 @@
-#include "ElencoSuoni.h"
+#include "panel/ElencoSuoni.h"
 
 namespace {
 const char* const Suoni[ElencoSuoni::Quante] = {

@@ -1,9 +1,9 @@
 // The toolbar's handler: dispatches on the picture the pressed button shows.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "BarraPulsanti.h"
-#include "GuardedTimer.h"
-#include "MessageBoxes.h"
+#include "panel/BarraPulsanti.h"
+#include "common/GuardedTimer.h"
+#include "common/MessageBoxes.h"
 
 namespace {
 void chiama(const std::function<void()>& f) {

@@ -1,10 +1,10 @@
 // Position LEDs, gripper, tools and the programs stored in the robot.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "ComandiOrvek.h"
-#include "Etichetta.h"
-#include "Immagine.h"
-#include "Twips.h"
+#include "link/ComandiOrvek.h"
+#include "common/Etichetta.h"
+#include "common/Immagine.h"
+#include "common/Twips.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,14 +1,14 @@
 // Phrases and sounds: two number boxes with spinners; while a number changes the status line shows its
 // phrase or sound, and the buttons make the robot speak or play it (or record the line).
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "Spinner.h"
+#include "common/Spinner.h"
 
-#include "ComandiOrvek.h"
-#include "ElencoFrasi.h"
-#include "ElencoSuoni.h"
-#include "Immagine.h"
-#include "Twips.h"
+#include "link/ComandiOrvek.h"
+#include "panel/ElencoFrasi.h"
+#include "panel/ElencoSuoni.h"
+#include "common/Immagine.h"
+#include "common/Twips.h"
 
 #include <QFocusEvent>
 #include <QFont>

@@ -1,10 +1,10 @@
 // Driving by keyboard and by the on-screen arrows. The window sees every key before the control that has
 // the focus, and a key that has acted is not acted on again until some key is released.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "ComandiOrvek.h"
-#include "EventiMouse.h"
-#include "Immagine.h"
+#include "link/ComandiOrvek.h"
+#include "common/EventiMouse.h"
+#include "common/Immagine.h"
 
 #include <QApplication>
 #include <QComboBox>

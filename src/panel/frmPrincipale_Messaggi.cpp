@@ -1,11 +1,11 @@
 // The voice messages: the robot keeps ten recorded messages; the frame "Messaggi" chooses one and plays,
 // records, stops or deletes it. None of these waits for the robot or writes a status text.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "ComandiOrvek.h"
-#include "Immagine.h"
-#include "MessageBoxes.h"
-#include "Twips.h"
+#include "link/ComandiOrvek.h"
+#include "common/Immagine.h"
+#include "common/MessageBoxes.h"
+#include "common/Twips.h"
 
 #include <QComboBox>
 #include <QFont>

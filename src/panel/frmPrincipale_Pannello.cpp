@@ -1,12 +1,12 @@
 // The movement group of the manual panel: the three modes, the combo boxes with their icons, the arrows,
 // and where the keyboard focus goes after a click on them.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "Etichetta.h"
-#include "EventiMouse.h"
-#include "Immagine.h"
-#include "Shape.h"
-#include "Twips.h"
+#include "common/Etichetta.h"
+#include "common/EventiMouse.h"
+#include "common/Immagine.h"
+#include "common/Shape.h"
+#include "common/Twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The push buttons drawn as a label lying on a shape: "Accendi tutti" and "Spegni tutti" in the head
 // picture, "Scatta" and "STOP". Pressed, shape and label move 50 twips right and down; released, they go
 // back to their rest place; the click then runs the action.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "ComandiOrvek.h"
-#include "Etichetta.h"
-#include "Shape.h"
-#include "Twips.h"
+#include "link/ComandiOrvek.h"
+#include "common/Etichetta.h"
+#include "common/Shape.h"
+#include "common/Twips.h"
 
 #include <QFont>
 #include <QLabel>

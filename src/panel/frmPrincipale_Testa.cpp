@@ -1,14 +1,14 @@
 // The head picture and the eye LEDs: the side chosen with the pointer, the four arrows that close in on
 // the chosen eye, and the two pop-ups that switch one LED on or off.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "ComandiOrvek.h"
-#include "Etichetta.h"
-#include "EventiMouse.h"
-#include "GuardedTimer.h"
-#include "Immagine.h"
-#include "Shape.h"
-#include "Twips.h"
+#include "link/ComandiOrvek.h"
+#include "common/Etichetta.h"
+#include "common/EventiMouse.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
+#include "common/Shape.h"
+#include "common/Twips.h"
 
 #include <QFont>
 #include <QListWidget>

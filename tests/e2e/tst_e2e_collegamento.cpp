@@ -1,17 +1,17 @@
 // The link's life cycle end to end: the real main window and serial port against the simulated robot on a
 // pseudo-terminal. Connect and the sensor poll, a short greeting and the time-out, the port dialog, a port
 // that cannot be opened, the watchdog, the answer wait and a line that hangs up.
-#include "BarraPulsanti.h"
-#include "BarraStato.h"
-#include "ComandiOrvek.h"
-#include "GuardedTimer.h"
+#include "panel/BarraPulsanti.h"
+#include "link/BarraStato.h"
+#include "link/ComandiOrvek.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "QtSerialPort.h"
+#include "link/QtSerialPort.h"
 #include "ScriptedBoxes.h"
 #include "SimRobot.h"
-#include "VocePorta.h"
-#include "frmImpostaPorta.h"
-#include "frmPrincipale.h"
+#include "link/VocePorta.h"
+#include "link/frmImpostaPorta.h"
+#include "principale/frmPrincipale.h"
 
 #include <QLabel>
 #include <QLineEdit>

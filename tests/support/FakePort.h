@@ -1,7 +1,7 @@
 #pragma once
 // An in-memory port for protocol tests: records every write as its own chunk and lets the test feed
 // bytes as if the robot had sent them.
-#include "SerialPort.h"
+#include "link/SerialPort.h"
 
 #include <QList>
 #include <functional>

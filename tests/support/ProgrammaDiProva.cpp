@@ -1,8 +1,8 @@
 #include "ProgrammaDiProva.h"
 
-#include "BarraStato.h"
-#include "frmEditor.h"
-#include "frmPrincipale.h"
+#include "link/BarraStato.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmPrincipale.h"
 
 #include <QApplication>
 #include <QFile>

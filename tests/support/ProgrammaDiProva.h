@@ -2,7 +2,7 @@
 // The program started in a fresh folder without connecting (its start-up run with "0;" in Prog.dat),
 // its main window on the screen and active, and the fake port open on a robot that answers every write
 // with one byte: at once, `ritardoRisposta` ms later, or not at all (`risponde` false).
-#include "Applicazione.h"
+#include "app/Applicazione.h"
 #include "FakePort.h"
 #include "ScriptedBoxes.h"
 

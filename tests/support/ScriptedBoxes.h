@@ -1,6 +1,6 @@
 #pragma once
 // Records every message box and answers it from a script (OK when the script is empty).
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 // The bytes and write chunks of every robot command, and what a closed port shows.
-#include "ComandiOrvek.h"
+#include "link/ComandiOrvek.h"
 #include "FakePort.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"

@@ -1,8 +1,8 @@
 // The receive buffer and the rules of the robot's messages: lengths, battery classes and the texts
 // handed to the list processor.
-#include "BufferIngresso.h"
+#include "link/BufferIngresso.h"
 #include "Hex.h"
-#include "MessaggiRobot.h"
+#include "link/MessaggiRobot.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

@@ -1,17 +1,17 @@
 // The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
 // arrays, the code page and the truth-value rule.
-#include "Abilita_Disabilita.h"
-#include "AggiungiALista.h"
-#include "Gest_File.h"
-#include "Gest_Variabili.h"
-#include "GuardedTimer.h"
+#include "common/Abilita_Disabilita.h"
+#include "common/AggiungiALista.h"
+#include "common/Gest_File.h"
+#include "common/Gest_Variabili.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
-#include "Se_Casi.h"
-#include "Stringhe.h"
-#include "TextCodec.h"
-#include "TruthValue.h"
-#include "VisErrori.h"
+#include "common/Se_Casi.h"
+#include "common/Stringhe.h"
+#include "common/TextCodec.h"
+#include "common/TruthValue.h"
+#include "common/VisErrori.h"
 
 #include <QComboBox>
 #include <QLabel>

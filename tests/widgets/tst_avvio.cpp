@@ -1,17 +1,17 @@
 // Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
 // splash animation, minimise and restore with the editor, and closing.
-#include "Applicazione.h"
-#include "BarraPulsanti.h"
-#include "BarraStato.h"
+#include "app/Applicazione.h"
+#include "panel/BarraPulsanti.h"
+#include "link/BarraStato.h"
 #include "FakePort.h"
-#include "GuardedTimer.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "Immagine.h"
-#include "ProgramEnd.h"
+#include "common/Immagine.h"
+#include "common/ProgramEnd.h"
 #include "ScriptedBoxes.h"
-#include "frmEditor.h"
-#include "frmPrincipale.h"
-#include "frmSchermataIniziale.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmPrincipale.h"
+#include "principale/frmSchermataIniziale.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // Every manual action of the main window from one table: the bytes and write chunks it sends, the status
 // text it leaves in panel 3, and the line it records instead while recording is on, so that a recorded
 // line always stands for what the action sends.
-#include "BarraStato.h"
+#include "link/BarraStato.h"
 #include "Hex.h"
 #include "ProgrammaDiProva.h"
 #include "azioni/AzioneManuale.h"
-#include "frmEditor.h"
-#include "frmPrincipale.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmPrincipale.h"
 
 #include <QListWidget>
 #include <QtTest>

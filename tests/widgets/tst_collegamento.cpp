@@ -1,14 +1,14 @@
 // The link's life cycle on an in-memory port: connect, time-out and retry byte, abandon, port errors, the
 // port dialog, the watchdog, the answer wait, disconnect and the toolbar.
-#include "BarraPulsanti.h"
-#include "BarraStato.h"
+#include "panel/BarraPulsanti.h"
+#include "link/BarraStato.h"
 #include "FakePort.h"
-#include "GuardedTimer.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
-#include "VocePorta.h"
-#include "frmImpostaPorta.h"
-#include "frmPrincipale.h"
+#include "link/VocePorta.h"
+#include "link/frmImpostaPorta.h"
+#include "principale/frmPrincipale.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

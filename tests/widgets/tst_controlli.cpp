@@ -1,7 +1,7 @@
 // The picture and label controls report mouse events as the window handlers expect them: a double click
 // is a click, then a double click — its second press is no new mouse-down and its release no new click.
-#include "Etichetta.h"
-#include "Immagine.h"
+#include "common/Etichetta.h"
+#include "common/Immagine.h"
 
 #include <QSignalSpy>
 #include <QtTest>

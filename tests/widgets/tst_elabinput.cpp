@@ -1,14 +1,14 @@
 // The input processor of the main window: what each message from the robot does to the indicators,
 // the status bar and the other windows, how it waits for messages still arriving, and that a failing
 // hand-over does not stop it.
-#include "BarraStato.h"
+#include "link/BarraStato.h"
 #include "FakePort.h"
-#include "Gest_File.h"
-#include "GuardedTimer.h"
+#include "common/Gest_File.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "Twips.h"
-#include "Waits.h"
-#include "frmPrincipale.h"
+#include "common/Twips.h"
+#include "common/Waits.h"
+#include "principale/frmPrincipale.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

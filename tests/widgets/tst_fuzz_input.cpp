@@ -2,10 +2,10 @@
 // never hold more than it was given, hand over exactly what a plain walk over the stream finds, and
 // drain once every message it started is complete.
 #include "FakePort.h"
-#include "GuardedTimer.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "Waits.h"
-#include "frmPrincipale.h"
+#include "common/Waits.h"
+#include "principale/frmPrincipale.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The options dialog: loading both settings, the port box's checks, saving and cancelling.
-#include "Applicazione.h"
-#include "BarraPulsanti.h"
+#include "app/Applicazione.h"
+#include "panel/BarraPulsanti.h"
 #include "FakePort.h"
 #include "ScriptedBoxes.h"
-#include "VocePorta.h"
-#include "frmOpzioni.h"
-#include "frmPrincipale.h"
+#include "link/VocePorta.h"
+#include "principale/frmOpzioni.h"
+#include "principale/frmPrincipale.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,15 +1,15 @@
 // The voice-message frame and the phrase and sound boxes of the main window: the delete question, the
 // hover border, the status line, the key filter, the corrections on leaving a box, the spinners, the
 // buttons and where the focus goes; and both catalogues word for word.
-#include "BarraStato.h"
-#include "ElencoFrasi.h"
-#include "ElencoSuoni.h"
+#include "link/BarraStato.h"
+#include "panel/ElencoFrasi.h"
+#include "panel/ElencoSuoni.h"
 #include "Hex.h"
-#include "Immagine.h"
+#include "common/Immagine.h"
 #include "ProgrammaDiProva.h"
-#include "Twips.h"
-#include "frmEditor.h"
-#include "frmPrincipale.h"
+#include "common/Twips.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmPrincipale.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,13 +1,13 @@
 // The head picture with its eye LEDs (side, arrows, pop-ups, hover rows) and the device controls beside
 // it (hover texts, failures, focus, layout, pictures). What each action sends and records is in the table
 // of manual actions.
-#include "BarraStato.h"
-#include "GuardedTimer.h"
+#include "link/BarraStato.h"
+#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "Immagine.h"
+#include "common/Immagine.h"
 #include "ProgrammaDiProva.h"
-#include "Twips.h"
-#include "frmPrincipale.h"
+#include "common/Twips.h"
+#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Draws the program's windows offscreen into PNG files, for the README and for reviewing the artwork.
 // Usage: cordane-screenshot <output folder>
-#include "Applicazione.h"
-#include "QtSerialPort.h"
-#include "frmEditor.h"
-#include "frmOpzioni.h"
-#include "frmPrincipale.h"
-#include "frmSchermataIniziale.h"
+#include "app/Applicazione.h"
+#include "link/QtSerialPort.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmOpzioni.h"
+#include "principale/frmPrincipale.h"
+#include "principale/frmSchermataIniziale.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // One manual action of the main window, as the table of manual actions drives it: what it sends when
 // recording is off, the status text it leaves, and the move-list line it records instead.
-#include "MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 // Voice messages (play, record, stop, delete with a message number), phrases and sounds.
 #include "azioni/AzioneManuale.h"
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QLineEdit>

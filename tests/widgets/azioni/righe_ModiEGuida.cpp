@@ -1,9 +1,9 @@
 // The keys, the on-screen arrows and the label push buttons, in every mode where they drive something.
 #include "azioni/AzioneManuale.h"
 
-#include "Etichetta.h"
-#include "Immagine.h"
-#include "frmPrincipale.h"
+#include "common/Etichetta.h"
+#include "common/Immagine.h"
+#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The eye LEDs of the head picture, the position LEDs, the gripper, the tools and the stored programs.
-#include "Immagine.h"
+#include "common/Immagine.h"
 #include "azioni/AzioneManuale.h"
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QListWidget>

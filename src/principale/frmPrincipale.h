@@ -2,9 +2,9 @@
 // The main window: the robot link (connect, watchdog, disconnect, the answer wait), the input processor
 // with its indicators, the status and progress bars and the toolbar. Its handlers are spread over
 // several files by concern.
-#include "AltreFinestre.h"
-#include "BufferIngresso.h"
-#include "ComandiOrvek.h"
+#include "principale/AltreFinestre.h"
+#include "link/BufferIngresso.h"
+#include "link/ComandiOrvek.h"
 
 #include <QMainWindow>
 #include <array>

@@ -1,10 +1,10 @@
-#include "Applicazione.h"
+#include "app/Applicazione.h"
 
-#include "GuardedTimer.h"
-#include "frmEditor.h"
-#include "frmOpzioni.h"
-#include "frmPrincipale.h"
-#include "frmSchermataIniziale.h"
+#include "common/GuardedTimer.h"
+#include "movelists/frmEditor.h"
+#include "principale/frmOpzioni.h"
+#include "principale/frmPrincipale.h"
+#include "principale/frmSchermataIniziale.h"
 
 #include <QLabel>
 

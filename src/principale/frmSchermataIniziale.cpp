@@ -1,8 +1,8 @@
-#include "frmSchermataIniziale.h"
+#include "principale/frmSchermataIniziale.h"
 
-#include "GuardedTimer.h"
-#include "Immagine.h"
-#include "Twips.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
+#include "common/Twips.h"
 
 #include <QCoreApplication>
 #include <QFrame>

@@ -1,16 +1,16 @@
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "BarraPulsanti.h"
-#include "BarraStato.h"
-#include "GuardedTimer.h"
-#include "Immagine.h"
-#include "LinkTimes.h"
-#include "MessaggiRobot.h"
-#include "SerialPort.h"
-#include "Shape.h"
-#include "Twips.h"
-#include "Waits.h"
-#include "frmImpostaPorta.h"
+#include "panel/BarraPulsanti.h"
+#include "link/BarraStato.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
+#include "link/LinkTimes.h"
+#include "link/MessaggiRobot.h"
+#include "link/SerialPort.h"
+#include "common/Shape.h"
+#include "common/Twips.h"
+#include "common/Waits.h"
+#include "link/frmImpostaPorta.h"
 
 #include <QFont>
 #include <QCoreApplication>

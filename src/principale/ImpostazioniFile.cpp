@@ -1,4 +1,4 @@
-#include "ImpostazioniFile.h"
+#include "principale/ImpostazioniFile.h"
 
 #include <cctype>
 

@@ -1,15 +1,15 @@
 // The input processor: takes whole messages off the front of the receive buffer and acts on them.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "Gest_Variabili.h"
-#include "GuardedTimer.h"
-#include "Immagine.h"
-#include "MessaggiRobot.h"
-#include "SerialPort.h"
-#include "Shape.h"
-#include "BarraStato.h"
-#include "Twips.h"
-#include "Waits.h"
+#include "common/Gest_Variabili.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
+#include "link/MessaggiRobot.h"
+#include "link/SerialPort.h"
+#include "common/Shape.h"
+#include "link/BarraStato.h"
+#include "common/Twips.h"
+#include "common/Waits.h"
 
 #include <QLabel>
 

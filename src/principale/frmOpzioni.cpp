@@ -1,9 +1,9 @@
-#include "frmOpzioni.h"
+#include "principale/frmOpzioni.h"
 
-#include "Gest_File.h"
-#include "ImpostazioniFile.h"
-#include "Twips.h"
-#include "VocePorta.h"
+#include "common/Gest_File.h"
+#include "principale/ImpostazioniFile.h"
+#include "common/Twips.h"
+#include "link/VocePorta.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // Recording the main window's manual actions into the move list.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "frmEditor.h"
+#include "movelists/frmEditor.h"
 
 bool frmPrincipale::InserimentoAttivo() {
     frmEditor* editor = m_finestre.editor ? m_finestre.editor() : nullptr;

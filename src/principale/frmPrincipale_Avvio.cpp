@@ -1,18 +1,18 @@
 // Start-up, activation, minimising and closing of the main window.
-#include "frmPrincipale.h"
+#include "principale/frmPrincipale.h"
 
-#include "BarraStato.h"
-#include "ComandiOrvek.h"
-#include "Gest_File.h"
-#include "GuardedTimer.h"
-#include "ImpostazioniFile.h"
-#include "Immagine.h"
-#include "ProgramEnd.h"
-#include "SerialPort.h"
-#include "TextCodec.h"
-#include "Twips.h"
-#include "Waits.h"
-#include "frmEditor.h"
+#include "link/BarraStato.h"
+#include "link/ComandiOrvek.h"
+#include "common/Gest_File.h"
+#include "common/GuardedTimer.h"
+#include "principale/ImpostazioniFile.h"
+#include "common/Immagine.h"
+#include "common/ProgramEnd.h"
+#include "link/SerialPort.h"
+#include "common/TextCodec.h"
+#include "common/Twips.h"
+#include "common/Waits.h"
+#include "movelists/frmEditor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
