@@ -171,6 +171,7 @@ void Simulator::runControl(const std::string& line) {
     case ControlCommand::Hangup:
         output_.clear();
         waiting_.clear();
+        pacedSent_ = 0;
         link_.close();
         finished_ = true;
         break;
