@@ -19,14 +19,11 @@ bool leggiConteggio(QStringView riga, qint64& n) {
         negativo = true;
         riga = riga.mid(1);
     }
-    if (riga.isEmpty())
-        return false;
+    if (riga.isEmpty()) return false;
     qint64 valore = 0;
     for (const QChar c : riga) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        if (valore < Q_INT64_C(1000000000000))
-            valore = valore * 10 + (c.unicode() - u'0');
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        if (valore < Q_INT64_C(1000000000000)) valore = valore * 10 + (c.unicode() - u'0');
     }
     n = negativo ? -valore : valore;
     return true;
@@ -35,11 +32,9 @@ bool leggiConteggio(QStringView riga, qint64& n) {
 // The next line from `pos`, up to its CR LF; the last line may lack it. A lone CR or LF belongs to the
 // line, so such a line comes back as it was written. False when nothing is left.
 bool prossimaRiga(const QString& testo, qsizetype& pos, QString& riga) {
-    if (pos >= testo.size())
-        return false;
+    if (pos >= testo.size()) return false;
     qsizetype fine = testo.indexOf(QLatin1String("\r\n"), pos);
-    if (fine < 0)
-        fine = testo.size();
+    if (fine < 0) fine = testo.size();
     riga = testo.mid(pos, fine - pos);
     pos = fine + 2;
     return true;
@@ -70,8 +65,8 @@ Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
     if (!leggiConteggio(riga, n)) {
         l.riuscito = false;
         l.numeroErrore = ErroreTipo;
-        l.descrizione =
-            QStringLiteral("Il file %1 non è una lista di mosse: la prima riga non è un numero.").arg(nomeFile);
+        l.descrizione = QStringLiteral("Il file %1 non è una lista di mosse: la prima riga non è un numero.")
+                            .arg(nomeFile);
         return l;
     }
     const qint64 attese = n + 1;
@@ -112,7 +107,8 @@ Esito scrivi(const QString& nomeFile, const QStringList& righe) {
 }
 
 QString nomeSenzaCartella(const QString& percorso) {
-    const qsizetype ultimo = std::max(percorso.lastIndexOf(QLatin1Char('\\')), percorso.lastIndexOf(QLatin1Char('/')));
+    const qsizetype ultimo =
+        std::max(percorso.lastIndexOf(QLatin1Char('\\')), percorso.lastIndexOf(QLatin1Char('/')));
     return ultimo < 0 ? percorso : percorso.mid(ultimo + 1);
 }
 

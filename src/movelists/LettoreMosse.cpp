@@ -12,8 +12,7 @@ LettoreMosse::Passo LettoreMosse::passo(int selezionata, int quanteRighe,
     p.selezioneDopo = p.riga;
     p.azione = RigaComando::interpreta(testoRiga(p.riga));
     p.intervalloMs = p.azione.intervalloMs;
-    if (p.azione.tipo == TipoRiga::Ripeti)
-        ripeti(p.riga, p.azione.ripetizioni, p);
+    if (p.azione.tipo == TipoRiga::Ripeti) ripeti(p.riga, p.azione.ripetizioni, p);
     return p;
 }
 
@@ -31,8 +30,7 @@ void LettoreMosse::ripeti(int riga, qint64 volte, Passo& p) {
     }
     if (volte != 0) {
         ++m_contatore;
-        if (m_contatore == volte)
-            m_contatore = FineBlocco;
+        if (m_contatore == volte) m_contatore = FineBlocco;
     }
     p.selezioneDopo = m_inizio;
     p.intervalloMs = IntervalloRitorno;
@@ -44,7 +42,9 @@ void LettoreMosse::azzera() {
 }
 
 namespace TestiLettore {
-QString ricevuto(int riga) { return QStringLiteral("Comando %1 ricevuto!").arg(riga + 1); }
+QString ricevuto(int riga) {
+    return QStringLiteral("Comando %1 ricevuto!").arg(riga + 1);
+}
 QString pausa(int riga, int intervalloMs) {
     return QStringLiteral("Comando %1: pausa di %2 millisecondi").arg(riga + 1).arg(intervalloMs);
 }

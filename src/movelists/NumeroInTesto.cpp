@@ -9,8 +9,7 @@ qint64 leggi(QStringView testo) {
     qint64 valore = 0;
     for (; i < testo.size(); ++i) {
         const char16_t c = testo[i].unicode();
-        if (c < u'0' || c > u'9')
-            break;
+        if (c < u'0' || c > u'9') break;
         valore = valore >= Tetto / 10 ? Tetto : valore * 10 + (c - u'0');
     }
     return valore;

@@ -40,7 +40,8 @@ QStringList ripetizioni() {
 
 std::optional<Impostazione> impostazione(const QString& tipoValore) {
     if (tipoValore == Pausa)
-        return Impostazione{QStringLiteral("Inserisci la durata della pausa"), 60000,
+        return Impostazione{QStringLiteral("Inserisci la durata della pausa"),
+                            60000,
                             QStringLiteral("Unità di misura:"),
                             {QStringLiteral("Millisecondi"), QStringLiteral("Secondi")}};
     if (tipoValore == Frase)
@@ -55,50 +56,44 @@ std::optional<Impostazione> impostazione(const QString& tipoValore) {
     return std::nullopt;
 }
 
-qint64 numero(const QString& testoNumero) { return NumeroInTesto::leggi(testoNumero); }
+qint64 numero(const QString& testoNumero) {
+    return NumeroInTesto::leggi(testoNumero);
+}
 
-bool carattereAmmesso(QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8); }
+bool carattereAmmesso(QChar c) {
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8);
+}
 
 std::optional<int> indicePerNumero(const QString& tipoValore, const QString& testoNumero) {
     const qint64 n = numero(testoNumero);
     if (tipoValore == Frase || tipoValore == Suono) {
         const int quante = tipoValore == Frase ? ElencoFrasi::Quante : ElencoSuoni::Quante;
-        if (n > quante)
-            return std::nullopt;
+        if (n > quante) return std::nullopt;
         return int(n) - 1; // 0 selects nothing
     }
-    if (tipoValore == Ripeti && n <= MassimoRipetizioni)
-        return int(n);
+    if (tipoValore == Ripeti && n <= MassimoRipetizioni) return int(n);
     return std::nullopt;
 }
 
 std::optional<QString> numeroPerIndice(const QString& tipoValore, int indice) {
-    if (indice < 0)
-        return std::nullopt;
-    if (tipoValore == Frase || tipoValore == Suono)
-        return QString::number(indice + 1);
-    if (tipoValore == Ripeti)
-        return QString::number(indice);
+    if (indice < 0) return std::nullopt;
+    if (tipoValore == Frase || tipoValore == Suono) return QString::number(indice + 1);
+    if (tipoValore == Ripeti) return QString::number(indice);
     return std::nullopt;
 }
 
 QString testoAllUscita(const QString& tipoValore, const QString& testoNumero, int valoreMassimo) {
     QString testo = testoNumero;
-    if (numero(testo) > valoreMassimo)
-        testo = QString::number(valoreMassimo);
-    if (tipoValore != Ripeti && numero(testo) == 0)
-        testo = QStringLiteral("1");
+    if (numero(testo) > valoreMassimo) testo = QString::number(valoreMassimo);
+    if (tipoValore != Ripeti && numero(testo) == 0) testo = QStringLiteral("1");
     return testo;
 }
 
 QString messaggioOK(const QString& tipoValore, const QString& testoNumero, int valoreMassimo) {
-    if (testoNumero.isEmpty())
-        return QStringLiteral("Non hai impostato il numero!");
+    if (testoNumero.isEmpty()) return QStringLiteral("Non hai impostato il numero!");
     const qint64 n = numero(testoNumero);
-    if (n == 0 && tipoValore != Ripeti)
-        return QStringLiteral("Lo zero non si può mettere");
-    if (n > valoreMassimo)
-        return QStringLiteral("Il numero impostato è troppo alto!");
+    if (n == 0 && tipoValore != Ripeti) return QStringLiteral("Lo zero non si può mettere");
+    if (n > valoreMassimo) return QStringLiteral("Il numero impostato è troppo alto!");
     return QString();
 }
 
@@ -109,10 +104,8 @@ QString rigaPerRisposta(const QString& tipoValore, const QString& testoNumero, i
             return QStringLiteral("Pausa ") + QString::number(numero(testoNumero) * 1000);
         return QStringLiteral("Pausa ") + testoNumero;
     }
-    if (tipoValore == Frase || tipoValore == Suono)
-        return tipoValore + QLatin1Char(' ') + testoNumero;
-    if (tipoValore == Ripeti)
-        return QStringLiteral("Ripeti ") + testoLista;
+    if (tipoValore == Frase || tipoValore == Suono) return tipoValore + QLatin1Char(' ') + testoNumero;
+    if (tipoValore == Ripeti) return QStringLiteral("Ripeti ") + testoLista;
     return QString();
 }
 

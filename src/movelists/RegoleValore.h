@@ -9,10 +9,10 @@
 namespace RegoleValore {
 
 struct Impostazione {
-    QString titolo;     // the window's caption
-    int valoreMassimo;  // ValoreMassimo, kept in the number box's tag
-    QString etichetta;  // lblInfo
-    QStringList voci;   // cbInfo's items in order; activation selects the first
+    QString titolo;    // the window's caption
+    int valoreMassimo; // ValoreMassimo, kept in the number box's tag
+    QString etichetta; // lblInfo
+    QStringList voci;  // cbInfo's items in order; activation selects the first
 };
 
 // For "Pausa", "Frase", "Suono" and "Ripeti"; none for any other kind (activation then changes nothing).

@@ -22,7 +22,9 @@ int intervalloValido(qint64 ms) {
     return int(std::clamp<qint64>(ms, 1, std::numeric_limits<int>::max()));
 }
 
-bool entroByte(qint64 valore) { return valore >= 0 && valore <= 255; }
+bool entroByte(qint64 valore) {
+    return valore >= 0 && valore <= 255;
+}
 
 // Only a command whose every byte fits goes out; a half-sent command would leave the robot reading the
 // next command's bytes as its argument. Nothing sent, nothing to wait for.
@@ -38,7 +40,9 @@ public:
     explicit Riga(const QString& testo) : L(testo) {}
 
     bool e(const char* atteso) const { return uguale(L, atteso); }
-    bool inizia(const char* prefisso) const { return L.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive); }
+    bool inizia(const char* prefisso) const {
+        return L.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive);
+    }
     // Characters da to a, counted from 1; shorter near the end of the line.
     QString tratto(int da, int a) const { return L.mid(da - 1, a - da + 1); }
     QString da(int posizione) const { return L.mid(posizione - 1); }
@@ -99,10 +103,8 @@ void mex(const Riga& r, AzioneRiga& a) {
 }
 
 int tipoGiro(const QString& segno) {
-    if (segno == QStringLiteral("½"))
-        return 1;
-    if (segno == QStringLiteral("¼"))
-        return 2;
+    if (segno == QStringLiteral("½")) return 1;
+    if (segno == QStringLiteral("¼")) return 2;
     return 3;
 }
 } // namespace

@@ -6,16 +6,15 @@
 namespace {
 // Plays the list tick by tick as the editor's timer does; the played lines (repeat lines left out),
 // joined by blanks. Stops after `limite` ticks, for lists that never end.
-QString suona(LettoreMosse& lettore, const QStringList& righe, int limite = 2000, int* passiRipeti = nullptr) {
+QString suona(LettoreMosse& lettore, const QStringList& righe, int limite = 2000,
+              int* passiRipeti = nullptr) {
     QStringList suonate;
     int selezionata = -1;
     for (int tick = 0; tick < limite; ++tick) {
         const LettoreMosse::Passo p = lettore.passo(selezionata, righe);
-        if (p.fine)
-            return suonate.join(QLatin1Char(' '));
+        if (p.fine) return suonate.join(QLatin1Char(' '));
         if (p.azione.tipo == TipoRiga::Ripeti) {
-            if (passiRipeti)
-                ++*passiRipeti;
+            if (passiRipeti) ++*passiRipeti;
         } else {
             suonate << righe.at(p.riga);
         }
@@ -24,7 +23,9 @@ QString suona(LettoreMosse& lettore, const QStringList& righe, int limite = 2000
     return suonate.join(QLatin1Char(' ')) + QStringLiteral(" ...");
 }
 
-QString volte(const QString& riga, int n) { return QStringList(n, riga).join(QLatin1Char(' ')); }
+QString volte(const QString& riga, int n) {
+    return QStringList(n, riga).join(QLatin1Char(' '));
+}
 } // namespace
 
 class TestLettoreMosse : public QObject {
@@ -47,7 +48,8 @@ void TestLettoreMosse::ordine_data() {
 
     QTest::newRow("no repeat") << QStringList{"A", "B", "C"} << "A B C" << 2000;
     QTest::newRow("2 volte") << QStringList{"A", "B", "Ripeti 2 volte", "C"} << "A B A B A B C" << 2000;
-    QTest::newRow("two blocks") << QStringList{"A", "Ripeti 1 volta", "B", "Ripeti 2 volte", "C"} << "A A B B B C" << 2000;
+    QTest::newRow("two blocks") << QStringList{"A", "Ripeti 1 volta", "B", "Ripeti 2 volte", "C"}
+                                << "A A B B B C" << 2000;
     QTest::newRow("last line 1 volta") << QStringList{"A", "B", "Ripeti 1 volta"} << "A B A B" << 2000;
     QTest::newRow("lower case") << QStringList{"A", "ripeti 1 VOLTA", "B"} << "A A B" << 2000;
     QTest::newRow("200 volte") << QStringList{"A", "Ripeti 200 volte"} << volte("A", 201) << 2000;
@@ -55,7 +57,8 @@ void TestLettoreMosse::ordine_data() {
     QTest::newRow("201 volte") << QStringList{"A", "Ripeti 201 volte"} << volte("A", 202) << 2000;
     QTest::newRow("255 volte") << QStringList{"A", "Ripeti 255 volte"} << volte("A", 202) << 2000;
     QTest::newRow("256 volte is no repeat") << QStringList{"A", "Ripeti 256 volte", "B"} << "A B" << 2000;
-    QTest::newRow("huge count is no repeat") << QStringList{"A", "Ripeti 99999999999999 volte", "B"} << "A B" << 2000;
+    QTest::newRow("huge count is no repeat")
+        << QStringList{"A", "Ripeti 99999999999999 volte", "B"} << "A B" << 2000;
     QTest::newRow("all'infinito") << QStringList{"A", "B", "Ripeti all'infinito", "C"}
                                   << volte("A B", 7) + " ..." << 20;
 }
@@ -129,8 +132,7 @@ void TestLettoreMosse::fine() {
     LettoreMosse lettore;
     const LettoreMosse::Passo p = lettore.passo(selezionata, QStringList(quante, QStringLiteral("Foto")));
     QCOMPARE(p.fine, riga < 0);
-    if (riga >= 0)
-        QCOMPARE(p.riga, riga);
+    if (riga >= 0) QCOMPARE(p.riga, riga);
 }
 
 void TestLettoreMosse::testi() {

@@ -1,9 +1,9 @@
 // What the player does for each move-list line: the bytes that go out, the answer wait and the interval
 // before the next line.
-#include "movelists/RigaComando.h"
 #include "FakePort.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
+#include "movelists/RigaComando.h"
 
 #include <QtTest>
 #include <limits>
@@ -120,7 +120,8 @@ void TestRigheComando::riga_data() {
     // ... and the intervals that would hold the timer go on instead.
     r("Pausa 0", "Pausa 0", TipoRiga::Pausa, "", false, 1);
     r("Pausa without a number", "Pausa ", TipoRiga::Pausa, "", false, 1);
-    r("Pausa beyond a timer", "Pausa 99999999999", TipoRiga::Pausa, "", false, std::numeric_limits<int>::max());
+    r("Pausa beyond a timer", "Pausa 99999999999", TipoRiga::Pausa, "", false,
+      std::numeric_limits<int>::max());
     r("head with empty step count", "Testa su ", C, "[13] [21] [00]", true, 1);
     r("head step count 0", "Testa destra 0", C, "[13] [23] [00]", true, 1);
     r("head reads the last two characters", "Testa su 100", C, "[13] [21] [00]", true, 1);
@@ -142,15 +143,15 @@ void TestRigheComando::riga() {
     ScriptedBoxes box;
     FakePort porta;
     porta.open();
-    if (a.comando)
-        a.comando(porta);
+    if (a.comando) a.comando(porta);
     QCOMPARE(mostraChunks(porta.chunks), chunks);
     QVERIFY(box.viste.isEmpty());
 }
 
 void TestRigheComando::programma() {
     // The whole rest of the line, blanks and commas included, as written.
-    const AzioneRiga a = RigaComando::interpreta(QStringLiteral("programma C:\\Programmi\\Il mio, gioco.exe"));
+    const AzioneRiga a =
+        RigaComando::interpreta(QStringLiteral("programma C:\\Programmi\\Il mio, gioco.exe"));
     QCOMPARE(a.tipo, TipoRiga::Programma);
     QCOMPARE(a.percorso, QStringLiteral("C:\\Programmi\\Il mio, gioco.exe"));
     QVERIFY(!a.comando);
