@@ -124,6 +124,9 @@ void TestUtilita::inStrDx() {
     ScriptedBoxes box;
     QCOMPARE(Stringhe::InStrDx(testo, cercato, false), atteso);
     QVERIFY(box.viste.isEmpty());
+    // Asked to show its error, it shows the box and returns: the program goes on.
+    QCOMPARE(Stringhe::InStrDx(testo, cercato, true), atteso);
+    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")), atteso == 0 ? 1 : 0);
 }
 
 void TestUtilita::interi_data() {
