@@ -35,18 +35,20 @@ bool corrisponde(const QString& condizione, const QString& valore) {
     const auto pos = PosizioniCampi(condizione);
     if (CampoAttivo(condizione, pos[1]) && valore.startsWith(QLatin1String("Ultrasuoni:"))) {
         for (int k = 1; k <= 3; ++k) {
-            if (Pezzo(valore, 11 + k, 1) == QLatin1String("1") && Pezzo(condizione, pos[1] + k - 1, 1) == QLatin1String("1"))
+            if (Pezzo(valore, 11 + k, 1) == QLatin1String("1") &&
+                Pezzo(condizione, pos[1] + k - 1, 1) == QLatin1String("1"))
                 return true;
         }
     }
-    if (CampoAttivo(condizione, pos[2]) && valore.startsWith(QLatin1String("Temperatura:")) && cifra(valore, 13) &&
-        ValoreNumerico(Pezzo(valore, 13)) == ValoreNumerico(Pezzo(condizione, pos[2])))
+    if (CampoAttivo(condizione, pos[2]) && valore.startsWith(QLatin1String("Temperatura:")) &&
+        cifra(valore, 13) && ValoreNumerico(Pezzo(valore, 13)) == ValoreNumerico(Pezzo(condizione, pos[2])))
         return true;
-    if (CampoAttivo(condizione, pos[3]) && valore.startsWith(QLatin1String("Batterie:")) && cifra(valore, 10) &&
+    if (CampoAttivo(condizione, pos[3]) && valore.startsWith(QLatin1String("Batterie:")) &&
+        cifra(valore, 10) &&
         ValoreNumerico(Pezzo(valore, 10, 1)) == ValoreNumerico(Pezzo(condizione, pos[3])))
         return true;
-    if (CampoAttivo(condizione, pos[4]) && valore.startsWith(QLatin1String("Batterie:")) && cifra(valore, 11) &&
-        ValoreNumerico(Pezzo(valore, 11)) == ValoreNumerico(Pezzo(condizione, pos[4])))
+    if (CampoAttivo(condizione, pos[4]) && valore.startsWith(QLatin1String("Batterie:")) &&
+        cifra(valore, 11) && ValoreNumerico(Pezzo(valore, 11)) == ValoreNumerico(Pezzo(condizione, pos[4])))
         return true;
     return false;
 }
@@ -55,13 +57,11 @@ bool corrisponde(const QString& condizione, const QString& valore) {
 std::optional<Conflitto> CercaConflitto(const QVector<RigaProcessore>& righe) {
     for (int i = 0; i < righe.size(); ++i) {
         // A shared field only matters between two ticked rows.
-        if (!righe[i].spuntata)
-            continue;
+        if (!righe[i].spuntata) continue;
         const QString& a = righe[i].condizione;
         const auto posA = PosizioniCampi(a);
         for (int j = 0; j < righe.size(); ++j) {
-            if (j == i || !righe[j].spuntata)
-                continue;
+            if (j == i || !righe[j].spuntata) continue;
             const QString& b = righe[j].condizione;
             const auto posB = PosizioniCampi(b);
             for (int k = 0; k < NumeroCampi; ++k) {
@@ -81,8 +81,7 @@ QString TestoConflitto(const QString& primoNome, const QString& secondoNome, con
 QVector<int> RigheDaSensore(const QVector<RigaProcessore>& righe, const QString& valoreInput) {
     QVector<int> avviate;
     for (int i = 0; i < righe.size(); ++i) {
-        if (righe[i].spuntata && corrisponde(righe[i].condizione, valoreInput))
-            avviate.push_back(i);
+        if (righe[i].spuntata && corrisponde(righe[i].condizione, valoreInput)) avviate.push_back(i);
     }
     return avviate;
 }
@@ -90,8 +89,7 @@ QVector<int> RigheDaSensore(const QVector<RigaProcessore>& righe, const QString&
 QVector<int> RigheAllOra(const QVector<RigaProcessore>& righe, const QTime& ora) {
     QVector<int> avviate;
     for (int i = 0; i < righe.size(); ++i) {
-        if (righe[i].spuntata && OraCorrisponde(righe[i].condizione, ora))
-            avviate.push_back(i);
+        if (righe[i].spuntata && OraCorrisponde(righe[i].condizione, ora)) avviate.push_back(i);
     }
     return avviate;
 }

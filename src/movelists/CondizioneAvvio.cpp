@@ -5,12 +5,13 @@
 
 namespace CondizioneAvvio {
 namespace {
-bool cifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool cifra(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 } // namespace
 
 QString Pezzo(const QString& testo, int posizione, int lunghezza) {
-    if (posizione < 1)
-        posizione = 1;
+    if (posizione < 1) posizione = 1;
     return testo.mid(posizione - 1, lunghezza);
 }
 
@@ -18,10 +19,8 @@ int ValoreNumerico(const QString& testo) {
     constexpr int Tetto = 1000000000;
     int valore = 0;
     for (const QChar c : testo) {
-        if (!cifra(c))
-            break;
-        if (valore < Tetto)
-            valore = valore * 10 + (c.unicode() - '0');
+        if (!cifra(c)) break;
+        if (valore < Tetto) valore = valore * 10 + (c.unicode() - '0');
     }
     return valore < Tetto ? valore : Tetto;
 }
@@ -54,24 +53,31 @@ QString RiassumiCondizione(const QString& condizione) {
             ++nonImpostati;
         } else {
             switch (campo) {
-            case 1: riassunto = condizione.left(8); break;
-            case 2: riassunto = QStringLiteral("Ultrasuoni"); break;
-            case 3: riassunto = QStringLiteral("Temperatura"); break;
-            case 4: riassunto = QStringLiteral("Batt.Logica"); break;
+            case 1:
+                riassunto = condizione.left(8);
+                break;
+            case 2:
+                riassunto = QStringLiteral("Ultrasuoni");
+                break;
+            case 3:
+                riassunto = QStringLiteral("Temperatura");
+                break;
+            case 4:
+                riassunto = QStringLiteral("Batt.Logica");
+                break;
             case 5:
                 riassunto = riassunto == QLatin1String("Batt.Logica") ? QStringLiteral("Batterie")
                                                                       : QStringLiteral("Batt.Motori");
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         posizione = condizione.indexOf(QLatin1Char(','), posizione) + 1;
     } while (posizione != 0);
 
-    if (riassunto == QLatin1String("Batterie") && nonImpostati == 3)
-        return riassunto;
-    if (nonImpostati < 4)
-        return QStringLiteral("Varie");
+    if (riassunto == QLatin1String("Batterie") && nonImpostati == 3) return riassunto;
+    if (nonImpostati < 4) return QStringLiteral("Varie");
     return riassunto;
 }
 
@@ -84,11 +90,9 @@ bool CondizioneValida(const QString& condizione) {
         QRegularExpression(QStringLiteral("^[0-4]$")),
     };
     const QStringList campi = condizione.split(QLatin1Char(','));
-    if (campi.size() != NumeroCampi)
-        return false;
+    if (campi.size() != NumeroCampi) return false;
     for (int k = 0; k < NumeroCampi; ++k) {
-        if (campi[k] != NonImpostato && !forme[k].match(campi[k]).hasMatch())
-            return false;
+        if (campi[k] != NonImpostato && !forme[k].match(campi[k]).hasMatch()) return false;
     }
     return true;
 }

@@ -22,11 +22,9 @@ QString testoErrore(int riga, const QString& perche) {
 
 // `"nome",#TRUE#,"condizione"`; false when the line has another form.
 bool leggiRecord(const QString& riga, RigaProcessore& record) {
-    if (!riga.startsWith(QLatin1Char('"')))
-        return false;
+    if (!riga.startsWith(QLatin1Char('"'))) return false;
     const int fineNome = riga.indexOf(QLatin1Char('"'), 1);
-    if (fineNome < 0 || riga.mid(fineNome + 1, 1) != QLatin1String(","))
-        return false;
+    if (fineNome < 0 || riga.mid(fineNome + 1, 1) != QLatin1String(",")) return false;
     int i = fineNome + 2;
     if (riga.mid(i, Vero.size()).compare(Vero, Qt::CaseInsensitive) == 0) {
         record.spuntata = true;
@@ -40,8 +38,7 @@ bool leggiRecord(const QString& riga, RigaProcessore& record) {
     if (riga.mid(i, 2) != QLatin1String(",\"") || !riga.endsWith(QLatin1Char('"')) || riga.size() < i + 3)
         return false;
     const QString condizione = riga.mid(i + 2, riga.size() - i - 3);
-    if (condizione.contains(QLatin1Char('"')))
-        return false;
+    if (condizione.contains(QLatin1Char('"'))) return false;
     record.nome = riga.mid(1, fineNome - 1);
     record.condizione = condizione;
     return true;
@@ -57,8 +54,7 @@ QByteArray Contenuto(const QVector<RigaProcessore>& righe, QStringList* esclusi)
     int scritte = 0;
     for (const RigaProcessore& riga : righe) {
         if (!Memorizzabile(riga)) {
-            if (esclusi)
-                esclusi->append(riga.nome);
+            if (esclusi) esclusi->append(riga.nome);
             continue;
         }
         record += '"' + TextCodec::aByte(riga.nome) + "\"," + TextCodec::aByte(riga.spuntata ? Vero : Falso) +
@@ -72,11 +68,9 @@ Lettura Interpreta(const QByteArray& contenuto) {
     Lettura lettura;
     // Lines end at LF, with or without the CR before it; the last line needs no line end.
     QStringList righe = TextCodec::daByte(contenuto).split(QLatin1Char('\n'));
-    if (!righe.isEmpty() && righe.last().isEmpty())
-        righe.removeLast();
+    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     for (QString& riga : righe) {
-        if (riga.endsWith(QLatin1Char('\r')))
-            riga.chop(1);
+        if (riga.endsWith(QLatin1Char('\r'))) riga.chop(1);
     }
 
     const QString numero = righe.isEmpty() ? QString() : righe.first().trimmed();
@@ -92,19 +86,20 @@ Lettura Interpreta(const QByteArray& contenuto) {
     for (int r = 0; r < annunciati; ++r) {
         const int indice = r + 1;
         if (indice >= righe.size()) {
-            lettura.errore = testoErrore(indice + 1, QStringLiteral("il file annuncia %1 liste ma ne contiene %2")
-                                                         .arg(annunciati)
-                                                         .arg(r));
+            lettura.errore = testoErrore(
+                indice + 1,
+                QStringLiteral("il file annuncia %1 liste ma ne contiene %2").arg(annunciati).arg(r));
             return lettura;
         }
         RigaProcessore record;
         if (!leggiRecord(righe[indice], record)) {
-            lettura.errore = testoErrore(indice + 1, QStringLiteral("la lista non è scritta nella forma attesa"));
+            lettura.errore =
+                testoErrore(indice + 1, QStringLiteral("la lista non è scritta nella forma attesa"));
             return lettura;
         }
         if (!CondizioneAvvio::CondizioneValida(record.condizione)) {
-            lettura.errore = testoErrore(indice + 1, QStringLiteral("la condizione di avvio di \"%1\" non è valida")
-                                                         .arg(record.nome));
+            lettura.errore = testoErrore(
+                indice + 1, QStringLiteral("la condizione di avvio di \"%1\" non è valida").arg(record.nome));
             return lettura;
         }
         lettura.record.push_back(record);
@@ -122,13 +117,13 @@ Lettura Leggi(const QString& percorso) {
     }
 }
 
-bool Salva(const QString& percorso, const QVector<RigaProcessore>& righe, QString* errore, QStringList* esclusi) {
+bool Salva(const QString& percorso, const QVector<RigaProcessore>& righe, QString* errore,
+           QStringList* esclusi) {
     try {
         Gest_File::ScriviFile(percorso, Contenuto(righe, esclusi));
         return true;
     } catch (const Gest_File::ErroreFile& e) {
-        if (errore)
-            *errore = e.descrizione;
+        if (errore) *errore = e.descrizione;
         return false;
     }
 }

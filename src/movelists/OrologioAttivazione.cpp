@@ -3,8 +3,12 @@
 namespace {
 constexpr int SecondiGiorno = 24 * 60 * 60;
 
-int secondoDelGiorno(const QTime& ora) { return ora.msecsSinceStartOfDay() / 1000; }
-QTime daSecondo(int secondo) { return QTime(0, 0).addSecs(secondo); }
+int secondoDelGiorno(const QTime& ora) {
+    return ora.msecsSinceStartOfDay() / 1000;
+}
+QTime daSecondo(int secondo) {
+    return QTime(0, 0).addSecs(secondo);
+}
 } // namespace
 
 void OrologioAttivazione::avvia(const QTime& ora) {
@@ -12,8 +16,7 @@ void OrologioAttivazione::avvia(const QTime& ora) {
 }
 
 QVector<QTime> OrologioAttivazione::secondiDaGestire(const QTime& ora) {
-    if (!ora.isValid())
-        return {};
+    if (!ora.isValid()) return {};
     const int adesso = secondoDelGiorno(ora);
     if (m_ultimo < 0) {
         m_ultimo = adesso;

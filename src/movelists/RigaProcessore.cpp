@@ -7,8 +7,7 @@
 namespace RigheProcessore {
 
 QString FormattaNome(const QString& nome) {
-    if (nome.size() < LarghezzaNome)
-        return nome.leftJustified(LarghezzaNome, QLatin1Char(' '));
+    if (nome.size() < LarghezzaNome) return nome.leftJustified(LarghezzaNome, QLatin1Char(' '));
     return nome.left(27) + QStringLiteral("... ");
 }
 

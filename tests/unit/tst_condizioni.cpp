@@ -19,8 +19,7 @@ Q_DECLARE_METATYPE(std::optional<QByteArray>)
 namespace {
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<non leggibile>");
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
     return f.readAll();
 }
 
@@ -173,25 +172,44 @@ void TestCondizioni::riassumi_data() {
     QTest::addColumn<QString>("condizione");
     QTest::addColumn<QString>("riassunto");
     QTest::newRow("default: midnight") << Predefinita << "00:00:00";
-    QTest::newRow("none set") << "no,no,no,no,no" << "";
-    QTest::newRow("time only") << "07:30:00,no,no,no,no" << "07:30:00";
-    QTest::newRow("ultrasonic only") << "no,101,no,no,no" << "Ultrasuoni";
-    QTest::newRow("temperature only") << "no,no,25,no,no" << "Temperatura";
-    QTest::newRow("temperature of one digit") << "no,no,5,no,no" << "Temperatura";
-    QTest::newRow("logic battery only") << "no,no,no,1,no" << "Batt.Logica";
-    QTest::newRow("motor battery only, class 0") << "no,no,no,no,0" << "Batt.Motori";
-    QTest::newRow("both batteries") << "no,no,no,1,3" << "Batterie";
-    QTest::newRow("time and motor battery") << "07:30:00,no,no,no,2" << "Varie";
-    QTest::newRow("time and both batteries") << "07:30:00,no,no,1,2" << "Varie";
-    QTest::newRow("ultrasonic and temperature") << "no,010,20,no,no" << "Varie";
-    QTest::newRow("temperature and logic battery") << "no,no,20,4,no" << "Varie";
-    QTest::newRow("all set") << "07:05:09,111,40,4,4" << "Varie";
-    QTest::newRow("no commas") << "07:05:09" << "Varie";
-    QTest::newRow("no commas, just no") << "no" << "Varie";
-    QTest::newRow("empty text") << "" << "Varie";
-    QTest::newRow("No counts as set") << "No,no,no,no,no" << "No,no,no";
-    QTest::newRow("six fields none set") << "no,no,no,no,no,no" << "";
-    QTest::newRow("sixth field is not shown") << "no,no,no,no,no,1" << "";
+    QTest::newRow("none set") << "no,no,no,no,no"
+                              << "";
+    QTest::newRow("time only") << "07:30:00,no,no,no,no"
+                               << "07:30:00";
+    QTest::newRow("ultrasonic only") << "no,101,no,no,no"
+                                     << "Ultrasuoni";
+    QTest::newRow("temperature only") << "no,no,25,no,no"
+                                      << "Temperatura";
+    QTest::newRow("temperature of one digit") << "no,no,5,no,no"
+                                              << "Temperatura";
+    QTest::newRow("logic battery only") << "no,no,no,1,no"
+                                        << "Batt.Logica";
+    QTest::newRow("motor battery only, class 0") << "no,no,no,no,0"
+                                                 << "Batt.Motori";
+    QTest::newRow("both batteries") << "no,no,no,1,3"
+                                    << "Batterie";
+    QTest::newRow("time and motor battery") << "07:30:00,no,no,no,2"
+                                            << "Varie";
+    QTest::newRow("time and both batteries") << "07:30:00,no,no,1,2"
+                                             << "Varie";
+    QTest::newRow("ultrasonic and temperature") << "no,010,20,no,no"
+                                                << "Varie";
+    QTest::newRow("temperature and logic battery") << "no,no,20,4,no"
+                                                   << "Varie";
+    QTest::newRow("all set") << "07:05:09,111,40,4,4"
+                             << "Varie";
+    QTest::newRow("no commas") << "07:05:09"
+                               << "Varie";
+    QTest::newRow("no commas, just no") << "no"
+                                        << "Varie";
+    QTest::newRow("empty text") << ""
+                                << "Varie";
+    QTest::newRow("No counts as set") << "No,no,no,no,no"
+                                      << "No,no,no";
+    QTest::newRow("six fields none set") << "no,no,no,no,no,no"
+                                         << "";
+    QTest::newRow("sixth field is not shown") << "no,no,no,no,no,1"
+                                              << "";
 }
 
 void TestCondizioni::riassumi() {
@@ -263,28 +281,64 @@ void TestCondizioni::dialogoAttiva_data() {
     QTest::addColumn<QString>("sensori");
     QTest::addColumn<QList<int>>("liste"); // temperature, logic, motor
 
-    QTest::newRow("default: all off, the clock") << Predefinita << "00000" << "13 45 7" << "13 45 7" << "000"
-                                                 << QList<int>{25, 3, 3};
-    QTest::newRow("midnight with others set") << "00:00:00,010,20,no,no" << "01100" << "13 45 7" << "13 45 7"
+    QTest::newRow("default: all off, the clock") << Predefinita << "00000"
+                                                 << "13 45 7"
+                                                 << "13 45 7"
+                                                 << "000" << QList<int>{25, 3, 3};
+    QTest::newRow("midnight with others set") << "00:00:00,010,20,no,no"
+                                              << "01100"
+                                              << "13 45 7"
+                                              << "13 45 7"
                                               << "010" << QList<int>{20, 3, 3};
-    QTest::newRow("time 07:05:09") << "07:05:09,no,no,no,no" << "10000" << "7 5 9" << "7 5 9" << "000"
-                                   << QList<int>{25, 3, 3};
-    QTest::newRow("none set") << "no,no,no,no,no" << "00000" << "13 45 7" << "13 45 7" << "000"
-                              << QList<int>{25, 3, 3};
-    QTest::newRow("empty text: all on") << "" << "11111" << "0 0 0" << "0 0 0" << "000" << QList<int>{0, 0, 0};
-    QTest::newRow("all but the time") << "no,101,5,1,4" << "01111" << "13 45 7" << "13 45 7" << "101"
-                                      << QList<int>{5, 1, 4};
-    QTest::newRow("right sensor alone") << "no,100,no,no,no" << "01000" << "13 45 7" << "13 45 7" << "100"
-                                        << QList<int>{25, 3, 3};
-    QTest::newRow("motor battery class 0") << "no,no,no,no,0" << "00001" << "13 45 7" << "13 45 7" << "000"
-                                           << QList<int>{25, 3, 0};
-    QTest::newRow("time out of range is clamped") << "99:75:61,no,no,no,no" << "10000" << "23 59 59"
-                                                  << "23 59 59" << "000" << QList<int>{25, 3, 3};
-    QTest::newRow("hour 24 becomes 0") << "24:00:30,no,no,no,no" << "10000" << "0 0 30" << "0 0 30" << "000"
-                                       << QList<int>{25, 3, 3};
-    QTest::newRow("lists out of range pick the last") << "no,no,55,9,7" << "00111" << "13 45 7" << "13 45 7"
+    QTest::newRow("time 07:05:09") << "07:05:09,no,no,no,no"
+                                   << "10000"
+                                   << "7 5 9"
+                                   << "7 5 9"
+                                   << "000" << QList<int>{25, 3, 3};
+    QTest::newRow("none set") << "no,no,no,no,no"
+                              << "00000"
+                              << "13 45 7"
+                              << "13 45 7"
+                              << "000" << QList<int>{25, 3, 3};
+    QTest::newRow("empty text: all on") << ""
+                                        << "11111"
+                                        << "0 0 0"
+                                        << "0 0 0"
+                                        << "000" << QList<int>{0, 0, 0};
+    QTest::newRow("all but the time") << "no,101,5,1,4"
+                                      << "01111"
+                                      << "13 45 7"
+                                      << "13 45 7"
+                                      << "101" << QList<int>{5, 1, 4};
+    QTest::newRow("right sensor alone") << "no,100,no,no,no"
+                                        << "01000"
+                                        << "13 45 7"
+                                        << "13 45 7"
+                                        << "100" << QList<int>{25, 3, 3};
+    QTest::newRow("motor battery class 0") << "no,no,no,no,0"
+                                           << "00001"
+                                           << "13 45 7"
+                                           << "13 45 7"
+                                           << "000" << QList<int>{25, 3, 0};
+    QTest::newRow("time out of range is clamped") << "99:75:61,no,no,no,no"
+                                                  << "10000"
+                                                  << "23 59 59"
+                                                  << "23 59 59"
+                                                  << "000" << QList<int>{25, 3, 3};
+    QTest::newRow("hour 24 becomes 0") << "24:00:30,no,no,no,no"
+                                       << "10000"
+                                       << "0 0 30"
+                                       << "0 0 30"
+                                       << "000" << QList<int>{25, 3, 3};
+    QTest::newRow("lists out of range pick the last") << "no,no,55,9,7"
+                                                      << "00111"
+                                                      << "13 45 7"
+                                                      << "13 45 7"
                                                       << "000" << QList<int>{40, 4, 4};
-    QTest::newRow("no commas: every field reads the text") << "07:05:09" << "11111" << "7 5 9" << "7 5 9"
+    QTest::newRow("no commas: every field reads the text") << "07:05:09"
+                                                           << "11111"
+                                                           << "7 5 9"
+                                                           << "7 5 9"
                                                            << "000" << QList<int>{7, 4, 4};
 }
 
@@ -316,9 +370,12 @@ void TestCondizioni::dialogoRiscrive_data() {
                           "00:00:01,no,no,no,no", "no,010,no,no,no"})
         QTest::newRow(c) << c << c;
     QTest::newRow("default: time section off") << Predefinita << "no,no,no,no,no";
-    QTest::newRow("midnight with others") << "00:00:00,010,20,no,no" << "no,010,20,no,no";
-    QTest::newRow("clamped time") << "99:75:61,no,no,no,no" << "23:59:59,no,no,no,no";
-    QTest::newRow("empty text") << "" << "00:00:00,000,0,0,0";
+    QTest::newRow("midnight with others") << "00:00:00,010,20,no,no"
+                                          << "no,010,20,no,no";
+    QTest::newRow("clamped time") << "99:75:61,no,no,no,no"
+                                  << "23:59:59,no,no,no,no";
+    QTest::newRow("empty text") << ""
+                                << "00:00:00,000,0,0,0";
 }
 
 void TestCondizioni::dialogoRiscrive() {
@@ -393,19 +450,32 @@ void TestCondizioni::limita_data() {
     QTest::addColumn<int>("casella");
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("hours 30") << int(Casella::Ore) << "30" << "23";
-    QTest::newRow("hours 25") << int(Casella::Ore) << "25" << "23";
-    QTest::newRow("hours 24") << int(Casella::Ore) << "24" << "0";
-    QTest::newRow("hours 23") << int(Casella::Ore) << "23" << "23";
-    QTest::newRow("hours empty") << int(Casella::Ore) << "" << "0";
-    QTest::newRow("hours with leading zero kept") << int(Casella::Ore) << "07" << "07";
-    QTest::newRow("hours huge") << int(Casella::Ore) << "99999999999" << "23";
-    QTest::newRow("minutes 75") << int(Casella::Minuti) << "75" << "59";
-    QTest::newRow("minutes 60") << int(Casella::Minuti) << "60" << "59";
-    QTest::newRow("minutes 59") << int(Casella::Minuti) << "59" << "59";
-    QTest::newRow("minutes 24") << int(Casella::Minuti) << "24" << "24";
-    QTest::newRow("seconds empty") << int(Casella::Secondi) << "" << "0";
-    QTest::newRow("seconds 100") << int(Casella::Secondi) << "100" << "59";
+    QTest::newRow("hours 30") << int(Casella::Ore) << "30"
+                              << "23";
+    QTest::newRow("hours 25") << int(Casella::Ore) << "25"
+                              << "23";
+    QTest::newRow("hours 24") << int(Casella::Ore) << "24"
+                              << "0";
+    QTest::newRow("hours 23") << int(Casella::Ore) << "23"
+                              << "23";
+    QTest::newRow("hours empty") << int(Casella::Ore) << ""
+                                 << "0";
+    QTest::newRow("hours with leading zero kept") << int(Casella::Ore) << "07"
+                                                  << "07";
+    QTest::newRow("hours huge") << int(Casella::Ore) << "99999999999"
+                                << "23";
+    QTest::newRow("minutes 75") << int(Casella::Minuti) << "75"
+                                << "59";
+    QTest::newRow("minutes 60") << int(Casella::Minuti) << "60"
+                                << "59";
+    QTest::newRow("minutes 59") << int(Casella::Minuti) << "59"
+                                << "59";
+    QTest::newRow("minutes 24") << int(Casella::Minuti) << "24"
+                                << "24";
+    QTest::newRow("seconds empty") << int(Casella::Secondi) << ""
+                                   << "0";
+    QTest::newRow("seconds 100") << int(Casella::Secondi) << "100"
+                                 << "59";
 }
 
 void TestCondizioni::limita() {
@@ -444,15 +514,24 @@ void TestCondizioni::lasciaCasella_data() {
     QTest::addColumn<QString>("casellaDopo");
     QTest::addColumn<int>("spinnerDopo");
     QTest::addColumn<bool>("sezioneAccesa");
-    QTest::newRow("hours 30") << int(Casella::Ore) << "30" << "23" << 23 << true;
-    QTest::newRow("hours 24") << int(Casella::Ore) << "24" << "0" << 0 << true;
-    QTest::newRow("hours as they were") << int(Casella::Ore) << "13" << "13" << 13 << false;
-    QTest::newRow("hours with a leading zero, same value") << int(Casella::Ore) << "013" << "013" << 13 << false;
-    QTest::newRow("hours 8") << int(Casella::Ore) << "8" << "8" << 8 << true;
-    QTest::newRow("minutes 75") << int(Casella::Minuti) << "75" << "59" << 59 << true;
-    QTest::newRow("minutes empty") << int(Casella::Minuti) << "" << "0" << 0 << true;
-    QTest::newRow("seconds as they were") << int(Casella::Secondi) << "7" << "7" << 7 << false;
-    QTest::newRow("seconds 07 written back plain") << int(Casella::Secondi) << "06" << "6" << 6 << true;
+    QTest::newRow("hours 30") << int(Casella::Ore) << "30"
+                              << "23" << 23 << true;
+    QTest::newRow("hours 24") << int(Casella::Ore) << "24"
+                              << "0" << 0 << true;
+    QTest::newRow("hours as they were") << int(Casella::Ore) << "13"
+                                        << "13" << 13 << false;
+    QTest::newRow("hours with a leading zero, same value") << int(Casella::Ore) << "013"
+                                                           << "013" << 13 << false;
+    QTest::newRow("hours 8") << int(Casella::Ore) << "8"
+                             << "8" << 8 << true;
+    QTest::newRow("minutes 75") << int(Casella::Minuti) << "75"
+                                << "59" << 59 << true;
+    QTest::newRow("minutes empty") << int(Casella::Minuti) << ""
+                                   << "0" << 0 << true;
+    QTest::newRow("seconds as they were") << int(Casella::Secondi) << "7"
+                                          << "7" << 7 << false;
+    QTest::newRow("seconds 07 written back plain") << int(Casella::Secondi) << "06"
+                                                   << "6" << 6 << true;
 }
 
 void TestCondizioni::lasciaCasella() {
@@ -523,15 +602,16 @@ void TestCondizioni::spiegazione_data() {
     QTest::addColumn<bool>("predefinita");
     QTest::addColumn<QString>("testoRiga");
     QTest::addColumn<QString>("atteso");
-    const QString normale = QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista ");
+    const QString normale =
+        QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista ");
     QTest::newRow("default mode") << true << "Lista.zvm                      Varie"
                                   << "Imposta la condizione predefinita per l'avvio automatico delle liste";
     QTest::newRow("short name") << false << "Lista.zvm                      00:00:00"
                                 << normale + "\"Lista.zvm\"";
     QTest::newRow("cut name") << false << "Una lista dal nome molto lu... Varie"
                               << normale + "\"Una lista dal nome molto lu...\"";
-    QTest::newRow("name of exactly 30") << false << "123456789012345678901234567890 Varie"
-                                        << normale + "\"123456789012345678901234567890\"";
+    QTest::newRow("name of exactly 30")
+        << false << "123456789012345678901234567890 Varie" << normale + "\"123456789012345678901234567890\"";
     QTest::newRow("no current row") << false << "" << normale + "\"\"";
 }
 
@@ -566,8 +646,7 @@ void TestCondizioni::predefinitaLetta() {
 
     QTemporaryDir cartella;
     const QString prog = cartella.filePath(QStringLiteral("Prog.dat"));
-    if (contenuto)
-        scriviGrezzo(prog, *contenuto);
+    if (contenuto) scriviGrezzo(prog, *contenuto);
     QCOMPARE(CondizionePredefinita::Leggi(prog), condizione);
 }
 
@@ -598,8 +677,8 @@ void TestCondizioni::predefinitaScritta_data() {
     QTest::newRow("no Prog.dat") << Contenuto() << "Prog.dat" << QByteArray("1;07:05:09,no,no,no,no");
     QTest::newRow("flag 0") << Contenuto("0;00:00:00,no,no,no,no") << "Prog.dat"
                             << QByteArray("0;07:05:09,no,no,no,no");
-    QTest::newRow("lower-case name on disk") << Contenuto("0;no,no,no,no,no") << "prog.dat"
-                                             << QByteArray("0;07:05:09,no,no,no,no");
+    QTest::newRow("lower-case name on disk")
+        << Contenuto("0;no,no,no,no,no") << "prog.dat" << QByteArray("0;07:05:09,no,no,no,no");
 }
 
 void TestCondizioni::predefinitaScritta() {
@@ -607,8 +686,7 @@ void TestCondizioni::predefinitaScritta() {
     QFETCH(QString, nomeSulDisco);
     QFETCH(QByteArray, atteso);
     QTemporaryDir cartella;
-    if (vecchio)
-        scriviGrezzo(cartella.filePath(nomeSulDisco), *vecchio);
+    if (vecchio) scriviGrezzo(cartella.filePath(nomeSulDisco), *vecchio);
     QString errore;
     QVERIFY(CondizionePredefinita::Scrivi(QStringLiteral("07:05:09,no,no,no,no"), &errore,
                                           cartella.filePath(QStringLiteral("Prog.dat"))));
@@ -644,7 +722,8 @@ void TestCondizioni::predefinitaScritturaFallita() {
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Prog.dat"});
 
     errore.clear();
-    QVERIFY(!CondizionePredefinita::Scrivi(Predefinita, &errore, cartella.filePath(QStringLiteral("manca/Prog.dat"))));
+    QVERIFY(!CondizionePredefinita::Scrivi(Predefinita, &errore,
+                                           cartella.filePath(QStringLiteral("manca/Prog.dat"))));
     QVERIFY(!errore.isEmpty());
 }
 

@@ -15,8 +15,7 @@ Q_DECLARE_METATYPE(RigaProcessore)
 namespace {
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<non leggibile>");
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
     return f.readAll();
 }
 
@@ -62,13 +61,14 @@ void TestInsiemeListe::formattaNome_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("colonna");
     QTest::newRow("empty") << "" << QString(31, QLatin1Char(' '));
-    QTest::newRow("short") << "Lista.zvm" << "Lista.zvm" + QString(22, QLatin1Char(' '));
+    QTest::newRow("short") << "Lista.zvm"
+                           << "Lista.zvm" + QString(22, QLatin1Char(' '));
     QTest::newRow("29 characters") << QString(25, QLatin1Char('a')) + ".zvm"
                                    << QString(25, QLatin1Char('a')) + ".zvm  ";
-    QTest::newRow("30 characters: one blank") << QString(26, QLatin1Char('a')) + ".zvm"
-                                              << QString(26, QLatin1Char('a')) + ".zvm ";
-    QTest::newRow("31 characters: cut") << QString(27, QLatin1Char('b')) + ".zvm"
-                                        << QString(27, QLatin1Char('b')) + "... ";
+    QTest::newRow("30 characters: one blank")
+        << QString(26, QLatin1Char('a')) + ".zvm" << QString(26, QLatin1Char('a')) + ".zvm ";
+    QTest::newRow("31 characters: cut")
+        << QString(27, QLatin1Char('b')) + ".zvm" << QString(27, QLatin1Char('b')) + "... ";
     QTest::newRow("long: cut") << QStringLiteral("Una lista dal nome davvero molto lungo.zvm")
                                << "Una lista dal nome davvero ... ";
 }
@@ -84,10 +84,12 @@ void TestInsiemeListe::formattaNome() {
 void TestInsiemeListe::testoRiga() {
     QCOMPARE(RigheProcessore::TestoRiga({QStringLiteral("Lista.zvm"), true, Predefinita}),
              QStringLiteral("Lista.zvm                      00:00:00"));
-    QCOMPARE(RigheProcessore::TestoRiga({QStringLiteral("Lista.zvm"), false, QStringLiteral("no,no,no,no,no")}),
-             QStringLiteral("Lista.zvm                      "));
-    QCOMPARE(RigheProcessore::TestoRiga({QString(40, QLatin1Char('x')), false, QStringLiteral("no,no,no,1,3")}),
-             QString(27, QLatin1Char('x')) + QStringLiteral("... Batterie"));
+    QCOMPARE(
+        RigheProcessore::TestoRiga({QStringLiteral("Lista.zvm"), false, QStringLiteral("no,no,no,no,no")}),
+        QStringLiteral("Lista.zvm                      "));
+    QCOMPARE(
+        RigheProcessore::TestoRiga({QString(40, QLatin1Char('x')), false, QStringLiteral("no,no,no,1,3")}),
+        QString(27, QLatin1Char('x')) + QStringLiteral("... Batterie"));
 }
 
 void TestInsiemeListe::byteScritti_data() {
@@ -160,9 +162,10 @@ void TestInsiemeListe::letturaMalformata_data() {
     QTest::newRow("count with tab and no blanks") << QByteArray("\t1\r\n") + Record1 << 1 << false;
     QTest::newRow("lower-case truth value")
         << QByteArray(" 1 \r\n\"A.zvm\",#true#,\"00:00:00,no,no,no,no\"\r\n") << 1 << false;
-    QTest::newRow("count smaller than the records") << QByteArray(" 1 \r\n") + Record1 + Record2 << 1 << false;
-    QTest::newRow("lines after the records") << QByteArray(" 1 \r\n") + Record1 + "\r\nrubbish\x01\r\n" << 1
-                                             << false;
+    QTest::newRow("count smaller than the records")
+        << QByteArray(" 1 \r\n") + Record1 + Record2 << 1 << false;
+    QTest::newRow("lines after the records") << QByteArray(" 1 \r\n") + Record1 + "\r\nrubbish\x01\r\n"
+                                             << 1 << false;
     QTest::newRow("zero rows") << QByteArray(" 0 \r\n") << 0 << false;
 
     QTest::newRow("empty file") << QByteArray() << 0 << true;
@@ -172,24 +175,26 @@ void TestInsiemeListe::letturaMalformata_data() {
     QTest::newRow("count larger than the records") << QByteArray(" 3 \r\n") + Record1 + Record2 << 2 << true;
     QTest::newRow("huge count, one record") << QByteArray(" 999999999 \r\n") + Record1 << 1 << true;
     QTest::newRow("name without quotes")
-        << QByteArray(" 2 \r\n") + Record1 + "B.zvm,#FALSE#,\"no,101,no,no,no\"\r\n" << 1 << true;
-    QTest::newRow("condition without quotes") << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,00:00:00\r\n") << 0 << true;
-    QTest::newRow("closing quote missing") << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"no,no,no,no,no\r\n") << 0
-                                           << true;
+        << QByteArray(" 2 \r\n") + Record1 + "B.zvm,#FALSE#,\"no,101,no,no,no\"\r\n"
+        << 1 << true;
+    QTest::newRow("condition without quotes")
+        << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,00:00:00\r\n") << 0 << true;
+    QTest::newRow("closing quote missing")
+        << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"no,no,no,no,no\r\n") << 0 << true;
     QTest::newRow("lone quote") << QByteArray(" 1 \r\n\"\r\n") << 0 << true;
-    QTest::newRow("truth value unknown") << QByteArray(" 1 \r\n\"A.zvm\",#YES#,\"no,no,no,no,no\"\r\n") << 0
-                                         << true;
-    QTest::newRow("condition without commas") << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"07:05:09\"\r\n") << 0
-                                              << true;
-    QTest::newRow("condition out of range") << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"25:00:00,no,no,no,no\"\r\n")
-                                            << 0 << true;
+    QTest::newRow("truth value unknown")
+        << QByteArray(" 1 \r\n\"A.zvm\",#YES#,\"no,no,no,no,no\"\r\n") << 0 << true;
+    QTest::newRow("condition without commas")
+        << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"07:05:09\"\r\n") << 0 << true;
+    QTest::newRow("condition out of range")
+        << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"25:00:00,no,no,no,no\"\r\n") << 0 << true;
     QTest::newRow("quote inside the condition")
         << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"no,no\",\"no,no,no\"\r\n") << 0 << true;
     QTest::newRow("binary count") << QByteArray("\x00\xff\x01\r\n", 5) + Record1 << 0 << true;
     QTest::newRow("binary condition")
         << QByteArray(" 1 \r\n\"A.zvm\",#TRUE#,\"\x00\x80,no,no,no\"\r\n", 35) << 0 << true;
-    QTest::newRow("binary name is only a name") << QByteArray(" 1 \r\n\"\x01\xff\x81\",#TRUE#,\"no,no,no,no,no\"\r\n")
-                                                << 1 << false;
+    QTest::newRow("binary name is only a name")
+        << QByteArray(" 1 \r\n\"\x01\xff\x81\",#TRUE#,\"no,no,no,no,no\"\r\n") << 1 << false;
     QTest::newRow("all 256 byte values") << [] {
         QByteArray b;
         for (int i = 0; i < 256; ++i)
@@ -205,8 +210,7 @@ void TestInsiemeListe::letturaMalformata() {
     const auto letto = FileProcessore::Interpreta(byte);
     QCOMPARE(letto.record.size(), record);
     QCOMPARE(!letto.riuscita(), errore);
-    if (errore)
-        QVERIFY(letto.errore.startsWith(QStringLiteral("Il file non è un insieme di liste valido")));
+    if (errore) QVERIFY(letto.errore.startsWith(QStringLiteral("Il file non è un insieme di liste valido")));
     for (const RigaProcessore& r : letto.record)
         QVERIFY2(CondizioneAvvio::CondizioneValida(r.condizione), qPrintable(r.condizione));
 }
@@ -247,17 +251,19 @@ void TestInsiemeListe::salvaFallito() {
 // A record whose file left the folder is skipped; a file added since gets the default condition and no
 // tick; names are matched with their letter case.
 void TestInsiemeListe::cartellaCambiata() {
-    const auto letto = FileProcessore::Interpreta(
-        QByteArray(" 3 \r\n") + Record1 + "\"Tolta.zvm\",#TRUE#,\"07:05:09,no,no,no,no\"\r\n" +
-        "\"b.zvm\",#TRUE#,\"no,no,no,no,1\"\r\n");
+    const auto letto = FileProcessore::Interpreta(QByteArray(" 3 \r\n") + Record1 +
+                                                  "\"Tolta.zvm\",#TRUE#,\"07:05:09,no,no,no,no\"\r\n" +
+                                                  "\"b.zvm\",#TRUE#,\"no,no,no,no,1\"\r\n");
     QVERIFY(letto.riuscita());
     Righe righe = RigheProcessore::RigheIniziali({"A.zvm", "B.zvm", "Nuova.zvm"}, Predefinita);
     FileProcessore::ApplicaRecord(righe, letto.record);
-    QCOMPARE(righe, (Righe{{"A.zvm", true, Predefinita}, {"B.zvm", false, Predefinita},
+    QCOMPARE(righe, (Righe{{"A.zvm", true, Predefinita},
+                           {"B.zvm", false, Predefinita},
                            {"Nuova.zvm", false, Predefinita}}));
 
     // The rows read before a fault keep what they got.
-    const auto guasto = FileProcessore::Interpreta(QByteArray(" 2 \r\n") + Record1 + "\"B.zvm\",#TRUE#,\"x\"\r\n");
+    const auto guasto =
+        FileProcessore::Interpreta(QByteArray(" 2 \r\n") + Record1 + "\"B.zvm\",#TRUE#,\"x\"\r\n");
     QVERIFY(!guasto.riuscita());
     righe = RigheProcessore::RigheIniziali({"A.zvm", "B.zvm"}, Predefinita);
     FileProcessore::ApplicaRecord(righe, guasto.record);
