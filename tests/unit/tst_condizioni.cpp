@@ -530,7 +530,7 @@ void TestCondizioni::lasciaCasella_data() {
                                    << "0" << 0 << true;
     QTest::newRow("seconds as they were") << int(Casella::Secondi) << "7"
                                           << "7" << 7 << false;
-    QTest::newRow("seconds 07 written back plain") << int(Casella::Secondi) << "06"
+    QTest::newRow("seconds 06 written back plain") << int(Casella::Secondi) << "06"
                                                    << "6" << 6 << true;
 }
 
