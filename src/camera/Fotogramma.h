@@ -33,6 +33,8 @@ public:
     static bool dentro(int colonna, int riga) {
         return colonna >= 1 && colonna <= Colonne && riga >= 1 && riga <= Righe;
     }
+    // Row by row, 80 x 60: pixel (c, r) at (r - 1) * 80 + c - 1.
+    const std::uint32_t* dati() const { return m_colori.data(); }
     // 80 x 60 pixels; the window draws it scaled by the zoom.
     QImage immagine() const { return immagineDaColori(m_colori.data(), Colonne, Righe); }
 

@@ -60,7 +60,7 @@ bool LibreriaImmagini::CaricaDati(QByteArray contenuto, QString* motivo) {
     }
     m_dati = std::move(contenuto);
     indicizzaDa(0);
-    if (conta() >= 2) m_flag[1] = FlagAvvio;
+    if (conta() >= 2) cerca(1, FlagAvvio);
     return true;
 }
 
@@ -104,7 +104,7 @@ QString LibreriaImmagini::nomeTesto(int posizione) const {
 
 std::int32_t LibreriaImmagini::ImmagineDaCercare(int posizione) const {
     const auto it = m_flag.find(posizione);
-    return it == m_flag.end() ? 0 : it->second;
+    return it == m_flag.end() ? 0 : it->second.flag;
 }
 
 void LibreriaImmagini::ImpostaImmagineDaCercare(int posizione, std::int32_t flag) {
@@ -112,14 +112,29 @@ void LibreriaImmagini::ImpostaImmagineDaCercare(int posizione, std::int32_t flag
     if (flag == 0)
         m_flag.erase(posizione);
     else
-        m_flag[posizione] = flag;
+        cerca(posizione, flag);
+}
+
+// The search runs on every frame: the picture is parsed once here, not on every frame.
+void LibreriaImmagini::cerca(int posizione, std::int32_t flag) {
+    Cercata& c = m_flag[posizione];
+    if (c.flag == 0) c.modello = immagine(posizione);
+    c.flag = flag;
+}
+
+std::vector<std::pair<int, const RecordImmagine::Immagine*>> LibreriaImmagini::ModelliDaCercare() const {
+    std::vector<std::pair<int, const RecordImmagine::Immagine*>> modelli;
+    modelli.reserve(m_flag.size());
+    for (const auto& [posizione, cercata] : m_flag)
+        if (cercata.modello) modelli.emplace_back(posizione, &*cercata.modello);
+    return modelli;
 }
 
 std::vector<int> LibreriaImmagini::PosizioniDaCercare() const {
     std::vector<int> posizioni;
     posizioni.reserve(m_flag.size());
-    for (const auto& [posizione, flag] : m_flag)
-        posizioni.push_back(posizione);
+    for (const auto& voce : m_flag)
+        posizioni.push_back(voce.first);
     return posizioni;
 }
 
@@ -182,6 +197,8 @@ LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, con
         m_inizi.shrink_to_fit();
         indicizzaDa(0);
         m_flag.erase(m_flag.lower_bound(conta()), m_flag.end());
+        for (auto& [posizione, cercata] : m_flag)
+            cercata.modello = immagine(posizione);
     }
     // The new picture is not searched.
     m_flag.erase(conta() - 1);
@@ -189,7 +206,10 @@ LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, con
 }
 
 std::size_t LibreriaImmagini::memoriaUsata() const {
-    // A map node holds the pair and three pointers and a colour, roughly.
-    return std::size_t(m_dati.capacity()) + m_inizi.capacity() * sizeof(std::uint32_t) +
-           m_flag.size() * (sizeof(std::pair<const int, std::int32_t>) + 4 * sizeof(void*));
+    // A map node holds the pair, three pointers and a colour, roughly.
+    std::size_t n = std::size_t(m_dati.capacity()) + m_inizi.capacity() * sizeof(std::uint32_t) +
+                    m_flag.size() * (sizeof(std::pair<const int, Cercata>) + 4 * sizeof(void*));
+    for (const auto& [posizione, cercata] : m_flag)
+        if (cercata.modello) n += cercata.modello->colori.capacity() * sizeof(std::uint32_t);
+    return n;
 }

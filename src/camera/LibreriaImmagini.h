@@ -1,7 +1,7 @@
 #pragma once
 // The picture library Immagini.dat in memory: the file's bytes as they are, an offset per record and the
-// search flags. A record's pixels are parsed only when asked for, so a large library costs little more
-// than the file itself. Position i is record i of the file.
+// search flags. A record's pixels are parsed only when asked for, or once when it is flagged for the
+// search, so a large library costs little more than the file itself. Position i is record i of the file.
 #include "camera/RecordImmagine.h"
 
 #include <QByteArray>
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class LibreriaImmagini {
@@ -54,6 +55,9 @@ public:
     void ImpostaImmagineDaCercare(int posizione, std::int32_t flag);
     // The flagged positions in library order.
     std::vector<int> PosizioniDaCercare() const;
+    // The flagged pictures that can be searched, in library order, parsed once when flagged. The
+    // pointers are valid until the flags or the library change.
+    std::vector<std::pair<int, const RecordImmagine::Immagine*>> ModelliDaCercare() const;
 
     // Stores a captured picture under `nome`: reads the file again (a missing one counts as empty), checks
     // the name against its records, writes the old content, a carriage return (unless it was empty) and
@@ -65,7 +69,7 @@ public:
     static bool NomeEsiste(const QByteArray& contenuto, const QByteArray& nome);
 
     const QByteArray& contenuto() const { return m_dati; }
-    // Bytes held: the content, the offsets and the flags.
+    // Bytes held: the content, the offsets, the flags and the flagged pictures.
     std::size_t memoriaUsata() const;
 
 private:
@@ -74,5 +78,11 @@ private:
     QByteArray m_dati;
     std::vector<std::uint32_t> m_inizi; // start of each record in m_dati
     std::uint32_t m_fineUltima = 0;     // end of the last record (before its line end, if any)
-    std::map<int, std::int32_t> m_flag; // only the non-zero flags
+    struct Cercata {
+        std::int32_t flag = 0;
+        std::optional<RecordImmagine::Immagine> modello; // nothing when the record is no picture
+    };
+    void cerca(int posizione, std::int32_t flag);
+
+    std::map<int, Cercata> m_flag; // only the non-zero flags
 };

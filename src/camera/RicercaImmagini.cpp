@@ -13,13 +13,16 @@ std::optional<QPoint> ScansionaImmagine(const Fotogramma& fotogramma,
 
     // The loops go on from whatever the body leaves in x and y, as the candidate moves them. Reads stay
     // inside: a candidate starts at row 60-H at the latest and finds on its H-th row completion.
+    const std::uint32_t* quadro = fotogramma.dati();
+    const std::uint32_t* colori = modello.colori.data();
     int a = 1, b = 1; // the picture's pixel being compared
     int sx = 0, sy = 0;
     bool aperto = false;
     for (int y = 1; y <= Righe - h; ++y) {
         for (int x = 1; x <= Colonne - w; ++x) {
-            const long long f = fotogramma.colore(x, y);
-            const long long m = modello.colore(a, b);
+            Q_ASSERT(y >= 1 && y <= Righe && a >= 1 && a <= w && b >= 1 && b <= h);
+            const long long f = quadro[(y - 1) * Colonne + (x - 1)];
+            const long long m = colori[(b - 1) * w + (a - 1)];
             if (f < m - Tolleranza || f > m + Tolleranza) {
                 a = 1;
                 b = 1;
@@ -49,9 +52,7 @@ std::optional<QPoint> ScansionaImmagine(const Fotogramma& fotogramma,
 }
 
 std::optional<ImmagineTrovata> CercaImmagini(const Fotogramma& fotogramma, const LibreriaImmagini& libreria) {
-    for (const int p : libreria.PosizioniDaCercare()) {
-        const std::optional<RecordImmagine::Immagine> modello = libreria.immagine(p);
-        if (!modello) continue;
+    for (const auto& [p, modello] : libreria.ModelliDaCercare()) {
         if (const std::optional<QPoint> dove = ScansionaImmagine(fotogramma, *modello))
             return ImmagineTrovata{p, dove->x(), dove->y(), modello->larghezza, modello->altezza};
     }

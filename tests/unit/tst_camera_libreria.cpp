@@ -386,6 +386,11 @@ void TestCameraLibreria::fileCambiatoDaFuori() {
     QCOMPARE(records(lib), (QList<QByteArray>{"\"X\",1,1,1", "\"Y\",1,1,2", "\"A\",1,1,9"}));
     QCOMPARE(lib.ImmagineDaCercare(1), LibreriaImmagini::FlagAvvio);
     QCOMPARE(lib.ImmagineDaCercare(2), 0); // the new picture is not searched
+    // The search uses the picture now at position 1, not the one parsed before.
+    const auto modelli = lib.ModelliDaCercare();
+    QCOMPARE(modelli.size(), size_t(1));
+    QCOMPARE(modelli.front().first, 1);
+    QCOMPARE(modelli.front().second->colori, std::vector<std::uint32_t>{2});
 }
 
 // A file ending with a line end gains an empty record before the new one, in the file and in memory
