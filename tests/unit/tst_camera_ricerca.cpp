@@ -3,6 +3,7 @@
 #include "camera/LibreriaImmagini.h"
 #include "camera/RicercaImmagini.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <functional>
 #include <map>
@@ -162,6 +163,7 @@ class TestCameraRicerca : public QObject {
 private slots:
     void scansione_data();
     void scansione();
+    void scansioneCasuale();
     void nessunaCercata();
     void soloLaSecondaAllAvvio();
     void primaDelleDuePresenti();
@@ -203,6 +205,35 @@ void TestCameraRicerca::scansione() {
     const Caso k = casi().at(caso)();
     const std::optional<QPoint> trovato = ScansionaImmagine(k.fotogramma, k.modello);
     QCOMPARE(trovato.value_or(QPoint()), atteso);
+}
+
+// Frames and pictures of two colours, so that candidates open, run on past the row's end and fail
+// everywhere: for every size up to 80 x 60 the scan ends, stays inside the frame and the picture (checked
+// in debug builds), and a find is a candidate start. (A candidate still open when its rows run past row
+// 60 - H ends the scan, so a picture further on can be missed; that is the scan's rule.)
+void TestCameraRicerca::scansioneCasuale() {
+    QRandomGenerator caso(42);
+    int trovate = 0;
+    for (int giro = 0; giro < 3000; ++giro) {
+        Fotogramma f;
+        for (int r = 1; r <= Righe; ++r)
+            for (int c = 1; c <= Colonne; ++c)
+                f.imposta(c, r, caso.bounded(2) ? Blu : 0);
+        const int w = 1 + int(caso.bounded(giro < 2900 ? 6 : Colonne));
+        const int h = 1 + int(caso.bounded(giro < 2900 ? 6 : Righe));
+        Immagine m{w, h, {}};
+        const int x = 1 + int(caso.bounded(Colonne - w + 1));
+        const int y = 1 + int(caso.bounded(Righe - h + 1));
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                m.colori.push_back(f.colore(x + c, y + r));
+        if (const std::optional<QPoint> t = ScansionaImmagine(f, m)) {
+            ++trovate;
+            QVERIFY(t->x() >= 1 && t->x() <= Colonne - w);
+            QVERIFY(t->y() >= 1 && t->y() <= Righe - h);
+        }
+    }
+    QVERIFY(trovate > 2000);
 }
 
 namespace {
