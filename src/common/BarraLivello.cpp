@@ -10,8 +10,7 @@ BarraLivello::BarraLivello(const QString& nome, const QString& percorso, const Q
 }
 
 void BarraLivello::paintEvent(QPaintEvent*) {
-    if (width() <= 0 || height() <= 0)
-        return;
+    if (width() <= 0 || height() <= 0) return;
     // Rendered again only when the screen's pixel ratio is another.
     const qreal rapporto = devicePixelRatioF();
     const QSize pixel = (QSizeF(m_piena) * rapporto).toSize();

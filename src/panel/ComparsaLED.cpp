@@ -29,17 +29,18 @@ constexpr int NumeroColori = int(std::size(Colori));
 ComparsaLED::ComparsaLED(bool accendi, QWidget* testa) : QListWidget(testa), m_accendi(accendi) {
     using ScritteTesta::carattere;
     m_cappello = new ::Shape(accendi ? QStringLiteral("shCappelloOn") : QStringLiteral("shCappelloOff"),
-                           ::Shape::Forma::Ovale, testa);
+                             ::Shape::Forma::Ovale, testa);
     m_cappello->setGeometry(rettangoloTwips(420, 240, 1455, 435));
     m_cappello->setBordo(QColor(0, 0, 0));
     m_cappello->setRiempimento(accendi ? QColor(192, 64, 0) : QColor(0, 0, 128));
 
-    m_titolo = accendi ? ScritteTesta::etichetta("lblOn", "Accendi LED", testa, rettangoloTwips(480, 300, 1335, 375),
-                                                 QColor(0, 255, 0), carattere("Times New Roman", 11.25),
-                                                 Qt::AlignLeft | Qt::AlignTop)
-                       : ScritteTesta::etichetta("lblOff", "Spegni LED", testa, rettangoloTwips(540, 300, 1335, 375),
-                                                 QColor(255, 0, 0), carattere("Times New Roman", 11.25),
-                                                 Qt::AlignLeft | Qt::AlignTop);
+    m_titolo =
+        accendi ? ScritteTesta::etichetta("lblOn", "Accendi LED", testa, rettangoloTwips(480, 300, 1335, 375),
+                                          QColor(0, 255, 0), carattere("Times New Roman", 11.25),
+                                          Qt::AlignLeft | Qt::AlignTop)
+                : ScritteTesta::etichetta("lblOff", "Spegni LED", testa, rettangoloTwips(540, 300, 1335, 375),
+                                          QColor(255, 0, 0), carattere("Times New Roman", 11.25),
+                                          Qt::AlignLeft | Qt::AlignTop);
 
     setObjectName(accendi ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
     setGeometry(rettangoloTwips(720, 600, accendi ? 855 : 795, 1290));
@@ -94,7 +95,8 @@ void ComparsaLED::MouseMove(int Y) {
     const int r = currentRow();
     QString testo;
     if (r >= 0)
-        testo = (m_accendi ? QStringLiteral("Accendi il LED ") : QStringLiteral("Spegni il LED ")) + parola(r);
+        testo =
+            (m_accendi ? QStringLiteral("Accendi il LED ") : QStringLiteral("Spegni il LED ")) + parola(r);
     emit passaggio(testo);
     m_ClickConsentito = QStringLiteral("SI");
 }

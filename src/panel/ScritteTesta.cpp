@@ -10,7 +10,8 @@ QFont carattere(const char* famiglia, double punti) {
     QFont f;
     QStringList famiglie{QString::fromLatin1(famiglia)};
     if (famiglie[0] == QLatin1String("Palatino Linotype"))
-        famiglie << QStringLiteral("Palatino") << QStringLiteral("TeX Gyre Pagella") << QStringLiteral("P052");
+        famiglie << QStringLiteral("Palatino") << QStringLiteral("TeX Gyre Pagella")
+                 << QStringLiteral("P052");
     else
         famiglie << QStringLiteral("Liberation Serif") << QStringLiteral("Tinos");
     famiglie << QStringLiteral("DejaVu Serif Condensed");

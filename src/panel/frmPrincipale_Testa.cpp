@@ -75,7 +75,8 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     tramite->setObjectName(NomeFiltroEventi);
     for (ComparsaLED* c : {m_ComparsaOn, m_ComparsaOff}) {
         c->raise();
-        connect(c, &ComparsaLED::passaggio, tramite, [this](const QString& testo) { scriviStato(testo + m_LatoTesta); });
+        connect(c, &ComparsaLED::passaggio, tramite,
+                [this](const QString& testo) { scriviStato(testo + m_LatoTesta); });
         connect(c, &ComparsaLED::scelta, tramite, [this, c](int riga) { comparsa_Click(*c, riga); });
     }
 
@@ -179,7 +180,8 @@ void frmPrincipale::mnuComparsaOff_Click() {
 // once the robot has answered.
 void frmPrincipale::comparsa_Click(ComparsaLED& c, int riga) {
     const bool accendi = c.accendi();
-    const QString led = ComparsaLED::lettera(riga) + (m_LatoTesta == Destro ? QStringLiteral("d") : QStringLiteral("s"));
+    const QString led =
+        ComparsaLED::lettera(riga) + (m_LatoTesta == Destro ? QStringLiteral("d") : QStringLiteral("s"));
     SerialPort& porta = COM();
     azioneManuale(
         QStringLiteral("Testa LED ") + led + (accendi ? QStringLiteral(" on") : QStringLiteral(" off")),

@@ -104,8 +104,9 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
         auto* c = new Immagine(QString::fromLatin1(contorno), area);
         c->setGeometry(rettangoloTwips(60, y, 765, 330));
         c->setImmagine(QStringLiteral(":/batteria.svg"));
-        auto* l = new BarraLivello(QString::fromLatin1(livello), QStringLiteral(":/livello.svg"),
-                                   rettangoloTwips(90, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210), area);
+        auto* l =
+            new BarraLivello(QString::fromLatin1(livello), QStringLiteral(":/livello.svg"),
+                             rettangoloTwips(90, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210), area);
         l->setAttribute(Qt::WA_TransparentForMouseEvents); // the outline beneath carries the tooltip
         l->hide();
         return std::pair<Immagine*, QWidget*>{c, l};
