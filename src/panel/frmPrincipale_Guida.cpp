@@ -142,6 +142,9 @@ void frmPrincipale::collegaGuida() {
 
 void frmPrincipale::Form_KeyDown(int KeyCode, int) {
     if (m_StatoTasto == TastoPremuto) return;
+    // Held from here on: the key's own repeats that come during the answer wait below find it so, and its
+    // release during the wait is the last word.
+    m_StatoTasto = TastoPremuto;
     if (const int freccia = frecciaDelTasto(KeyCode)) {
         m_imgFreccia[freccia]->setImmagine(ListaImg(freccia + 4));
         if (modoTesta()) {
@@ -210,12 +213,11 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             }
         }
     } else if (KeyCode == TastoSpazio && modoBase()) {
-        // STOP first, then its pressed look, which stays until the key is released.
-        lblStop_Click();
+        // The pressed look first, as a click gives it, so that a release during the answer wait puts it
+        // back; it stays until the key is released.
         lblStop_MouseDown(0, 0, 0, 0);
+        lblStop_Click();
     }
-    // Only now: repeats of the key that came during the answer wait have acted on their own.
-    m_StatoTasto = TastoPremuto;
 }
 
 void frmPrincipale::Form_KeyUp(int, int) {

@@ -12,6 +12,7 @@
 
 class BarraPulsanti;
 class BarraStato;
+class ComparsaLED;
 class GuardedTimer;
 class Immagine;
 class QComboBox;
@@ -140,8 +141,8 @@ public:
     QString LatoTesta() const { return m_LatoTesta; }
     void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
     // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
-    QString ClickConsentitoOn() const { return m_ComparsaOn.ClickConsentito; }
-    QString ClickConsentitoOff() const { return m_ComparsaOff.ClickConsentito; }
+    QString ClickConsentitoOn() const;
+    QString ClickConsentitoOff() const;
 
     // Head picture and eye LEDs; positions in twips.
     void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
@@ -250,8 +251,8 @@ private:
     Immagine* m_imgSensori = nullptr;
     Immagine* m_imgBattLogica = nullptr;
     Immagine* m_imgBattMotori = nullptr;
-    Immagine* m_imgLivBattLogica = nullptr;
-    Immagine* m_imgLivBattMotori = nullptr;
+    QWidget* m_imgLivBattLogica = nullptr; // level bars (BarraLivello)
+    QWidget* m_imgLivBattMotori = nullptr;
     Shape* m_shpUltrasuoniDx = nullptr;
     Shape* m_shpUltrasuoniCe = nullptr;
     Shape* m_shpUltrasuoniSx = nullptr;
@@ -293,30 +294,15 @@ private:
     // ==== end: modes, driving, label buttons (members) ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (members) ====
-    // One eye-LED pop-up: its oval, caption and colour list, shown and hidden together.
-    struct ComparsaLED {
-        Shape* cappello = nullptr;
-        Etichetta* titolo = nullptr;
-        QListWidget* lista = nullptr;
-        QString ClickConsentito;
-        bool accendi = true; // "Accendi LED" or "Spegni LED"
-        bool premuta = false; // a left press on the list waits for its release
-    };
-    void costruisciComparsa(ComparsaLED& c, Immagine* testa, bool accendi);
-    bool filtraComparsa(ComparsaLED& c, QEvent* e);
-    void mostraComparsa(ComparsaLED& c, bool visibile);
-    int altezzaRigaComparsa(const ComparsaLED& c) const;
-    int rigaComparsa(const ComparsaLED& c, int Y) const;
-    void comparsa_MouseMove(ComparsaLED& c, int Y);
-    void comparsa_Click(ComparsaLED& c);
+    void comparsa_Click(ComparsaLED& c, int riga);
 
     QString m_LatoTesta;
     int m_PassoFrecce = 0;
     Etichetta* m_lblLED = nullptr;
     std::array<Immagine*, 4> m_imgfr{};
     GuardedTimer* m_tmrAnimazFrecce = nullptr;
-    ComparsaLED m_ComparsaOn;
-    ComparsaLED m_ComparsaOff;
+    ComparsaLED* m_ComparsaOn = nullptr; // the eye-LED pop-ups
+    ComparsaLED* m_ComparsaOff = nullptr;
 
     Immagine* m_imgLEDPos = nullptr;
     Immagine* m_imgPinzaAperta = nullptr;
