@@ -5,6 +5,7 @@
 #include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
+#include "common/FiltroEventi.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
@@ -15,7 +16,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 namespace {
@@ -35,20 +35,6 @@ const ColoreLED Colori[] = {
     {"Giallo", "G", "giallo "},
     {"Rosso", "R", "rosso "},
     {"Blu", "B", "dell'orecchio "}, // the blue LEDs sit on the ears
-};
-
-// Runs a function on the events of another object, so the window needs no filter of its own.
-class Filtro : public QObject {
-public:
-    Filtro(QObject* padre, std::function<bool(QEvent*)> f) : QObject(padre), m_f(std::move(f)) {
-        setObjectName(frmPrincipale::NomeFiltroEventi);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return m_f(e); }
-
-private:
-    std::function<bool(QEvent*)> m_f;
 };
 
 // The design's font first, then look-alikes of its size for machines without it: the captions and the
@@ -114,8 +100,8 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     // events also come while the window is being torn down, when its handlers are no longer there.
     for (ComparsaLED* c : {&m_ComparsaOn, &m_ComparsaOff}) {
         c->lista->raise();
-        c->lista->viewport()->installEventFilter(new Filtro(
-            c->lista, [this, c](QEvent* e) { return e->isPointerEvent() && filtraComparsa(*c, e); }));
+        c->lista->viewport()->installEventFilter(new FiltroEventi(
+            c->lista, [this, c](QObject*, QEvent* e) { return e->isPointerEvent() && filtraComparsa(*c, e); }));
     }
 
     m_tmrAnimazFrecce = new GuardedTimer(QStringLiteral("tmrAnimazFrecce"), 100, false, this);
@@ -123,7 +109,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
 
     // Moves over the bare window (no control under the pointer) clear the side.
     area->setMouseTracking(true);
-    area->installEventFilter(new Filtro(area, [this, area](QEvent* e) {
+    FiltroEventi::su(area, [this, area](QObject*, QEvent* e) {
         if (e->type() == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (!area->childAt(m->position().toPoint()))
@@ -131,7 +117,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
                                EventiMouse::xTwips(m), EventiMouse::yTwips(m));
         }
         return false;
-    }));
+    });
 }
 
 void frmPrincipale::costruisciComparsa(ComparsaLED& c, Immagine* testa, bool accendi) {

@@ -2,6 +2,7 @@
 // The main window: the robot link (connect, watchdog, disconnect, the answer wait), the input processor
 // with its indicators, the status and progress bars and the toolbar. Its handlers are spread over
 // several files by concern.
+#include "common/FiltroEventi.h"
 #include "principale/AltreFinestre.h"
 #include "link/BufferIngresso.h"
 #include "link/ComandiOrvek.h"
@@ -32,7 +33,7 @@ public:
 
     // The objects that route other controls' events to this window's handlers carry this name, so the
     // window can remove them before its members go.
-    static inline const QString NomeFiltroEventi = QStringLiteral("filtroEventi");
+    static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
 
     SerialPort& COM() const { return *m_COM; }
     AltreFinestre& altreFinestre() { return m_finestre; }
@@ -182,15 +183,11 @@ public:
     // Phrases and sounds.
     void txtValFrase_Change();
     void txtValFrase_Click();
-    bool txtValFrase_KeyPress(QChar KeyAscii); // false: the character is dropped
     void txtValFrase_LostFocus();
-    void SuGiu1_Change();
     void pulFrase_Click();
     void txtValSuono_Change();
     void txtValSuono_Click();
-    bool txtValSuono_KeyPress(QChar KeyAscii);
     void txtValSuono_LostFocus();
-    void SuGiu2_Change();
     void pulSuono_Click();
     // ==== end: voice messages, phrases and sounds ====
 
@@ -349,10 +346,10 @@ private:
     Immagine* m_pulCancMex = nullptr;
     int numeroMex() const;
 
-    class QLineEdit* m_txtValFrase = nullptr;
+    class CasellaNumero* m_txtValFrase = nullptr;
     class QScrollBar* m_SuGiu1 = nullptr;
     class QPushButton* m_pulFrase = nullptr;
-    class QLineEdit* m_txtValSuono = nullptr;
+    class CasellaNumero* m_txtValSuono = nullptr;
     class QScrollBar* m_SuGiu2 = nullptr;
     class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====
