@@ -4,7 +4,8 @@
 
 using namespace EventiMouse;
 
-ControlloMouse::ControlloMouse(const QString& nome, const QString& testo, QWidget* padre) : QLabel(testo, padre) {
+ControlloMouse::ControlloMouse(const QString& nome, const QString& testo, QWidget* padre)
+    : QLabel(testo, padre) {
     setObjectName(nome);
     setMouseTracking(true);
 }
@@ -17,8 +18,7 @@ void ControlloMouse::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(pulsante(e->button()), maiuscole(e->modifiers()), xTwips(e), yTwips(e));
     const bool doppio = m_doppioClic;
     m_doppioClic = false;
-    if (!doppio && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
+    if (!doppio && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit Click();
 }
 
 void ControlloMouse::mouseMoveEvent(QMouseEvent* e) {

@@ -1,5 +1,6 @@
 #include "common/Etichetta.h"
 
-Etichetta::Etichetta(const QString& nome, const QString& testo, QWidget* padre) : ControlloMouse(nome, testo, padre) {
+Etichetta::Etichetta(const QString& nome, const QString& testo, QWidget* padre)
+    : ControlloMouse(nome, testo, padre) {
     setAttribute(Qt::WA_TranslucentBackground);
 }

@@ -1,6 +1,7 @@
 #include "common/FiltroEventi.h"
 
-FiltroEventi::FiltroEventi(QObject* padre, Funzione funzione) : QObject(padre), m_funzione(std::move(funzione)) {
+FiltroEventi::FiltroEventi(QObject* padre, Funzione funzione)
+    : QObject(padre), m_funzione(std::move(funzione)) {
     setObjectName(Nome);
 }
 
@@ -10,6 +11,10 @@ FiltroEventi* FiltroEventi::su(QObject* osservato, Funzione funzione) {
     return filtro;
 }
 
-void FiltroEventi::rimuoviDa(QObject* radice) { qDeleteAll(radice->findChildren<FiltroEventi*>(Nome)); }
+void FiltroEventi::rimuoviDa(QObject* radice) {
+    qDeleteAll(radice->findChildren<FiltroEventi*>(Nome));
+}
 
-bool FiltroEventi::eventFilter(QObject* oggetto, QEvent* evento) { return m_funzione(oggetto, evento); }
+bool FiltroEventi::eventFilter(QObject* oggetto, QEvent* evento) {
+    return m_funzione(oggetto, evento);
+}

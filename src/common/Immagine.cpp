@@ -13,8 +13,7 @@ void Immagine::setImmagine(const QString& percorso) {
 }
 
 void Immagine::setBordo(bool bordo) {
-    if (m_bordo == bordo)
-        return;
+    if (m_bordo == bordo) return;
     m_bordo = bordo;
     setFrameStyle(bordo ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     ridisegna();
@@ -31,5 +30,7 @@ void Immagine::ridisegna() {
         return;
     }
     const QSize dimensione = contentsRect().size();
-    setPixmap(QIcon(m_percorso).pixmap(dimensione).scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPixmap(QIcon(m_percorso)
+                  .pixmap(dimensione)
+                  .scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }

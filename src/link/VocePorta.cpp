@@ -25,30 +25,34 @@ VocePorta::VocePorta(QWidget* padre) : QWidget(padre) {
     m_SuGiu->setGeometry(rettangoloTwips(1500, 0, 255, 720));
 }
 
-QString VocePorta::testo() const { return m_txtPorta->text(); }
-void VocePorta::impostaTesto(const QString& testo) { m_txtPorta->setText(testo); }
+QString VocePorta::testo() const {
+    return m_txtPorta->text();
+}
+void VocePorta::impostaTesto(const QString& testo) {
+    m_txtPorta->setText(testo);
+}
 
 long long VocePorta::numero(const QString& testo) {
     QString cifre = testo.trimmed();
     while (cifre.size() > 1 && cifre.startsWith(QLatin1Char('0')))
         cifre.remove(0, 1);
-    if (cifre.size() > 12)
-        return 999999999999LL;
+    if (cifre.size() > 12) return 999999999999LL;
     return cifre.toLongLong();
 }
 
-bool VocePorta::valida() { return m_txtPorta->correggi(); }
+bool VocePorta::valida() {
+    return m_txtPorta->correggi();
+}
 
 bool VocePorta::txtPorta_LostFocus() {
     if (m_txtPorta->text().isEmpty()) {
-        MessageBoxes::mostra(QStringLiteral("Devi impostare un numero di porta!"), MessageBoxes::TitoloProgramma);
+        MessageBoxes::mostra(QStringLiteral("Devi impostare un numero di porta!"),
+                             MessageBoxes::TitoloProgramma);
         emit validazioneFallita();
         return false;
     }
-    if (numero(m_txtPorta->text()) > Massimo)
-        m_txtPorta->setText(QString::number(Massimo));
-    if (numero(m_txtPorta->text()) == 0)
-        m_txtPorta->setText(QString::number(Minimo));
+    if (numero(m_txtPorta->text()) > Massimo) m_txtPorta->setText(QString::number(Massimo));
+    if (numero(m_txtPorta->text()) == 0) m_txtPorta->setText(QString::number(Minimo));
     m_SuGiu->setValue(int(numero(m_txtPorta->text())));
     return true;
 }

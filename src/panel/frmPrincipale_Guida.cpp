@@ -2,10 +2,10 @@
 // the focus, and a key that has acted is not acted on again until some key is released.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/EventiMouse.h"
 #include "common/FiltroEventi.h"
 #include "common/Immagine.h"
+#include "link/ComandiOrvek.h"
 
 #include <QApplication>
 #include <QComboBox>

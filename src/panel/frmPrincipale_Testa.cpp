@@ -2,7 +2,6 @@
 // the chosen eye, and the two pop-ups that switch one LED on or off.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
 #include "common/FiltroEventi.h"
@@ -10,6 +9,7 @@
 #include "common/Immagine.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "link/ComandiOrvek.h"
 
 #include <QFont>
 #include <QListWidget>
@@ -100,8 +100,9 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     // events also come while the window is being torn down, when its handlers are no longer there.
     for (ComparsaLED* c : {&m_ComparsaOn, &m_ComparsaOff}) {
         c->lista->raise();
-        c->lista->viewport()->installEventFilter(new FiltroEventi(
-            c->lista, [this, c](QObject*, QEvent* e) { return e->isPointerEvent() && filtraComparsa(*c, e); }));
+        c->lista->viewport()->installEventFilter(new FiltroEventi(c->lista, [this, c](QObject*, QEvent* e) {
+            return e->isPointerEvent() && filtraComparsa(*c, e);
+        }));
     }
 
     m_tmrAnimazFrecce = new GuardedTimer(QStringLiteral("tmrAnimazFrecce"), 100, false, this);

@@ -1,11 +1,11 @@
 #include "principale/frmOpzioni.h"
 
+#include "common/CasellaNumero.h"
 #include "common/CentraSulloSchermo.h"
 #include "common/Gest_File.h"
-#include "principale/ImpostazioniFile.h"
 #include "common/Twips.h"
-#include "common/CasellaNumero.h"
 #include "link/VocePorta.h"
+#include "principale/ImpostazioniFile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -114,8 +114,7 @@ void frmOpzioni::Form_Activate() {
 void frmOpzioni::pulOK_Click() {
     // Whatever happened to the focus, a number the user has been at is checked before it is saved; an
     // empty box has no port to save, and its message sends the user back to it.
-    if (!m_voce->txtPorta()->correggiPrimaDiAgire())
-        return;
+    if (!m_voce->txtPorta()->correggiPrimaDiAgire()) return;
     try {
         Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
     } catch (const Gest_File::ErroreFile&) {
