@@ -1,9 +1,10 @@
 #pragma once
-// The program's windows: the main window, and the others built at their first use and forgotten when
-// closed, wired into the main window.
-#include <QPointer>
+// The program's windows: the main window, which owns the link, and the others, each reached through its
+// interface and built at its first use.
 #include <memory>
 
+class AccessoEditor;
+class AccessoSplash;
 class SerialPort;
 class frmEditor;
 class frmPrincipale;
@@ -20,16 +21,12 @@ public:
     void avvia();
 
     frmSchermataIniziale* splash(); // created (hidden) when it does not exist
-    bool splashCaricato() const { return !m_splash.isNull(); }
+    bool splashCaricato() const;
     frmEditor* editor(); // created (hidden) at its first use
     bool editorCaricato() const;
 
-    void mostraOpzioni();
-
 private:
-    void collegaFinestre();
-
     std::unique_ptr<frmPrincipale> m_principale;
-    QPointer<frmSchermataIniziale> m_splash;
-    QPointer<frmEditor> m_editor;
+    std::unique_ptr<AccessoSplash> m_splash;
+    std::unique_ptr<AccessoEditor> m_editor;
 };

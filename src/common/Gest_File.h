@@ -1,15 +1,16 @@
 #pragma once
 // Whole-file reads and writes, one byte per character.
+#include "common/ErroreProgramma.h"
+
 #include <QByteArray>
 #include <QString>
 
 namespace Gest_File {
 
-// A file that cannot be read or written; numero follows the classic run-time error numbers
+// A file that cannot be read or written; numero follows the usual run-time error numbers
 // (53 file not found, 70 permission denied, 75 path/file access error).
-struct ErroreFile {
-    int numero;
-    QString descrizione;
+struct ErroreFile : ErroreProgramma {
+    using ErroreProgramma::ErroreProgramma;
 };
 
 // Replaces the file's content with `dati`, no line end added. The old file stays until the new content is

@@ -1,5 +1,6 @@
 #include "common/VisErrori.h"
 
+#include "common/ErroreProgramma.h"
 #include "common/MessageBoxes.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@
 
 namespace VisErrori {
 void MostraErrore(const QString& messaggio, const QString& argomento) {
-    try {
+    ignoraErrori([&] {
         QString titolo;
         if (!argomento.isEmpty()) {
             titolo = QStringLiteral("Errore - ") + argomento;
@@ -16,7 +17,6 @@ void MostraErrore(const QString& messaggio, const QString& argomento) {
             titolo = (attiva ? attiva->windowTitle() : MessageBoxes::TitoloProgramma) + QStringLiteral(" - Errore");
         }
         MessageBoxes::mostra(messaggio, titolo, MessageBoxes::Icona::Critica);
-    } catch (...) {
-    }
+    });
 }
 } // namespace VisErrori

@@ -1,7 +1,6 @@
 #include "common/Waits.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -64,20 +63,26 @@ void Attesa::passo() {
         QThread::msleep(5);
 }
 
-bool attendi(const std::function<bool()>& condizione, int limiteMs) {
-    if (condizione())
-        return true;
-    QDeadlineTimer scadenza(limiteMs);
+bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::function<void(qint64)>& progresso,
+             int aggiornaMs) {
+    QElapsedTimer trascorso;
+    trascorso.start();
+    Attesa attesa(progresso ? aggiornaMs : 0);
+    // Wakes the last pass at the bound even when nothing else happens.
     QTimer limite;
     limite.setSingleShot(true);
-    limite.start(limiteMs);
-    Attesa attesa;
-    while (!condizione()) {
-        if (scadenza.hasExpired())
-            return false;
+    if (limiteMs >= 0)
+        limite.start(limiteMs);
+    for (;;) {
         attesa.passo();
+        if (fatto())
+            return true;
+        const qint64 ms = trascorso.elapsed();
+        if (progresso)
+            progresso(ms);
+        if (limiteMs >= 0 && ms >= limiteMs)
+            return fatto();
     }
-    return true;
 }
 
 } // namespace Waits

@@ -8,7 +8,7 @@ class QTimer;
 
 namespace Waits {
 
-// Handles the events pending now and returns at once (the classic "yield to pending events").
+// Handles the events pending now and returns at once.
 void cediEventi();
 
 // One wait in progress. While any exists the input processor holds back, as it did when it sat below
@@ -41,7 +41,9 @@ signals:
 };
 Avvisi* avvisi();
 
-// Waits until the condition holds or limiteMs have passed; true when the condition held.
-bool attendi(const std::function<bool()>& condizione, int limiteMs);
+// Waits until `fatto` holds or limiteMs have passed (no bound when negative); true when it held.
+// With aggiornaMs > 0, `progresso` gets the time waited so far at least that often (for a progress bar).
+bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::function<void(qint64)>& progresso = {},
+             int aggiornaMs = 0);
 
 } // namespace Waits

@@ -2,17 +2,12 @@
 // One procedure per robot command. Each writes its bytes to the port, one write per chunk as the robot
 // expects them, and returns at once; none reads from the port. A closed port is reported with the box
 // "Non sono collegato al robot"; no caller ever sees a command's error.
+#include "link/AttesaRisposta.h"
+
 #include <QString>
 
 class SerialPort;
 
-// What the video start needs of the main window: the status line and the answer wait.
-class AttesaRisposta {
-public:
-    virtual ~AttesaRisposta() = default;
-    virtual void scriviStato(const QString& testo) = 0; // status-bar panel 3
-    virtual void AllaRisposta(const QString& stringa) = 0;
-};
 
 namespace ComandiOrvek {
 

@@ -1,10 +1,9 @@
 #pragma once
-#include <QString>
+#include "common/ErroreProgramma.h"
 
-// A failure of the serial port, numbered as the classic communications control numbered them.
-struct ErroreCom {
-    int numero;
-    QString descrizione;
+// A failure of the serial port, numbered as serial controls have long numbered them.
+struct ErroreCom : ErroreProgramma {
+    using ErroreProgramma::ErroreProgramma;
 };
 
 namespace CodiciCom {

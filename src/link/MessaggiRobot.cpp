@@ -14,6 +14,20 @@ int byteIntestazione(unsigned char tipo) {
     }
 }
 
+int lunghezzaMessaggio(const QByteArray& inizio) {
+    const auto b = [&](int i) { return int(static_cast<unsigned char>(inizio.at(i))); };
+    switch (b(0)) {
+    case RigaVideo: return LunghezzaRiga;
+    case MessaggioTemperatura: return 2;
+    case MessaggioBatterie: return 3;
+    case StatoFile: return 3;
+    case MessaggioUltrasuoni: return 4;
+    case DatiFile: return (b(2) | (b(3) << 8)) + 5;
+    case VoceElenco: return b(3) + 5;
+    default: return 1;
+    }
+}
+
 int LivelloBatteria(int livello) {
     if (livello <= 50)
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The robot's messages: a type byte and a fixed or announced length. Pure rules, no window.
+#include <QByteArray>
 #include <QString>
 
 namespace MessaggiRobot {
@@ -17,6 +18,10 @@ constexpr int LarghezzaBarraPiena = 615; // twips
 
 // Bytes a message of this type needs before its length is known (the type byte included).
 int byteIntestazione(unsigned char tipo);
+// The whole length of the message that starts with `inizio`, which holds at least its header bytes:
+// fixed for the readings and status, the announced payload plus five for file data and listing entries.
+// A byte of no known type is a message of its own.
+int lunghezzaMessaggio(const QByteArray& inizio);
 
 // The battery class 0..4 of a raw byte, and its word.
 int LivelloBatteria(int livello);

@@ -1,7 +1,7 @@
 #include "movelists/frmEditor.h"
 
 #include "common/Twips.h"
-#include "common/Waits.h"
+#include "common/FinestraPigra.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -35,7 +35,6 @@ frmEditor::frmEditor(QWidget* principale) : QWidget(principale, Qt::Window) {
 
     // Load step: a new list is saved; then the window takes its place beside the main window.
     ListaSalvata = QStringLiteral("True");
-    Waits::cediEventi();
     if (principale) {
         const QRect f = principale->frameGeometry();
         const QPoint p = posizioneAccanto(pixelInTwips(f.x()), pixelInTwips(f.y()), pixelInTwips(f.width()));
@@ -71,7 +70,5 @@ bool frmEditor::chiudi() { return close(); }
 void frmEditor::closeEvent(QCloseEvent* e) {
     // A closed editor is discarded with its list; the next use builds a fresh one.
     e->accept();
-    m_scaricato = true;
-    hide();
-    deleteLater();
+    scaricaFinestra(this);
 }

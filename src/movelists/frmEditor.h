@@ -26,8 +26,6 @@ public:
 
     // Asks the editor's closing questions; false when the user kept it open.
     bool chiudi();
-    // Closed and on its way out: the next use builds a fresh editor.
-    bool scaricato() const { return m_scaricato; }
 
     // Where the editor stands beside the main window, in twips: frame of the main window in twips.
     static QPoint posizioneAccanto(int sinistraPrincipale, int alto, int larghezza);
@@ -40,5 +38,4 @@ private:
 
     QListWidget* m_lstMosse;
     QToolButton* m_opzInsComandi;
-    bool m_scaricato = false;
 };

@@ -2,15 +2,12 @@
 
 #include "panel/BarraPulsanti.h"
 #include "link/BarraStato.h"
-#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "link/LinkTimes.h"
 #include "link/MessaggiRobot.h"
-#include "link/SerialPort.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
-#include "common/Waits.h"
-#include "link/frmImpostaPorta.h"
+#include "principale/frmOpzioni.h"
 
 #include <QFont>
 #include <QCoreApplication>
@@ -24,14 +21,14 @@ constexpr int AltezzaFinestra = 5565;
 } // namespace
 
 frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
-    : QMainWindow(padre), m_COM(COM), m_cartellaProgramma(QCoreApplication::applicationDirPath()) {
+    : QMainWindow(padre), m_collegamento(new Collegamento(COM, *this, this)),
+      m_cartellaProgramma(QCoreApplication::applicationDirPath()) {
     setObjectName(QStringLiteral("frmPrincipale"));
     setWindowTitle(QStringLiteral("Cordane Orvek"));
     setWindowIcon(QIcon(QStringLiteral(":/icona.svg")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(dimensioneTwips(LarghezzaFinestra, AltezzaFinestra));
-    m_COM->setParent(this);
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("AreaFinestra"));
@@ -63,7 +60,8 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
     costruisciDispositivi(area);
     costruisciMessaggi(area);
     costruisciFrasiSuoni(area);
-    costruisciTimer();
+    // The dialog deletes itself when it closes.
+    mostraOpzioni = [this] { (new frmOpzioni(this))->exec(); };
 }
 
 frmPrincipale::~frmPrincipale() {
@@ -95,7 +93,9 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
     m_lblTemperatura->setGeometry(rettangoloTwips(60, 1950, 1680, 390));
     m_lblTemperatura->setAlignment(Qt::AlignCenter);
-    m_lblTemperatura->setFont(QFont(QStringLiteral("Comic Sans MS"), 14));
+    QFont carattere(QStringLiteral("Comic Sans MS"));
+    carattere.setPointSizeF(14.25);
+    m_lblTemperatura->setFont(carattere);
     m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
     m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
 
@@ -118,35 +118,9 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     }
 }
 
-void frmPrincipale::costruisciTimer() {
-    m_tmrChiusuraAutomatica = new GuardedTimer(QStringLiteral("tmrChiusuraAutomatica"), 1000, true, this);
-    m_tmrChiusuraAutomatica->tag = QStringLiteral("0");
-    m_tmrElabInput = new GuardedTimer(QStringLiteral("tmrElabInput"), 1, false, this);
-    m_tmrSensori = new GuardedTimer(QStringLiteral("tmrSensori"), 300, false, this);
-    m_tmrControllaConn = new GuardedTimer(QStringLiteral("tmrControllaConn"), 5000, false, this);
 
-    connect(m_tmrChiusuraAutomatica, &GuardedTimer::timer, this, &frmPrincipale::tmrChiusuraAutomatica_Timer);
-    connect(m_tmrElabInput, &GuardedTimer::timer, this, &frmPrincipale::tmrElabInput_Timer);
-    connect(m_tmrSensori, &GuardedTimer::timer, this, &frmPrincipale::tmrSensori_Timer);
-    connect(m_tmrControllaConn, &GuardedTimer::timer, this, &frmPrincipale::tmrControllaConn_Timer);
-
-    // The input processor sleeps while there is nothing to parse; arriving bytes, and the end of a wait
-    // that held it back, wake it.
-    connect(m_COM, &SerialPort::datiArrivati, m_tmrElabInput, &GuardedTimer::risveglia);
-    connect(Waits::avvisi(), &Waits::Avvisi::fineAttese, m_tmrElabInput, &GuardedTimer::risveglia);
-}
-
-void frmPrincipale::scriviStato(const QString& testo) { m_BarraStato->impostaTesto(3, testo); }
-
-void frmPrincipale::impostaBarra(int valore) { m_BarraCaricamento->setValue(valore); }
 
 void frmPrincipale::FuocoTesta() {
     if (isVisible())
         m_ImgTesta->setFocus();
-}
-
-frmImpostaPorta* frmPrincipale::finestraPorta() {
-    if (!m_frmImpostaPorta)
-        m_frmImpostaPorta = new frmImpostaPorta(this);
-    return m_frmImpostaPorta;
 }

@@ -1,16 +1,15 @@
 #pragma once
-// The main window: the robot link (connect, watchdog, disconnect, the answer wait), the input processor
-// with its indicators, the status and progress bars and the toolbar. Its handlers are spread over
-// several files by concern.
+// The main window: the toolbar, the status and progress bars, the sensor indicators and the manual panel.
+// It owns the link to the robot and shows what the link reports. Its handlers are spread over several
+// files by concern.
 #include "common/FiltroEventi.h"
-#include "principale/AltreFinestre.h"
-#include "link/BufferIngresso.h"
-#include "link/ComandiOrvek.h"
+#include "link/Collegamento.h"
+#include "link/VistaCollegamento.h"
+#include "principale/Finestre.h"
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <QPointer>
 
 class BarraPulsanti;
 class BarraStato;
@@ -25,7 +24,7 @@ class SerialPort;
 class Shape;
 class frmImpostaPorta;
 
-class frmPrincipale : public QMainWindow, public AttesaRisposta {
+class frmPrincipale : public QMainWindow, private VistaCollegamento {
     Q_OBJECT
 public:
     explicit frmPrincipale(SerialPort* COM, QWidget* padre = nullptr);
@@ -35,31 +34,34 @@ public:
     // window can remove them before its members go.
     static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
 
-    SerialPort& COM() const { return *m_COM; }
-    AltreFinestre& altreFinestre() { return m_finestre; }
+    // The link, which every window that talks to the robot is given; the names below forward to it.
+    Collegamento& collegamento() { return *m_collegamento; }
+    SerialPort& COM() const { return m_collegamento->COM(); }
+    // The other windows; the link hands its messages to the camera, explorer and list processor here.
+    const Finestre& finestre() const { return m_finestre; }
+    void impostaFinestre(const Finestre& finestre);
 
     // Link life cycle.
-    void pulConnetti_Click();
-    void AllaRisposta(const QString& Stringa) override;
+    void pulConnetti_Click() { m_collegamento->pulConnetti_Click(); }
+    void AllaRisposta(const QString& Stringa) { m_collegamento->AllaRisposta(Stringa); }
     void scriviStato(const QString& testo) override; // status-bar panel 3
-    bool connesso() const;                           // the watchdog runs and the port is open
-
-    // Receive buffer and input processor.
-    void PrelevaInput();
-    BufferIngresso& bufferIngresso() { return m_BufferIngresso; }
+    bool connesso() const { return m_collegamento->connesso(); }
+    BufferIngresso& bufferIngresso() { return m_collegamento->bufferIngresso(); }
+    GuardedTimer* tmrChiusuraAutomatica() const { return m_collegamento->tmrChiusuraAutomatica(); }
+    GuardedTimer* tmrElabInput() const { return m_collegamento->tmrElabInput(); }
+    GuardedTimer* tmrSensori() const { return m_collegamento->tmrSensori(); }
+    GuardedTimer* tmrControllaConn() const { return m_collegamento->tmrControllaConn(); }
 
     // Toolbar.
     void BarraPulsanti_ButtonClick(int indice);
     BarraPulsanti* barraPulsanti() const { return m_BarraPulsanti; }
-    QString ModoCamera() const;
+    QString ModoCamera() override;
     void impostaModoCamera(const QString& modo);
+    // The options dialog, modal; tests replace it.
+    std::function<void()> mostraOpzioni;
 
     BarraStato* barraStato() const { return m_BarraStato; }
     QProgressBar* barraCaricamento() const { return m_BarraCaricamento; }
-    GuardedTimer* tmrChiusuraAutomatica() const { return m_tmrChiusuraAutomatica; }
-    GuardedTimer* tmrElabInput() const { return m_tmrElabInput; }
-    GuardedTimer* tmrSensori() const { return m_tmrSensori; }
-    GuardedTimer* tmrControllaConn() const { return m_tmrControllaConn; }
     QWidget* ImgTesta() const { return m_ImgTesta; }
 
     // Start-up: the splash and the program folder, then the load step.
@@ -195,7 +197,7 @@ public:
     void FuocoTesta();
 
     // The port dialog, created at its first use and kept (hidden) for the rest of the run.
-    frmImpostaPorta* finestraPorta();
+    frmImpostaPorta* finestraPorta() { return m_collegamento->finestraPorta(); }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -213,36 +215,28 @@ private:
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);
     void caricaLibreriaImmagini();
-    void costruisciTimer();
-
-    // Connecting.
-    void ApriPorta();
-    QString ImpostaPorta();
-    void passiFallimento();
-    void passiSuccesso();
+    void eseguiPulsante(int indice);
     void Disconnetti();
 
-    // Timers.
-    void tmrChiusuraAutomatica_Timer();
-    void tmrSensori_Timer();
-    void tmrControllaConn_Timer();
-    void tmrElabInput_Timer();
+    // What the link shows here.
+    void scriviStatoLink(const QString& testo) override;
+    void scriviTipoMessaggio(int tipo) override;
+    void impostaBarra(int valore) override;
+    void abilitaConnessione(bool abilitato) override;
+    void collegato() override;
+    void premiConnessione() override;
+    QWidget* finestraDialoghi() override { return this; }
+    bool splashVisibile() override;
+    void scriviSplash(const QString& testo) override;
+    void avviaAnimazioneSplash() override;
+    bool rinunciaCollegamento() override;
+    void azzeraRinunciaCollegamento() override;
+    void mostraTemperatura(int gradi) override;
+    void mostraBatterie(int logica, int motori) override;
+    void mostraUltrasuoni(int destro, int centro, int sinistro) override;
 
-    // Input processor helpers.
-    enum class Esito { Fatto, Incompleto, Ricomincia };
-    Esito elaboraMessaggio(int& LunghezzaMessaggio);
-    bool attendiByte(int quanti);
-    bool processoreAvviato();
-    void mostraTemperatura(int gradi);
-    void mostraBatterie(int logica, int motori);
-    void mostraUltrasuoni(int destro, int centro, int sinistro);
-    template <class F> void consegna(F&& f);
-
-    void impostaBarra(int valore);
-
-    SerialPort* m_COM;
-    AltreFinestre m_finestre;
-    BufferIngresso m_BufferIngresso;
+    Collegamento* m_collegamento;
+    Finestre m_finestre;
 
     BarraPulsanti* m_BarraPulsanti = nullptr;
     BarraStato* m_BarraStato = nullptr;
@@ -259,12 +253,6 @@ private:
     Shape* m_shpUltrasuoniCe = nullptr;
     Shape* m_shpUltrasuoniSx = nullptr;
 
-    GuardedTimer* m_tmrChiusuraAutomatica = nullptr;
-    GuardedTimer* m_tmrElabInput = nullptr;
-    GuardedTimer* m_tmrSensori = nullptr;
-    GuardedTimer* m_tmrControllaConn = nullptr;
-
-    QPointer<frmImpostaPorta> m_frmImpostaPorta;
     QString m_cartellaProgramma;
     bool m_chiusuraDiSistema = false;
     QListWidget* m_lstImgCamera = nullptr;
@@ -353,9 +341,4 @@ private:
     class QScrollBar* m_SuGiu2 = nullptr;
     class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====
-
-    // Kept between calls of the link handlers.
-    bool m_InvioFatto = false;
-    bool m_MancataRisposta = false;
-    int m_UltimoConteggio = 0;
 };

@@ -12,7 +12,6 @@
 #include "common/TextCodec.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
-#include "movelists/frmEditor.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,8 +21,7 @@
 #include <QScreen>
 
 void frmPrincipale::Form_Initialize() {
-    if (m_finestre.mostraSplash)
-        m_finestre.mostraSplash();
+    m_finestre.splash->mostra();
     Waits::cediEventi();
     QDir::setCurrent(m_cartellaProgramma);
 }
@@ -55,7 +53,7 @@ void frmPrincipale::Form_Load() {
     if (ImpostazioniFile::collegaAllAvvio(prog)) {
         pulConnetti_Click();
     } else {
-        m_tmrChiusuraAutomatica->setEnabled(false);
+        tmrChiusuraAutomatica()->setEnabled(false);
         m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     }
 
@@ -72,8 +70,7 @@ void frmPrincipale::Form_Load() {
                                                pixelInTwips(esterna.height()));
     move(twipsInPixel(posizione.x()), twipsInPixel(posizione.y()));
 
-    if (m_finestre.chiudiSplash)
-        m_finestre.chiudiSplash();
+    m_finestre.splash->chiudi();
 }
 
 QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza) {
@@ -127,19 +124,10 @@ void frmPrincipale::changeEvent(QEvent* e) {
 }
 
 void frmPrincipale::Form_Resize() {
-    if (!m_finestre.editor)
-        return;
-    frmEditor* editor = m_finestre.editor();
-    if (!editor)
-        return;
+    // Asking the editor to follow creates it (hidden) at the window's first resize.
     const bool minimizzata = windowState() & Qt::WindowMinimized;
     const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (normale && editor->EditorNascosto == QStringLiteral("Aperto"))
-        editor->show();
-    if (editor->isVisible() && minimizzata) {
-        editor->hide();
-        editor->EditorNascosto = QStringLiteral("Aperto");
-    }
+    m_finestre.editor->seguiPrincipale(minimizzata, normale);
 }
 
 void frmPrincipale::Form_Activate() { m_ImgTesta->setFocus(); }
@@ -158,16 +146,11 @@ void frmPrincipale::closeEvent(QCloseEvent* e) {
 
 // False when the editor's questions kept the program open.
 bool frmPrincipale::Form_QueryUnload(bool richiestaUtente) {
-    if (richiestaUtente && m_finestre.editorCaricato && m_finestre.editorCaricato()) {
-        frmEditor* editor = m_finestre.editor();
-        if (editor->isVisible()) {
-            editor->chiudi();
-            if (editor->isVisible())
-                return false;
-        }
-    }
-    ComandiOrvek::Scollega(*m_COM);
-    m_COM->flush();
+    if (richiestaUtente && m_finestre.editor->caricata() && m_finestre.editor->visibile() &&
+        !m_finestre.editor->chiudi())
+        return false;
+    ComandiOrvek::Scollega(COM());
+    COM().flush();
     // At once: no other window's closing step runs, and nested waits are left behind.
     ProgramEnd::terminaSubito();
     return true;

@@ -1,296 +1,62 @@
-// The link's life cycle: connect attempt, its time-out, the sensor poll, the watchdog, the answer wait
-// and the disconnect routine.
+// What the link shows on this window: the status and progress bars, toolbar button 1, the splash during
+// the start-up connect, the sensor indicators; and the disconnect routine.
 #include "principale/frmPrincipale.h"
 
 #include "common/Abilita_Disabilita.h"
-#include "panel/BarraPulsanti.h"
-#include "link/BarraStato.h"
-#include "link/ComandiOrvek.h"
-#include "common/Gest_File.h"
-#include "common/GuardedTimer.h"
+#include "common/ErroreProgramma.h"
+#include "common/Gest_Variabili.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
-#include "link/LinkTimes.h"
-#include "common/MessageBoxes.h"
-#include "link/SerialPort.h"
 #include "common/TruthValue.h"
-#include "common/VisErrori.h"
-#include "link/VocePorta.h"
-#include "common/Waits.h"
-#include "link/frmImpostaPorta.h"
+#include "common/Twips.h"
+#include "link/BarraStato.h"
+#include "link/MessaggiRobot.h"
+#include "panel/BarraPulsanti.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 
-using namespace ComandiOrvek;
+using namespace MessaggiRobot;
 
-namespace {
-const QString FilePorta = QStringLiteral("Porta COM");
-
-// The first number of the port file, blanks before it skipped, as an unsigned 8-bit value.
-int primoNumeroPorta(const QByteArray& contenuto) {
-    int i = 0;
-    while (i < contenuto.size() && (contenuto[i] == ' ' || contenuto[i] == '\t'))
-        ++i;
-    if (i >= contenuto.size())
-        throw ErroreCom{62, QStringLiteral("Il file «Porta COM» non contiene un numero di porta")};
-    long long n = 0;
-    bool cifre = false;
-    for (; i < contenuto.size() && contenuto[i] >= '0' && contenuto[i] <= '9'; ++i) {
-        cifre = true;
-        n = n * 10 + (contenuto[i] - '0');
-        if (n > 255)
-            throw ErroreCom{6, QStringLiteral("Il numero di porta nel file «Porta COM» è troppo grande")};
-    }
-    if (!cifre)
-        throw ErroreCom{13, QStringLiteral("Il file «Porta COM» non contiene un numero di porta")};
-    return int(n);
+void frmPrincipale::impostaFinestre(const Finestre& finestre) {
+    m_finestre = finestre;
+    m_collegamento->impostaRicevitori(finestre.camera, finestre.esploratore, finestre.processore);
 }
 
-template <class F> void ignoraErrori(F&& f) {
-    try {
-        f();
-    } catch (...) {
-    }
-}
-} // namespace
+void frmPrincipale::scriviStato(const QString& testo) { m_BarraStato->impostaTesto(3, testo); }
+void frmPrincipale::scriviStatoLink(const QString& testo) { m_BarraStato->impostaTesto(1, testo); }
+void frmPrincipale::scriviTipoMessaggio(int tipo) { m_BarraStato->impostaTesto(2, QStringLiteral("<%1>").arg(tipo)); }
+void frmPrincipale::impostaBarra(int valore) { m_BarraCaricamento->setValue(valore); }
+void frmPrincipale::abilitaConnessione(bool abilitato) { m_BarraPulsanti->pulsante(1)->setEnabled(abilitato); }
+void frmPrincipale::premiConnessione() { BarraPulsanti_ButtonClick(1); }
 
-bool frmPrincipale::connesso() const { return m_tmrControllaConn->isEnabled() && m_COM->isOpen(); }
-
-QString frmPrincipale::ImpostaPorta() {
-    frmImpostaPorta* dialogo = finestraPorta();
-    dialogo->exec();
-    const QString testo = dialogo->voce()->testo();
-    ignoraErrori([&] { Gest_File::ScriviFile(FilePorta, testo.toLatin1() + "\r\n"); });
-    return testo;
-}
-
-void frmPrincipale::ApriPorta() {
-    QByteArray contenuto;
-    try {
-        contenuto = Gest_File::LeggiFile(FilePorta, 0);
-    } catch (const Gest_File::ErroreFile& e) {
-        if (e.numero == 53) {
-            // No port chosen yet: ask for it. A failure to open is not shown here; the attempt fails later.
-            const QString testo = ImpostaPorta();
-            ignoraErrori([&] {
-                m_COM->setPortNumber(int(VocePorta::numero(testo)));
-                if (!m_COM->isOpen())
-                    m_COM->open();
-            });
-            return;
-        }
-        VisErrori::MostraErrore(QStringLiteral("%1 (%2)").arg(e.descrizione).arg(e.numero), QStringLiteral("Collegamento"));
-        return;
-    }
-    try {
-        m_COM->setPortNumber(primoNumeroPorta(contenuto));
-        Waits::cediEventi();
-        if (!m_COM->isOpen())
-            m_COM->open();
-    } catch (const ErroreCom& e) {
-        VisErrori::MostraErrore(QStringLiteral("%1 (%2)").arg(e.descrizione).arg(e.numero), QStringLiteral("Collegamento"));
-    }
-}
-
-void frmPrincipale::pulConnetti_Click() {
-    auto splashVisibile = [this] { return m_finestre.splashVisibile && m_finestre.splashVisibile(); };
-    auto scriviSplash = [this](const QString& t) {
-        if (m_finestre.scriviSplash)
-            m_finestre.scriviSplash(t);
-    };
-    auto rinuncia = [this] {
-        return m_finestre.RinunciaCollegamento && leggiVerita(m_finestre.RinunciaCollegamento());
-    };
-
-    if (splashVisibile())
-        scriviSplash(QStringLiteral("Apertura della porta di comunicazione..."));
-    m_BarraPulsanti->pulsante(1)->setEnabled(false);
-    scriviStato(QStringLiteral("Apertura porta..."));
-    Waits::cediEventi();
-    if (!m_COM->isOpen()) {
-        ignoraErrori([&] { ApriPorta(); });
-        Waits::cediEventi();
-    }
-    Collega(*m_COM);
-    Waits::cediEventi();
-    scriviStato(QStringLiteral("Attendere prego..."));
-    if (splashVisibile()) {
-        scriviSplash(QStringLiteral("Attendere il collegamento..."));
-        if (m_finestre.avviaAnimazioneSplash)
-            m_finestre.avviaAnimazioneSplash();
-    }
-    m_tmrChiusuraAutomatica->tag = testoVerita(false);
-    m_tmrChiusuraAutomatica->setEnabled(true);
-    Waits::cediEventi();
-
-    bool riuscito = false;
-    {
-        Waits::Attesa attesa;
-        for (;;) {
-            attesa.passo();
-            const bool scaduto = leggiVerita(m_tmrChiusuraAutomatica->tag);
-            if (scaduto)
-                MessageBoxes::mostra(QStringLiteral("Collegamento non riuscito!"), MessageBoxes::TitoloProgramma);
-            if (rinuncia() || scaduto)
-                break;
-            try {
-                if (m_COM->waitingCount() >= 2) {
-                    riuscito = true;
-                    break;
-                }
-            } catch (const ErroreCom&) {
-                break; // the port is not open
-            }
-        }
-    }
-    if (riuscito)
-        passiSuccesso();
-    else
-        passiFallimento();
-}
-
-void frmPrincipale::passiFallimento() {
-    ignoraErrori([&] {
-        if (m_finestre.impostaRinunciaCollegamento)
-            m_finestre.impostaRinunciaCollegamento(testoVerita(false));
-    });
-    m_tmrChiusuraAutomatica->tag = testoVerita(false);
-    m_tmrChiusuraAutomatica->setEnabled(false);
-    m_BarraPulsanti->pulsante(1)->setEnabled(true);
-    if (m_finestre.splashVisibile && m_finestre.splashVisibile()) {
-        if (m_finestre.scriviSplash)
-            m_finestre.scriviSplash(QStringLiteral("Chiusura della porta di comunicazione..."));
-        Waits::cediEventi();
-    }
-    ignoraErrori([&] { m_COM->close(); });
-    m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
-    scriviStato(QString());
-}
-
-void frmPrincipale::passiSuccesso() {
-    m_tmrChiusuraAutomatica->setEnabled(false);
-    m_BarraPulsanti->pulsante(1)->setEnabled(true);
+void frmPrincipale::collegato() {
     m_BarraPulsanti->impostaImmagine(1, 6);
     m_BarraPulsanti->pulsante(1)->setToolTip(QStringLiteral("Disconnetti"));
-    Abilita_Disabilita::AbilitaControlli(true, {m_tmrControllaConn, m_tmrElabInput, m_tmrSensori});
-    Comando1D(*m_COM);
-    Comando1C(*m_COM);
-    PrelevaInput();
     Abilita_Disabilita::MostraControlli(true, {m_imgLivBattLogica, m_imgLivBattMotori});
-    m_BarraStato->impostaTesto(1, QStringLiteral("Connesso"));
-    scriviStato(QString());
     FuocoTesta();
 }
 
-void frmPrincipale::tmrChiusuraAutomatica_Timer() {
-    Waits::cediEventi();
-    if (m_tmrChiusuraAutomatica->interval() == 1000) {
-        m_tmrChiusuraAutomatica->setInterval(5000);
-    } else if (m_InvioFatto) {
-        m_tmrChiusuraAutomatica->tag = testoVerita(true);
-        m_tmrChiusuraAutomatica->setEnabled(false);
-        m_InvioFatto = false;
-    } else {
-        ignoraErrori([&] { m_COM->write(QByteArray(1, '\x01')); });
-        m_InvioFatto = true;
-    }
-}
-
-void frmPrincipale::tmrSensori_Timer() { RichiediSensori(*m_COM); }
-
-void frmPrincipale::tmrControllaConn_Timer() {
-    Comando1D(*m_COM);
-    Comando1C(*m_COM);
-
-    QByteArray letti;
-    {
-        Waits::Attesa attesa(LinkTimes::AggiornaBarraMs);
-        QElapsedTimer trascorso;
-        trascorso.start();
-        for (;;) {
-            attesa.passo();
-            if (!m_COM->isOpen())
-                break; // a disconnect ran meanwhile
-            const qint64 ms = trascorso.elapsed();
-            if (ms > LinkTimes::RicercaDopoMs) {
-                m_BarraStato->impostaTesto(1, QStringLiteral("Ricerca..."));
-                impostaBarra(LinkTimes::valoreBarra(ms, LinkTimes::LimiteControlloMs));
-                Waits::cediEventi();
-            }
-            if (ms > LinkTimes::LimiteControlloMs)
-                break;
-            ignoraErrori([&] { letti = m_COM->readAll(); });
-            if (!letti.isEmpty())
-                break;
-        }
-    }
-    // A disconnect run by a handler nested in the wait has already ended the link; there is nothing left
-    // to check, and pressing button 1 now would start a new connection.
-    if (!connesso())
-        return;
-
-    if (!letti.isEmpty()) {
-        m_BufferIngresso.append(letti);
-        m_MancataRisposta = false;
-        impostaBarra(LinkTimes::MinimoBarra);
-        m_BarraStato->impostaTesto(1, QStringLiteral("Connesso"));
-        m_tmrElabInput->risveglia();
-    } else if (!m_MancataRisposta) {
-        m_MancataRisposta = true;
-    } else {
-        scriviStato(QStringLiteral("Robot non trovato, chiusura della connessione in corso..."));
-        Waits::cediEventi();
-        BarraPulsanti_ButtonClick(1);
-        m_MancataRisposta = false;
-        impostaBarra(LinkTimes::MinimoBarra);
-    }
-}
-
-void frmPrincipale::AllaRisposta(const QString& Stringa) {
-    if (!m_COM->isOpen())
-        return;
-    impostaBarra(LinkTimes::MinimoBarra);
-    Waits::Attesa attesa(LinkTimes::AggiornaBarraMs);
-    QElapsedTimer trascorso;
-    trascorso.start();
-    for (;;) {
-        attesa.passo();
-        if (!m_COM->isOpen())
-            return; // a disconnect ran while we waited
-        const qint64 ms = trascorso.elapsed();
-        impostaBarra(LinkTimes::valoreBarra(ms, LinkTimes::LimiteRispostaMs));
-        if (ms >= LinkTimes::LimiteRispostaMs) {
-            scriviStato(QStringLiteral("Nessuna risposta."));
-            return;
-        }
-        const int conteggio = m_COM->waitingCount();
-        if (conteggio != m_UltimoConteggio) {
-            impostaBarra(LinkTimes::MinimoBarra);
-            m_UltimoConteggio = conteggio;
-            scriviStato(Stringa);
-            return;
-        }
-    }
-}
+bool frmPrincipale::splashVisibile() { return m_finestre.splash->visibile(); }
+void frmPrincipale::scriviSplash(const QString& testo) { m_finestre.splash->scrivi(testo); }
+void frmPrincipale::avviaAnimazioneSplash() { m_finestre.splash->avviaAnimazione(); }
+bool frmPrincipale::rinunciaCollegamento() { return leggiVerita(m_finestre.splash->RinunciaCollegamento()); }
+void frmPrincipale::azzeraRinunciaCollegamento() { m_finestre.splash->impostaRinunciaCollegamento(testoVerita(false)); }
 
 void frmPrincipale::Disconnetti() {
     ignoraErrori([&] {
-        if (m_finestre.cameraMostrata && m_finestre.cameraMostrata() && m_finestre.chiudiCamera)
-            m_finestre.chiudiCamera();
+        if (m_finestre.camera->mostrata())
+            m_finestre.camera->chiudi();
     });
     ignoraErrori([&] {
-        if (m_finestre.esploratoreMostrato && m_finestre.esploratoreMostrato() && m_finestre.chiudiEsploratore)
-            m_finestre.chiudiEsploratore();
+        if (m_finestre.esploratore->mostrato())
+            m_finestre.esploratore->chiudi();
     });
     ignoraErrori([&] {
-        if (processoreAvviato() && m_finestre.Stoppa)
-            m_finestre.Stoppa();
+        if (m_finestre.processore->StatoProcessore() == QStringLiteral("AVVIATO"))
+            m_finestre.processore->Stoppa();
     });
-    Abilita_Disabilita::AbilitaControlli(false, {m_tmrControllaConn, m_tmrElabInput, m_tmrSensori});
-    Scollega(*m_COM);
-    ignoraErrori([&] { m_COM->close(); });
+    m_collegamento->Disconnetti();
     m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     m_BarraStato->impostaTesto(2, QStringLiteral("<>"));
     m_BarraStato->impostaTesto(3, QStringLiteral("Disconnesso"));
@@ -301,4 +67,25 @@ void frmPrincipale::Disconnetti() {
     m_lblTemperatura->clear();
     m_BarraPulsanti->impostaImmagine(1, 1);
     m_BarraPulsanti->pulsante(1)->setToolTip(QStringLiteral("Connetti ad Orvek"));
+}
+
+void frmPrincipale::mostraTemperatura(int gradi) {
+    if (gradi <= TemperaturaMassimaMostrata)
+        m_lblTemperatura->setText(QStringLiteral("%1°").arg(gradi));
+}
+
+void frmPrincipale::mostraBatterie(int logica, int motori) {
+    auto larghezza = [](int livello) {
+        return twipsInPixel(Gest_Variabili::Proporzione(std::uint8_t(livello), 255, LarghezzaBarraPiena));
+    };
+    m_imgLivBattLogica->resize(larghezza(logica), m_imgLivBattLogica->height());
+    m_imgLivBattMotori->resize(larghezza(motori), m_imgLivBattMotori->height());
+    m_imgBattLogica->setToolTip(QStringLiteral("%1/255 %2").arg(logica).arg(ParolaBatteria(logica)));
+    m_imgBattMotori->setToolTip(QStringLiteral("%1/255 %2").arg(motori).arg(ParolaBatteria(motori)));
+}
+
+void frmPrincipale::mostraUltrasuoni(int destro, int centro, int sinistro) {
+    m_shpUltrasuoniDx->setVisible(destro != 0);
+    m_shpUltrasuoniCe->setVisible(centro != 0);
+    m_shpUltrasuoniSx->setVisible(sinistro != 0);
 }

@@ -1,17 +1,12 @@
 // Recording the main window's manual actions into the move list.
 #include "principale/frmPrincipale.h"
 
-#include "movelists/frmEditor.h"
-
+// Asking whether the editor records creates it (hidden) at the first manual action.
 bool frmPrincipale::InserimentoAttivo() {
-    frmEditor* editor = m_finestre.editor ? m_finestre.editor() : nullptr;
-    return editor && editor->isVisible() && editor->registrazioneAttiva();
+    return m_finestre.editor->visibile() && m_finestre.editor->registrazioneAttiva();
 }
 
-void frmPrincipale::Aggiungi(const QString& Stringa) {
-    if (frmEditor* editor = m_finestre.editor ? m_finestre.editor() : nullptr)
-        editor->inserisciRiga(Stringa);
-}
+void frmPrincipale::Aggiungi(const QString& Stringa) { m_finestre.editor->inserisciRiga(Stringa); }
 
 void frmPrincipale::azioneManuale(const QString& riga, const std::function<void()>& comando,
                                   const QString& stato) {

@@ -5,6 +5,7 @@
 #include "common/Immagine.h"
 #include "common/Twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
@@ -90,3 +91,8 @@ void frmSchermataIniziale::tmrAnimazione_Timer() {
 }
 
 void frmSchermataIniziale::pulNonCollegare_Click() { RinunciaCollegamento = QStringLiteral("True"); }
+
+void frmSchermataIniziale::closeEvent(QCloseEvent* e) {
+    pulNonCollegare_Click();
+    e->ignore();
+}

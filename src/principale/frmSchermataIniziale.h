@@ -30,6 +30,11 @@ public:
     void tmrAnimazione_Timer();
     void pulNonCollegare_Click();
 
+protected:
+    // Closing it from the window manager gives the connection up, as "Non collegare" does; start-up
+    // takes it off the screen once the attempt has ended.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QLabel* m_lblColl;
     QLabel* m_lblVersion;

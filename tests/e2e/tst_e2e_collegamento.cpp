@@ -11,6 +11,7 @@
 #include "SimRobot.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
+#include "FinestreFinte.h"
 #include "principale/frmPrincipale.h"
 
 #include <QLabel>
@@ -31,14 +32,16 @@ struct Banco {
     ScriptedBoxes box;
     frmPrincipale finestra{new QtSerialPort};
     QString pannello3AlloScollegamento;
+    FinestreFinte finte;
 
     Banco() {
         finestra.tmrChiusuraAutomatica()->setEnabled(false); // as at start-up without auto-connect
         // The disconnect routine first asks whether the camera is shown: panel 3 then still says why.
-        finestra.altreFinestre().cameraMostrata = [this] {
+        finte.camera.aperta = [this] {
             pannello3AlloScollegamento = pannello(3);
             return false;
         };
+        finte.installa(finestra);
         finestra.show();
     }
     ~Banco() { QDir::setCurrent(cartellaPrima); }

@@ -60,10 +60,26 @@ bool SimRobot::comanda(const QString& riga) {
     // Control lines are not acknowledged, but an unknown line comes back as "err ...": once the echo of
     // this marker is back, every line before it has been applied.
     const int eco = ++m_ultimoEco;
+    const qsizetype rifiutatePrima = m_rifiutate.size();
     scrivi(riga);
     scrivi(QStringLiteral("eco %1").arg(eco));
     return QTest::qWaitFor([&] { return m_ecoVisto >= eco || !inEsecuzione(); }, AvvioMs) &&
-           m_ecoVisto >= eco;
+           m_ecoVisto >= eco && m_rifiutate.size() == rifiutatePrima;
+}
+
+quint16 SimRobot::inRgb565(quint32 colore) {
+    const auto passo = [](quint32 canale, quint32 passi) { return (canale * passi + 127) / 255; };
+    return quint16(passo(colore & 0xFF, 31) << 11 | passo((colore >> 8) & 0xFF, 63) << 5 |
+                   passo((colore >> 16) & 0xFF, 31));
+}
+
+bool SimRobot::mostraRettangolo(int colonna, int riga, int larghezza, int altezza,
+                                const QList<quint32>& colori) {
+    QString comando =
+        QStringLiteral("camera rect %1 %2 %3 %4").arg(colonna).arg(riga).arg(larghezza).arg(altezza);
+    for (quint32 colore : colori)
+        comando += QStringLiteral(" %1").arg(inRgb565(colore), 4, 16, QLatin1Char('0'));
+    return comanda(comando);
 }
 
 QList<qint64> SimRobot::istanti(const QByteArray& sequenza, int da) const {
@@ -112,6 +128,8 @@ void SimRobot::leggiUscita() {
             m_pronto = true;
         } else if (verbo == "err" && parole.size() == 3 && parole[1] == "eco") {
             m_ecoVisto = qMax(m_ecoVisto, parole[2].toInt());
+        } else if (verbo == "err") {
+            m_rifiutate << riga.mid(4);
         } else if ((verbo == "rx" || verbo == "tx") && parole.size() >= 2) {
             const Lettura lettura{parole[1].toLongLong(), QByteArray::fromHex(parole.mid(2).join())};
             if (verbo == "rx") {

@@ -35,10 +35,19 @@ public:
     // (with errore() saying why) when it could not be copied or started.
     bool avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente);
 
-    // Sends control lines and returns once the simulator has applied them.
+    // Sends control lines and returns once the simulator has applied them; false when it refused one.
     bool comanda(const QString& riga);
     // Sends a control line without waiting (hangup ends the simulator, so nothing would come back).
     void scrivi(const QString& riga);
+
+    // Puts a picture (packed colours as the program stores them, row by row) into the camera's image with
+    // its top-left pixel at the program's frame pixel (colonna, riga), from the next frame on.
+    bool mostraRettangolo(int colonna, int riga, int larghezza, int altezza, const QList<quint32>& colori);
+    // A packed colour R + 256 G + 65536 B as the camera's RGB565, each channel to the nearest step.
+    static quint16 inRgb565(quint32 colore);
+
+    // The control lines the simulator refused ("err" lines other than the echo markers).
+    const QList<QByteArray>& rifiutate() const { return m_rifiutate; }
 
     // Everything the robot received, joined, and the log lines it came in.
     QByteArray ricevuti() const { return m_ricevuti; }
@@ -68,6 +77,7 @@ private:
     QList<qint64> m_fineLettura; // the simulator's time of each byte of m_ricevuti
     QList<Lettura> m_letture;
     QList<Lettura> m_inviati;
+    QList<QByteArray> m_rifiutate;
     bool m_pronto = false;
     int m_ultimoEco = 0;
     int m_ecoVisto = 0;

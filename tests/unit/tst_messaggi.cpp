@@ -25,6 +25,8 @@ private slots:
 
     void byteIntestazione_data();
     void byteIntestazione();
+    void lunghezzaMessaggio_data();
+    void lunghezzaMessaggio();
     void classiBatteria_data();
     void classiBatteria();
     void eventiSensore_data();
@@ -151,6 +153,28 @@ void TestMessaggi::byteIntestazione() {
     QFETCH(int, tipo);
     QFETCH(int, byte);
     QCOMPARE(MessaggiRobot::byteIntestazione(static_cast<unsigned char>(tipo)), byte);
+}
+
+void TestMessaggi::lunghezzaMessaggio_data() {
+    QTest::addColumn<QByteArray>("intestazione");
+    QTest::addColumn<int>("lunghezza");
+    QTest::newRow("camera row") << hex("0D") << 161;
+    QTest::newRow("temperature") << hex("1F 17") << 2;
+    QTest::newRow("batteries") << hex("20 80 80") << 3;
+    QTest::newRow("ultrasonic") << hex("21 00 01 00") << 4;
+    QTest::newRow("file status") << hex("2A 01 00") << 3;
+    QTest::newRow("file data, N = 0") << hex("2D 01 00 00") << 5;
+    QTest::newRow("file data, N low byte first") << hex("2D 01 03 01") << 259 + 5;
+    QTest::newRow("file data, longest") << hex("2D 09 FF FF") << 65535 + 5;
+    QTest::newRow("listing entry, N = 0") << hex("2F 01 01 00") << 5;
+    QTest::newRow("listing entry, N = FF") << hex("2F 01 02 FF") << 255 + 5;
+    QTest::newRow("unknown byte alone") << hex("7E") << 1;
+}
+
+void TestMessaggi::lunghezzaMessaggio() {
+    QFETCH(QByteArray, intestazione);
+    QFETCH(int, lunghezza);
+    QCOMPARE(MessaggiRobot::lunghezzaMessaggio(intestazione), lunghezza);
 }
 
 void TestMessaggi::classiBatteria_data() {

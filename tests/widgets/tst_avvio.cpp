@@ -119,6 +119,11 @@ void TestAvvio::caricamentoDeiControlli() {
     frmPrincipale& w = a.w();
     QCOMPARE(w.cbMex()->count(), 10);
     QCOMPARE(w.cbMex()->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.findChild<QLabel*>("lblTemperatura")->font().pointSizeF(), 14.25);
+    // The link state's panel shows its longest text whole.
+    const QLabel* pannello1 = w.barraStato()->findChild<QLabel*>("Pannello1");
+    QCOMPARE(pannello1->text(), QStringLiteral("Non connesso"));
+    QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <= pannello1->contentsRect().width());
     QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
     QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
     QCOMPARE(w.cbStepV()->count(), 4);
@@ -134,30 +139,53 @@ void TestAvvio::caricamentoDeiControlli() {
     QVERIFY(w.imgFreccia(1)->immagine() != w.imgFreccia(4)->immagine());
 }
 
+namespace {
+// The splash as the main window reaches it, with every progress line it is given written down.
+struct SplashRegistrato : FinestraSplash {
+    FinestraSplash* vero;
+    QStringList testi;
+    explicit SplashRegistrato(FinestraSplash* v) : vero(v) {}
+    void mostra() override { vero->mostra(); }
+    void chiudi() override { vero->chiudi(); }
+    bool visibile() override { return vero->visibile(); }
+    void scrivi(const QString& t) override {
+        testi << t;
+        vero->scrivi(t);
+    }
+    void avviaAnimazione() override { vero->avviaAnimazione(); }
+    QString RinunciaCollegamento() override { return vero->RinunciaCollegamento(); }
+    void impostaRinunciaCollegamento(const QString& t) override { vero->impostaRinunciaCollegamento(t); }
+};
+} // namespace
+
 void TestAvvio::rinunciaAllAvvio_data() {
-    QTest::addColumn<bool>("conEsc");
-    QTest::newRow("Non collegare") << false;
-    QTest::newRow("Esc") << true;
+    QTest::addColumn<QString>("come");
+    QTest::newRow("Non collegare") << "pulsante";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "chiusura";
 }
 
 void TestAvvio::rinunciaAllAvvio() {
-    QFETCH(bool, conEsc);
+    QFETCH(QString, come);
     Avvio a;
     a.risponde = false;
-    QStringList testi;
-    auto& finestre = a.w().altreFinestre();
-    finestre.scriviSplash = [&, scrivi = finestre.scriviSplash](const QString& t) {
-        testi << t;
-        scrivi(t);
-    };
+    SplashRegistrato registrato(a.w().finestre().splash);
+    Finestre f = a.w().finestre();
+    f.splash = &registrato;
+    a.w().impostaFinestre(f);
+    const QStringList& testi = registrato.testi;
     bool animazione = false;
     QTimer::singleShot(300, [&] {
         frmSchermataIniziale* splash = a.app.splash();
         animazione = splash->tmrAnimazione()->isEnabled();
         QVERIFY(splash->isVisible());
-        if (conEsc) {
+        if (come == QStringLiteral("Esc")) {
             splash->activateWindow();
             QTest::keyClick(splash, Qt::Key_Escape);
+        } else if (come == QStringLiteral("chiusura")) {
+            // What the window manager's close box does: the splash stays up until the attempt ends.
+            splash->close();
+            QVERIFY(splash->isVisible());
         } else {
             QTest::mouseClick(splash->pulNonCollegare(), Qt::LeftButton);
         }

@@ -3,6 +3,7 @@
 #include "panel/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "FakePort.h"
+#include "FinestreFinte.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
@@ -27,7 +28,7 @@ struct RobotFinto {
     int saluto = 2;              // bytes sent after the hello
     bool salutaAlRitento = false; // greet only after the retry byte
     bool muto = false;
-    QByteArray ricevuti;
+    QByteArray ricevuti{};
 
     void installa() {
         porta->dopoScrittura = [this](const QByteArray& c) {
@@ -38,7 +39,7 @@ struct RobotFinto {
                 porta->feed(QByteArray(saluto, 'K'));
             else if (salutaAlRitento && ricevuti.endsWith(hex("03 01 01 01")))
                 porta->feed(QByteArray(saluto, 'K'));
-            else if (c == hex("1C 67") || c.size() == 1 && ricevuti.right(3).startsWith('\x13'))
+            else if (c == hex("1C 67") || (c.size() == 1 && ricevuti.right(3).startsWith('\x13')))
                 porta->feed(hex("06"));
         };
     }
@@ -174,13 +175,14 @@ void TestCollegamento::rinunciaSenzaBox() {
     QString rinuncia = QStringLiteral("0");
     QStringList scritti;
     bool splashVisibile = true;
-    auto& a = f.finestra.altreFinestre();
-    a.RinunciaCollegamento = [&] { return rinuncia; };
-    a.impostaRinunciaCollegamento = [&](const QString& t) { rinuncia = t; };
-    a.splashVisibile = [&] { return splashVisibile; };
-    a.scriviSplash = [&](const QString& t) { scritti << t; };
+    FinestreFinte a;
+    a.splash.rinuncia = [&] { return rinuncia; };
+    a.splash.impostaRinuncia = [&](const QString& t) { rinuncia = t; };
+    a.splash.visibileF = [&] { return splashVisibile; };
+    a.splash.scriviF = [&](const QString& t) { scritti << t; };
     int animazioni = 0;
-    a.avviaAnimazioneSplash = [&] { ++animazioni; };
+    a.splash.animazione = [&] { ++animazioni; };
+    a.installa(f.finestra, true);
 
     QTimer::singleShot(100, [&] { rinuncia = QStringLiteral("True"); });
     f.finestra.pulConnetti_Click();
@@ -391,15 +393,15 @@ void TestCollegamento::allaRispostaPortaChiusa() {
 
 void TestCollegamento::scollegamento() {
     Fixture f;
-    auto& a = f.finestra.altreFinestre();
+    FinestreFinte a;
     QStringList chiamate;
-    a.cameraMostrata = [] { return true; };
-    a.chiudiCamera = [&] { chiamate << "camera"; };
-    a.esploratoreMostrato = [] { return true; };
-    a.chiudiEsploratore = [&] { chiamate << "esploratore"; };
-    a.StatoProcessore = [] { return QStringLiteral("AVVIATO"); };
-    a.Stoppa = [&] { chiamate << "stoppa"; };
-    a.VerificaCondizioni = [](const QString&) {};
+    a.camera.aperta = [] { return true; };
+    a.camera.chiusura = [&] { chiamate << "camera"; };
+    a.esploratore.aperto = [] { return true; };
+    a.esploratore.chiusura = [&] { chiamate << "esploratore"; };
+    a.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    a.processore.stoppa = [&] { chiamate << "stoppa"; };
+    a.installa(f.finestra);
     f.connetti();
     f.finestra.tmrSensori()->setEnabled(false);
     f.porta->feed(hex("1F 17 20 80 80 21 01 01 01"));
@@ -408,7 +410,7 @@ void TestCollegamento::scollegamento() {
 
     f.finestra.tmrElabInput()->setEnabled(false);
     f.porta->feed(hex("1F 14")); // left in the buffer by the disconnect
-    f.finestra.PrelevaInput();
+    f.finestra.collegamento().PrelevaInput();
     QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
 
     QCOMPARE(chiamate, QStringList({"camera", "esploratore", "stoppa"}));
@@ -429,7 +431,7 @@ void TestCollegamento::scollegamento() {
     QCOMPARE(f.finestra.bufferIngresso().testo(), hex("1F 14"));
 
     // The next connection parses what was left first.
-    a.cameraMostrata = {};
+    a.camera.aperta = [] { return false; };
     QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
     QVERIFY(f.finestra.connesso());
     QTRY_COMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QStringLiteral("20°"));
@@ -437,17 +439,18 @@ void TestCollegamento::scollegamento() {
 
 void TestCollegamento::pulsantiDellaBarra() {
     Fixture f;
-    auto& a = f.finestra.altreFinestre();
+    FinestreFinte a;
     QStringList aperte;
     QString modoAllApertura;
-    a.mostraOpzioni = [&] { aperte << "opzioni"; };
-    a.mostraCamera = [&] {
+    f.finestra.mostraOpzioni = [&] { aperte << "opzioni"; };
+    a.camera.apertura = [&] {
         aperte << "camera";
         modoAllApertura = f.finestra.ModoCamera();
     };
-    a.mostraEditor = [&] { aperte << "editor"; };
-    a.mostraProcessore = [&] { aperte << "processore"; };
-    a.mostraEsploratore = [&] { aperte << "esploratore"; };
+    a.editor.apertura = [&] { aperte << "editor"; };
+    a.processore.apertura = [&] { aperte << "processore"; };
+    a.esploratore.apertura = [&] { aperte << "esploratore"; };
+    a.installa(f.finestra, false, true);
 
     const QString SoloCollegati = QStringLiteral("I file del ROBOT si possono vedere solo se si è collegati ad Orvek");
     QTest::mouseClick(f.pulsante(7), Qt::LeftButton);
@@ -468,7 +471,7 @@ void TestCollegamento::pulsantiDellaBarra() {
 
     // Picture 8 has no button of its own but is dispatched all the same.
     int immaginiAcquisite = 0;
-    a.mostraImmaginiAcquisite = [&] { ++immaginiAcquisite; };
+    a.immagini.apertura = [&] { ++immaginiAcquisite; };
     f.finestra.barraPulsanti()->impostaImmagine(2, 8);
     f.finestra.BarraPulsanti_ButtonClick(2);
     QCOMPARE(immaginiAcquisite, 1);
@@ -478,10 +481,12 @@ void TestCollegamento::altriPulsantiDuranteIlTentativo() {
     Fixture f;
     f.robot.muto = true;
     QString rinuncia = QStringLiteral("0");
-    f.finestra.altreFinestre().RinunciaCollegamento = [&] { return rinuncia; };
+    FinestreFinte a;
+    a.splash.rinuncia = [&] { return rinuncia; };
+    a.installa(f.finestra, true);
     bool opzioni = false;
     bool pulsante1Disabilitato = false;
-    f.finestra.altreFinestre().mostraOpzioni = [&] {
+    f.finestra.mostraOpzioni = [&] {
         opzioni = true;
         rinuncia = QStringLiteral("True");
     };

@@ -3,6 +3,7 @@
 // hand-over does not stop it.
 #include "link/BarraStato.h"
 #include "FakePort.h"
+#include "FinestreFinte.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
@@ -31,24 +32,24 @@ struct Banco {
     // Recorded as each tick ends (connected after the processor itself).
     QSignalSpy giri{w.tmrElabInput(), &GuardedTimer::timer};
 
+    FinestreFinte f;
+
     Banco() {
-        AltreFinestre& f = w.altreFinestre();
-        f.StatoProcessore = [this] { return statoProcessore; };
-        f.VerificaCondizioni = [this](const QString& t) {
-            registra(QStringLiteral("VerificaCondizioni ") + t);
+        f.processore.stato = [this] { return statoProcessore; };
+        f.processore.verifica = [this](const QString& t) { registra(QStringLiteral("VerificaCondizioni ") + t); };
+        f.esploratore.aperto = [this] { return esploratore; };
+        f.esploratore.stato = [this](int n, int s) {
+            registra(QStringLiteral("StatoFile %1 %2").arg(n).arg(s));
         };
-        f.esploratoreMostrato = [this] { return esploratore; };
-        f.StatoFile = [this](int n, int s) { registra(QStringLiteral("StatoFile %1 %2").arg(n).arg(s)); };
-        f.DatiFile = [this](int n, const QByteArray& d) {
+        f.esploratore.dati = [this](int n, const QByteArray& d) {
             registra(QStringLiteral("DatiFile %1 %2").arg(n).arg(mostraHex(d)));
         };
-        f.VisualizzaElenco = [this](int n, int t, const QByteArray& nome) {
+        f.esploratore.elenco = [this](int n, int t, const QByteArray& nome) {
             registra(QStringLiteral("VisualizzaElenco %1 %2 %3").arg(n).arg(t).arg(mostraHex(nome)));
         };
-        f.ImmagineAttesa = [this](bool a) { registra(QStringLiteral("ImmagineAttesa %1").arg(int(a))); };
-        f.CalcolaRiga = [this](const QByteArray& r) {
-            registra(QStringLiteral("CalcolaRiga ") + mostraHex(r));
-        };
+        f.esploratore.attesa = [this](bool a) { registra(QStringLiteral("ImmagineAttesa %1").arg(int(a))); };
+        f.camera.riga = [this](const QByteArray& r) { registra(QStringLiteral("CalcolaRiga ") + mostraHex(r)); };
+        f.installa(w);
         w.barraStato()->impostaTesto(2, QStringLiteral("-")); // so that "left alone" shows
         porta->open();
         w.tmrElabInput()->setEnabled(true);
@@ -236,7 +237,7 @@ void TestElabInput::pannelloMessaggioPerMessaggio() {
     Banco b;
     b.esploratore = false;
     QStringList visti;
-    b.w.altreFinestre().VerificaCondizioni = [&](const QString&) { visti << b.pannello2(); };
+    b.f.processore.verifica = [&](const QString&) { visti << b.pannello2(); };
     const int giriPrima = int(b.giri.count());
     QVERIFY(b.dai(ingresso));
     QCOMPARE(visti, pannelliAllaConsegna);
@@ -462,7 +463,11 @@ void TestElabInput::processoreNonAvviato() {
     QFETCH(bool, finestraAssente);
     Banco b;
     b.statoProcessore = stato;
-    if (finestraAssente) b.w.altreFinestre().StatoProcessore = nullptr;
+    if (finestraAssente) {
+        Finestre senza = b.w.finestre();
+        senza.processore = Finestre().processore;
+        b.w.impostaFinestre(senza);
+    }
     QVERIFY(b.dai(hex("1F 17 20 FF 00 21 00 05 00")));
     QCOMPARE(b.consegne, QStringList());
     QCOMPARE(b.temperatura(), QStringLiteral("23°"));

@@ -2,6 +2,7 @@
 // never hold more than it was given, hand over exactly what a plain walk over the stream finds, and
 // drain once every message it started is complete.
 #include "FakePort.h"
+#include "FinestreFinte.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "common/Waits.h"
@@ -186,23 +187,23 @@ void TestFuzzInput::flussiCasuali() {
     auto* porta = new FakePort;
     frmPrincipale w(porta);
     QStringList consegne;
-    AltreFinestre& f = w.altreFinestre();
-    f.StatoProcessore = [] { return QStringLiteral("AVVIATO"); };
-    f.VerificaCondizioni = [&](const QString& t) { consegne << QStringLiteral("V ") + t; };
-    f.esploratoreMostrato = [&] { return esploratore; };
-    f.StatoFile = [&](int n, int s) { consegne << QStringLiteral("S %1 %2").arg(n).arg(s); };
-    f.DatiFile = [&](int n, const QByteArray& d) {
+    FinestreFinte f;
+    f.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    f.processore.verifica = [&](const QString& t) { consegne << QStringLiteral("V ") + t; };
+    f.esploratore.aperto = [&] { return esploratore; };
+    f.esploratore.stato = [&](int n, int s) { consegne << QStringLiteral("S %1 %2").arg(n).arg(s); };
+    f.esploratore.dati = [&](int n, const QByteArray& d) {
         consegne << QStringLiteral("D %1 %2 %3").arg(n).arg(d.size()).arg(impronta(d));
     };
-    f.VisualizzaElenco = [&](int n, int t, const QByteArray& nome) {
+    f.esploratore.elenco = [&](int n, int t, const QByteArray& nome) {
         consegne << QStringLiteral("E %1 %2 %3").arg(n).arg(t).arg(mostraHex(nome));
     };
-    f.ImmagineAttesa = [](bool) {};
-    f.CalcolaRiga = [&](const QByteArray& r) {
+    f.camera.riga = [&](const QByteArray& r) {
         // Up to 161 bytes after the type byte, depending on what has arrived behind the row.
         consegne << (r.size() == 160 || r.size() == 161 ? QStringLiteral("R ") + impronta(r.left(160))
                                                         : QStringLiteral("R of %1 bytes").arg(r.size()));
     };
+    f.installa(w);
     w.impostaModoCamera(camera ? QStringLiteral("Camera") : QString());
     porta->open();
     w.tmrElabInput()->setEnabled(true);

@@ -44,16 +44,25 @@ bool isSendableFile(const std::string& path) {
 bool listFolder(const std::string& path, std::vector<FolderEntry>& entries) {
     DIR* dir = ::opendir(path.c_str());
     if (!dir) return false;
+    std::vector<FolderEntry> found;
     while (const dirent* item = ::readdir(dir)) {
         const std::string name = item->d_name;
         // VoceElenco carries the name's length in one byte.
         if (name == "." || name == ".." || name.size() > 255) continue;
-        entries.push_back({name, isFolder(path + "/" + name)});
+        found.push_back({name, isFolder(path + "/" + name) ? KindFolder : KindFile});
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
+    std::sort(found.begin(), found.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    entries.insert(entries.end(), found.begin(), found.end());
     return true;
+}
+
+std::string joined(const std::vector<std::string>& segments) {
+    std::string path;
+    for (const std::string& segment : segments)
+        path += (path.empty() ? "" : "/") + segment;
+    return path;
 }
 
 bool readWholeFile(const std::string& path, Bytes& content) {
@@ -99,6 +108,37 @@ FileStore::Channel* FileStore::channelAt(std::uint8_t channel) {
     return &channels_[channel - 1];
 }
 
+bool FileStore::openFolder(const std::vector<std::string>& segments, Channel& channel) const {
+    bool found = segments.empty(); // the root is there even without storage
+    if (!root_.empty()) {
+        channel.path = root_ + (segments.empty() ? "" : "/" + joined(segments));
+        found = listFolder(channel.path, channel.entries) || found;
+    }
+    for (const InventedEntry& invented : invented_) {
+        if (invented.folder != segments) continue;
+        channel.entries.push_back(invented.entry);
+        found = true;
+    }
+    return found;
+}
+
+bool FileStore::openFile(const std::string& robotPath, const std::vector<std::string>& segments,
+                         Channel& channel) const {
+    // An invented name is matched as sent: resolving "../x" would make it another file.
+    for (const InventedEntry& invented : invented_) {
+        if (invented.entry.kind == KindFolder) continue;
+        const std::string folder = joined(invented.folder);
+        if (robotPath != (folder.empty() ? "" : folder + "/") + invented.entry.name) continue;
+        channel.invented = true;
+        channel.content.assign(invented.entry.name.begin(), invented.entry.name.end());
+        channel.content.push_back('\n');
+        return true;
+    }
+    if (root_.empty() || segments.empty()) return false;
+    channel.path = root_ + "/" + joined(segments);
+    return isSendableFile(channel.path);
+}
+
 Bytes FileStore::open(std::uint8_t mode, const std::string& robotPath) {
     const auto free =
         std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.open; });
@@ -111,18 +151,17 @@ Bytes FileStore::open(std::uint8_t mode, const std::string& robotPath) {
     Channel channel;
     channel.open = true;
     channel.folder = mode == ModeFolder;
-    if (root_.empty()) {
-        // No storage: only the root exists, and it is empty.
-        if (!channel.folder || !segments.empty()) return status(0, StatusCannotOpen);
-    } else {
-        channel.path = root_;
-        for (const std::string& segment : segments)
-            channel.path += "/" + segment;
-        if (channel.folder ? !listFolder(channel.path, channel.entries) : !isSendableFile(channel.path))
-            return status(0, StatusCannotOpen);
-    }
+    if (channel.folder ? !openFolder(segments, channel) : !openFile(robotPath, segments, channel))
+        return status(0, StatusCannotOpen);
     *free = channel;
     return status(number, StatusOk);
+}
+
+bool FileStore::invent(const std::string& robotFolder, const FolderEntry& entry) {
+    std::vector<std::string> folder;
+    if (!resolve(robotFolder, folder)) return false;
+    invented_.push_back({folder, entry});
+    return true;
 }
 
 Bytes FileStore::nextEntry(std::uint8_t number) {
@@ -130,8 +169,7 @@ Bytes FileStore::nextEntry(std::uint8_t number) {
     if (!channel || !channel->folder) return status(number, StatusBadChannel);
     if (channel->next >= channel->entries.size()) return status(number, StatusEndOfListing);
     const FolderEntry& entry = channel->entries[channel->next++];
-    Bytes reply = {VoceElenco, number, entry.folder ? KindFolder : KindFile,
-                   static_cast<std::uint8_t>(entry.name.size())};
+    Bytes reply = {VoceElenco, number, entry.kind, static_cast<std::uint8_t>(entry.name.size())};
     reply.insert(reply.end(), entry.name.begin(), entry.name.end());
     reply.push_back(0x00);
     return reply;
@@ -140,8 +178,8 @@ Bytes FileStore::nextEntry(std::uint8_t number) {
 Bytes FileStore::read(std::uint8_t number) {
     Channel* channel = channelAt(number);
     if (!channel || channel->folder) return status(number, StatusBadChannel);
-    Bytes content;
-    if (!readWholeFile(channel->path, content)) return status(number, StatusCannotOpen);
+    Bytes content = channel->content;
+    if (!channel->invented && !readWholeFile(channel->path, content)) return status(number, StatusCannotOpen);
     Bytes reply = {DatiFile, number, static_cast<std::uint8_t>(content.size() & 0xFF),
                    static_cast<std::uint8_t>(content.size() >> 8)};
     reply.insert(reply.end(), content.begin(), content.end());

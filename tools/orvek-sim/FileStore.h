@@ -7,10 +7,11 @@
 
 struct FolderEntry {
     std::string name;
-    bool folder;
+    std::uint8_t kind; // 2 a folder, 1 a file; an invented entry may carry any kind
 };
 
-// The robot's storage: a folder of this computer served through channels 1 to 9.
+// The robot's storage: a folder of this computer served through channels 1 to 9, plus invented entries
+// (names no file can have, such as "../x", for a robot that lies about its files).
 // Each operation returns the reply to send (StatoFile, VoceElenco or DatiFile), or nothing.
 class FileStore {
 public:
@@ -22,18 +23,33 @@ public:
     Bytes read(std::uint8_t channel);
     void close(std::uint8_t channel);
 
+    // Lists `entry` in the folder robotFolder, after its real entries. Unless it is a folder (kind 2), the
+    // path the program forms for it (the folder, "/" and the name; the name alone in the root) opens as a
+    // file holding the name and a line feed. False when robotFolder can't be a path.
+    bool invent(const std::string& robotFolder, const FolderEntry& entry);
+
 private:
     struct Channel {
         bool open = false;
         bool folder = false;
         std::string path;
+        bool invented = false; // then content holds the file
+        Bytes content;
         std::vector<FolderEntry> entries;
         std::size_t next = 0;
+    };
+    struct InventedEntry {
+        std::vector<std::string> folder;
+        FolderEntry entry;
     };
 
     Channel* channelAt(std::uint8_t channel);
     static bool resolve(const std::string& robotPath, std::vector<std::string>& segments);
+    bool openFolder(const std::vector<std::string>& segments, Channel& channel) const;
+    bool openFile(const std::string& robotPath, const std::vector<std::string>& segments,
+                  Channel& channel) const;
 
     std::string root_;
     std::array<Channel, 9> channels_;
+    std::vector<InventedEntry> invented_;
 };

@@ -19,11 +19,17 @@ Bytes Robot::greeting() const {
     return bytes;
 }
 
-Bytes Robot::sensorReply() const {
+Bytes Robot::readings(ControlCommand::Reading which) const {
     const SensorValues& s = sensors;
-    Bytes reply = {MessaggioTemperatura, s.temperature};
-    reply.insert(reply.end(), {MessaggioBatterie, s.logicBattery, s.motorBattery});
-    reply.insert(reply.end(), {MessaggioUltrasuoni, s.ultrasoundRight, s.ultrasoundCentre, s.ultrasoundLeft});
+    const bool all = which == ControlCommand::AllReadings;
+    Bytes reply;
+    if (all || which == ControlCommand::TemperatureReading)
+        reply.insert(reply.end(), {MessaggioTemperatura, s.temperature});
+    if (all || which == ControlCommand::BatteriesReading)
+        reply.insert(reply.end(), {MessaggioBatterie, s.logicBattery, s.motorBattery});
+    if (all || which == ControlCommand::UltrasoundReading)
+        reply.insert(reply.end(),
+                     {MessaggioUltrasuoni, s.ultrasoundRight, s.ultrasoundCentre, s.ultrasoundLeft});
     return reply;
 }
 
@@ -41,14 +47,14 @@ Bytes Robot::answer(const ParsedCommand& command) {
     case Command::Action:
         return {Acknowledge};
     case Command::VideoStart:
-        pattern_.restart();
+        camera_.restart();
         videoRunning_ = true;
         return {Acknowledge};
     case Command::VideoStop:
         videoRunning_ = false;
         return {};
     case Command::SensorPoll:
-        return sensorReply();
+        return readings(ControlCommand::AllReadings);
     case Command::Open:
         return files_.open(b[1], std::string(b.begin() + 3, b.end()));
     case Command::Close:

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Camera.h"
 #include "CommandParser.h"
+#include "ControlCommand.h"
 #include "FileStore.h"
-#include "TestPattern.h"
 
 struct SensorValues {
     std::uint8_t temperature = 23;
@@ -22,16 +23,20 @@ public:
     Bytes answer(const ParsedCommand& command);
 
     bool videoRunning() const { return videoRunning_; }
-    Bytes nextVideoRow() { return pattern_.nextRow(); }
+    Bytes nextVideoRow() { return camera_.nextRow(); }
+    Camera& camera() { return camera_; }
+    FileStore& files() { return files_; }
+
+    // The readings as the robot reports them on its own; all three are its reply to the sensor poll.
+    Bytes readings(ControlCommand::Reading which) const;
 
     SensorValues sensors;
     int greetingLength = 2;
 
 private:
     Bytes greeting() const;
-    Bytes sensorReply() const;
 
     FileStore files_;
-    TestPattern pattern_;
+    Camera camera_;
     bool videoRunning_ = false;
 };

@@ -1,8 +1,9 @@
 #include "Simulator.h"
 
-#include "ControlCommand.h"
 #include "Log.h"
+#include "Ppm.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +16,9 @@ namespace {
 constexpr auto RowPeriod = std::chrono::microseconds(500000 / 60);
 // Rows wait while this much is still unread, so a program that stops reading isn't buried.
 constexpr std::size_t MaxQueuedForRow = 2 * 161;
+// File data goes out in blocks, as over a slow line, so the program sees it arrive a piece at a time.
+constexpr std::size_t BlockSize = 256;
+constexpr auto BlockPeriod = std::chrono::milliseconds(10);
 // A command cut short (the program died halfway) must not swallow the next connection's hello.
 constexpr auto PartialCommandLimit = std::chrono::seconds(1);
 // A line this long without a newline is garbage, not a command.
@@ -35,6 +39,49 @@ void Simulator::send(const Bytes& bytes) {
     output_.push(bytes);
 }
 
+void Simulator::reply(const Bytes& bytes, bool paced) {
+    if (bytes.empty()) return;
+    if (waiting_.empty() && !paced) {
+        send(bytes);
+        return;
+    }
+    if (waiting_.empty()) nextBlockAt_ = Clock::now();
+    waiting_.push_back({bytes, paced});
+    sendWaiting();
+}
+
+// Messages never interleave: whatever comes after file data waits until its last block is out.
+void Simulator::sendWaiting() {
+    while (!waiting_.empty() && !silent_) {
+        const Waiting& front = waiting_.front();
+        if (!front.paced) {
+            send(front.bytes);
+            waiting_.pop_front();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        if (now < nextBlockAt_) return;
+        nextBlockAt_ = now + BlockPeriod;
+        // A program that stopped reading gets no more than a block ahead.
+        if (output_.size() >= BlockSize) return;
+        const std::size_t size = std::min(BlockSize, front.bytes.size() - pacedSent_);
+        const auto from = front.bytes.begin() + static_cast<std::ptrdiff_t>(pacedSent_);
+        send(Bytes(from, from + static_cast<std::ptrdiff_t>(size)));
+        pacedSent_ += size;
+        if (pacedSent_ < front.bytes.size()) return;
+        pacedSent_ = 0;
+        waiting_.pop_front();
+    }
+}
+
+// Asked for by the test, so it goes out also while silent, but never inside file data.
+void Simulator::report(const Bytes& bytes) {
+    if (waiting_.empty())
+        send(bytes);
+    else
+        waiting_.push_back({bytes, false});
+}
+
 void Simulator::readLine() {
     std::uint8_t buffer[4096];
     const ssize_t got = ::read(link_.master(), buffer, sizeof buffer);
@@ -51,8 +98,8 @@ void Simulator::readLine() {
     lastReceived_ = now;
     for (const ParsedCommand& command : parser_.feed(buffer, static_cast<std::size_t>(got))) {
         // Silent: commands still take effect (a video stop stops the video), only nothing is sent.
-        const Bytes reply = robot_.answer(command);
-        if (!silent_) send(reply);
+        const Bytes answer = robot_.answer(command);
+        if (!silent_) reply(answer, command.kind == Command::Read);
     }
 }
 
@@ -109,13 +156,62 @@ void Simulator::runControl(const std::string& line) {
     case ControlCommand::Greeting:
         robot_.greetingLength = command.values[0];
         break;
+    case ControlCommand::Report:
+        report(robot_.readings(static_cast<ControlCommand::Reading>(command.values[0])));
+        break;
+    case ControlCommand::CameraBars:
+    case ControlCommand::CameraPlain:
+    case ControlCommand::CameraRect:
+    case ControlCommand::CameraImage:
+        steerCamera(command, line);
+        break;
+    case ControlCommand::Entry:
+        if (!robot_.files().invent(command.folder, {command.text, byte(0)})) logLine("err " + line);
+        break;
     case ControlCommand::Hangup:
         output_.clear();
+        waiting_.clear();
+        pacedSent_ = 0;
         link_.close();
         finished_ = true;
         break;
     case ControlCommand::Quit:
         finished_ = true;
+        break;
+    }
+}
+
+void Simulator::steerCamera(const ControlCommand& command, const std::string& line) {
+    Scene& scene = robot_.camera().nextScene();
+    Patch patch;
+    patch.column = command.values[0];
+    patch.row = command.values[1];
+    switch (command.kind) {
+    case ControlCommand::CameraBars:
+        scene = Scene();
+        break;
+    case ControlCommand::CameraPlain:
+        scene = Scene();
+        scene.bars = false;
+        scene.background = static_cast<std::uint16_t>(command.values[0]);
+        break;
+    case ControlCommand::CameraRect:
+        patch.width = command.values[2];
+        patch.height = command.values[3];
+        patch.pixels = command.pixels;
+        scene.patches.push_back(patch);
+        break;
+    case ControlCommand::CameraImage: {
+        std::string error;
+        if (!loadPpm(command.text, patch, error)) {
+            std::fprintf(stderr, "orvek-sim: %s\n", error.c_str());
+            logLine("err " + line);
+            break;
+        }
+        scene.patches.push_back(patch);
+        break;
+    }
+    default:
         break;
     }
 }
@@ -130,18 +226,30 @@ void Simulator::sendRowIfDue() {
     if (!videoClockRunning_) return;
     const Clock::time_point now = Clock::now();
     if (now < nextRowAt_) return;
-    if (output_.size() < MaxQueuedForRow) send(robot_.nextVideoRow());
+    if (waiting_.empty() && output_.size() < MaxQueuedForRow) send(robot_.nextVideoRow());
     nextRowAt_ += RowPeriod;
     // After a stall, start afresh rather than catch up with a burst.
     if (nextRowAt_ <= now) nextRowAt_ = now + RowPeriod;
 }
 
-int Simulator::pollTimeout() const {
-    if (!videoClockRunning_) return -1;
-    const auto wait = nextRowAt_ - Clock::now();
-    if (wait <= Clock::duration::zero()) return 0;
-    // Rounded up: waking early would only spin until the row is due.
+namespace {
+
+int millisecondsUntil(std::chrono::steady_clock::time_point due) {
+    const auto wait = due - std::chrono::steady_clock::now();
+    if (wait <= std::chrono::steady_clock::duration::zero()) return 0;
+    // Rounded up: waking early would only spin until it is due.
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+}
+
+} // namespace
+
+int Simulator::pollTimeout() const {
+    int timeout = videoClockRunning_ ? millisecondsUntil(nextRowAt_) : -1;
+    if (!waiting_.empty() && !silent_) {
+        const int block = millisecondsUntil(nextBlockAt_);
+        timeout = timeout < 0 ? block : std::min(timeout, block);
+    }
+    return timeout;
 }
 
 int Simulator::run() {
@@ -159,6 +267,7 @@ int Simulator::run() {
         if (fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) readLine();
         if (!finished_ && fds[0].revents != 0) readControl();
         if (finished_) break;
+        sendWaiting();
         updateVideoClock();
         sendRowIfDue();
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CommandParser.h"
+#include "ControlCommand.h"
 #include "Options.h"
 #include "OutputQueue.h"
 #include "PtyLink.h"
 #include "Robot.h"
 
 #include <chrono>
+#include <deque>
 #include <string>
 
 // One poll() loop over stdin, the line and the exit signals; a timeout only while video rows are due.
@@ -23,9 +25,19 @@ private:
     void readControl();
     void runControl(const std::string& line);
     void send(const Bytes& bytes);
+    void reply(const Bytes& bytes, bool paced);
+    void sendWaiting();
+    void report(const Bytes& bytes);
+    void steerCamera(const ControlCommand& command, const std::string& line);
     void updateVideoClock();
     void sendRowIfDue();
     int pollTimeout() const;
+
+    // A reply waiting behind file data that is going out block by block.
+    struct Waiting {
+        Bytes bytes;
+        bool paced;
+    };
 
     PtyLink& link_;
     int signalFd_;
@@ -37,6 +49,9 @@ private:
     Clock::time_point lastReceived_;
     bool videoClockRunning_ = false;
     Clock::time_point nextRowAt_;
+    std::deque<Waiting> waiting_;
+    std::size_t pacedSent_ = 0; // bytes of waiting_.front() already sent
+    Clock::time_point nextBlockAt_;
     bool finished_ = false;
     int exitCode_ = 0;
 };

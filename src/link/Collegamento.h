@@ -1,0 +1,87 @@
+#pragma once
+// The link to the robot: the port, the receive buffer, the link timers, the connect attempt, the
+// watchdog, the answer wait, the link's part of the disconnect, and the input processor. It is no
+// window; the main window owns it and shows what it reports (VistaCollegamento).
+#include "link/AttesaRisposta.h"
+#include "link/BufferIngresso.h"
+
+#include <QObject>
+#include <QPointer>
+
+class GuardedTimer;
+class RicevitoreFile;
+class RicevitoreSensori;
+class RicevitoreVideo;
+class SerialPort;
+class VistaCollegamento;
+class frmImpostaPorta;
+
+class Collegamento : public QObject, public AttesaRisposta {
+    Q_OBJECT
+public:
+    // Takes the port over.
+    Collegamento(SerialPort* COM, VistaCollegamento& vista, QObject* padre = nullptr);
+    ~Collegamento() override;
+
+    SerialPort& COM() const { return *m_COM; }
+
+    // Where the messages the window does not show go; null puts back the receiver that does nothing.
+    void impostaRicevitori(RicevitoreVideo* video, RicevitoreFile* file, RicevitoreSensori* sensori);
+
+    // Life cycle.
+    void pulConnetti_Click();       // the connect attempt, to its success or failure
+    void Disconnetti();             // timers off, the goodbye byte, the port closed
+    bool connesso() const;          // the watchdog runs and the port is open
+    void AllaRisposta(const QString& Stringa) override;
+    void scriviStato(const QString& testo) override;
+
+    // The input processor and its buffer.
+    void PrelevaInput();
+    BufferIngresso& bufferIngresso() { return m_BufferIngresso; }
+
+    GuardedTimer* tmrChiusuraAutomatica() const { return m_tmrChiusuraAutomatica; }
+    GuardedTimer* tmrElabInput() const { return m_tmrElabInput; }
+    GuardedTimer* tmrSensori() const { return m_tmrSensori; }
+    GuardedTimer* tmrControllaConn() const { return m_tmrControllaConn; }
+
+    // The port dialog, created at its first use and kept (hidden) for the rest of the run.
+    frmImpostaPorta* finestraPorta();
+
+private:
+    // Connecting.
+    void ApriPorta();
+    QString ImpostaPorta();
+    void passiFallimento();
+    void passiSuccesso();
+
+    // Timers.
+    void tmrChiusuraAutomatica_Timer();
+    void tmrSensori_Timer();
+    void tmrControllaConn_Timer();
+    void tmrElabInput_Timer();
+
+    // Input processor.
+    enum class Esito { Fatto, Incompleto, Ricomincia };
+    Esito elaboraMessaggio(int& LunghezzaMessaggio);
+    bool attendiByte(int quanti);
+    bool processoreAvviato();
+    template <class F> void consegna(F&& f);
+
+    SerialPort* m_COM;
+    VistaCollegamento& m_vista;
+    RicevitoreVideo* m_video;
+    RicevitoreFile* m_file;
+    RicevitoreSensori* m_sensori;
+    BufferIngresso m_BufferIngresso;
+
+    GuardedTimer* m_tmrChiusuraAutomatica = nullptr;
+    GuardedTimer* m_tmrElabInput = nullptr;
+    GuardedTimer* m_tmrSensori = nullptr;
+    GuardedTimer* m_tmrControllaConn = nullptr;
+    QPointer<frmImpostaPorta> m_frmImpostaPorta;
+
+    // Kept between calls of the link handlers.
+    bool m_InvioFatto = false;
+    bool m_MancataRisposta = false;
+    int m_UltimoConteggio = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Where the input processor hands the messages it does not show itself, and what the disconnect routine
+// ends. Each receiver does nothing until a window takes its place.
+#include <QByteArray>
+#include <QString>
+
+// Camera rows.
+class RicevitoreVideo {
+public:
+    virtual ~RicevitoreVideo() = default;
+    virtual void CalcolaRiga(const QByteArray& /*riga*/) {}
+};
+
+// File-system replies, handed over only while the explorer is on the screen (the data blocks always).
+class RicevitoreFile {
+public:
+    virtual ~RicevitoreFile() = default;
+    virtual bool mostrato() { return false; }
+    virtual void StatoFile(int /*numFile*/, int /*stato*/) {}
+    virtual void DatiFile(int /*numFile*/, const QByteArray& /*dati*/) {}
+    virtual void VisualizzaElenco(int /*numFile*/, int /*tipo*/, const QByteArray& /*nome*/) {}
+    virtual void ImmagineAttesa(bool /*attivo*/) {}
+};
+
+// Sensor readings, handed over while the list processor runs.
+class RicevitoreSensori {
+public:
+    virtual ~RicevitoreSensori() = default;
+    virtual QString StatoProcessore() { return {}; } // "AVVIATO" while it runs
+    virtual void VerificaCondizioni(const QString& /*ValoreInput*/) {}
+};
