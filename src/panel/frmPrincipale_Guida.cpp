@@ -2,9 +2,10 @@
 // the focus, and a key that has acted is not acted on again until some key is released.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/EventiMouse.h"
+#include "common/FiltroEventi.h"
 #include "common/Immagine.h"
+#include "link/ComandiOrvek.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,14 +72,11 @@ int passi(const QString& testo) {
 // The key preview. It watches the whole application, since a key goes to whichever control has the focus;
 // it acts on a key event once, where it first reaches a control of the window (an event nobody takes
 // travels on up to the window), and never takes the event away from that control.
-class AnteprimaTasti : public QObject {
+class AnteprimaTasti {
 public:
-    explicit AnteprimaTasti(frmPrincipale* finestra) : QObject(finestra), m_finestra(finestra) {
-        setObjectName(frmPrincipale::NomeFiltroEventi);
-        qApp->installEventFilter(this);
-    }
+    explicit AnteprimaTasti(frmPrincipale* finestra) : m_finestra(finestra) {}
 
-    bool eventFilter(QObject* oggetto, QEvent* e) override {
+    bool operator()(QObject* oggetto, QEvent* e) {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (!oggetto->isWidgetType()) return false;
         auto* destinatario = static_cast<QWidget*>(oggetto);
@@ -131,7 +129,7 @@ private:
 } // namespace
 
 void frmPrincipale::collegaGuida() {
-    new AnteprimaTasti(this);
+    qApp->installEventFilter(new FiltroEventi(this, AnteprimaTasti(this)));
     for (int i = 1; i <= 10; ++i) {
         connect(m_imgFreccia[i], &Immagine::MouseDown, this,
                 [this, i](int b, int s, int x, int y) { imgFreccia_MouseDown(i, b, s, x, y); });

@@ -5,6 +5,7 @@
 #include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
+#include "common/FiltroEventi.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
@@ -13,7 +14,6 @@
 #include "panel/ScritteTesta.h"
 
 #include <QMouseEvent>
-#include <functional>
 
 namespace {
 const QString Destro = QStringLiteral("destro");
@@ -22,19 +22,6 @@ const QString Sinistro = QStringLiteral("sinistro");
 // The top band of the head picture ends with the bottom of the "Accendi tutti" button.
 constexpr int FondoFasciaAlta = 240 + 255;
 
-// Runs a function on the events of another object, so the window needs no filter of its own.
-class Filtro : public QObject {
-public:
-    Filtro(QObject* padre, std::function<bool(QEvent*)> f) : QObject(padre), m_f(std::move(f)) {
-        setObjectName(frmPrincipale::NomeFiltroEventi);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override { return m_f(e); }
-
-private:
-    std::function<bool(QEvent*)> m_f;
-};
 } // namespace
 
 void frmPrincipale::costruisciTesta(QWidget* area) {
@@ -85,7 +72,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
 
     // Moves over the bare window (no control under the pointer) clear the side.
     area->setMouseTracking(true);
-    area->installEventFilter(new Filtro(area, [this, area](QEvent* e) {
+    FiltroEventi::su(area, [this, area](QObject*, QEvent* e) {
         if (e->type() == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);
             if (!area->childAt(m->position().toPoint()))
@@ -93,7 +80,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
                                EventiMouse::xTwips(m), EventiMouse::yTwips(m));
         }
         return false;
-    }));
+    });
 }
 
 void frmPrincipale::ImgTesta_MouseMove(int, int, int X, int Y) {

@@ -2,6 +2,7 @@
 // The main window: the toolbar, the status and progress bars, the sensor indicators and the manual panel.
 // It owns the link to the robot and shows what the link reports. Its handlers are spread over several
 // files by concern.
+#include "common/FiltroEventi.h"
 #include "link/Collegamento.h"
 #include "link/VistaCollegamento.h"
 #include "principale/Finestre.h"
@@ -32,7 +33,7 @@ public:
 
     // The objects that route other controls' events to this window's handlers carry this name, so the
     // window can remove them before its members go.
-    static inline const QString NomeFiltroEventi = QStringLiteral("filtroEventi");
+    static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
 
     // The link, which every window that talks to the robot is given; the names below forward to it.
     Collegamento& collegamento() { return *m_collegamento; }
@@ -185,15 +186,11 @@ public:
     // Phrases and sounds.
     void txtValFrase_Change();
     void txtValFrase_Click();
-    bool txtValFrase_KeyPress(QChar KeyAscii); // false: the character is dropped
     void txtValFrase_LostFocus();
-    void SuGiu1_Change();
     void pulFrase_Click();
     void txtValSuono_Change();
     void txtValSuono_Click();
-    bool txtValSuono_KeyPress(QChar KeyAscii);
     void txtValSuono_LostFocus();
-    void SuGiu2_Change();
     void pulSuono_Click();
     // ==== end: voice messages, phrases and sounds ====
 
@@ -323,10 +320,10 @@ private:
     Immagine* m_pulCancMex = nullptr;
     int numeroMex() const;
 
-    class QLineEdit* m_txtValFrase = nullptr;
+    class CasellaNumero* m_txtValFrase = nullptr;
     class QScrollBar* m_SuGiu1 = nullptr;
     class QPushButton* m_pulFrase = nullptr;
-    class QLineEdit* m_txtValSuono = nullptr;
+    class CasellaNumero* m_txtValSuono = nullptr;
     class QScrollBar* m_SuGiu2 = nullptr;
     class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====

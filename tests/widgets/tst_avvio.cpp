@@ -55,6 +55,9 @@ private slots:
     void posizione_data();
     void posizione();
     void animazione();
+    void versione_data();
+    void versione();
+    void pulsanteNonCollegare();
     void splashRicreatoNascosto();
     void riduciERipristina();
     void chiusura_data();
@@ -244,6 +247,40 @@ void TestAvvio::animazione() {
     QCOMPARE(fotogrammi, QList<int>({1, 2, 3, 4, 5, 6, 1}));
     QVERIFY(splash.lblVersion()->text().startsWith(QStringLiteral("Versione ")));
     QCOMPARE(frmSchermataIniziale::testoVersione(QStringLiteral("5.6.3")), QStringLiteral("Versione 5.6.3"));
+}
+
+// Major, minor and revision; the build of a four-part version is left out.
+void TestAvvio::versione_data() {
+    QTest::addColumn<QString>("versione");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("four parts") << "5.6.0.3"
+                                << "Versione 5.6.3";
+    QTest::newRow("four parts, build set") << "5.6.2.3"
+                                           << "Versione 5.6.3";
+    QTest::newRow("three parts") << "1.0.4"
+                                 << "Versione 1.0.4";
+    QTest::newRow("two parts") << "2.1"
+                               << "Versione 2.1.0";
+}
+
+void TestAvvio::versione() {
+    QFETCH(QString, versione);
+    QFETCH(QString, testo);
+    QCOMPARE(frmSchermataIniziale::testoVersione(versione), testo);
+}
+
+void TestAvvio::pulsanteNonCollegare() {
+    frmSchermataIniziale splash;
+    QPushButton* p = splash.pulNonCollegare();
+    QCOMPARE(p->text(), QStringLiteral("Non collegare"));
+    const QImage figura = p->icon().pixmap(p->iconSize()).toImage();
+    QVERIFY(!figura.isNull());
+    // Drawn, not an empty picture.
+    bool disegnata = false;
+    for (int y = 0; y < figura.height() && !disegnata; ++y)
+        for (int x = 0; x < figura.width() && !disegnata; ++x)
+            disegnata = qAlpha(figura.pixel(x, y)) > 0;
+    QVERIFY(disegnata);
 }
 
 void TestAvvio::splashRicreatoNascosto() {

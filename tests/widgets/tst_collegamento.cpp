@@ -65,6 +65,7 @@ private slots:
     void portaNonApribile();
     void filePortaMancante();
     void dialogoPortaValidazione();
+    void dialogoPortaAncheDopoUnAvviso();
     void watchdogTollerUnSilenzio();
     void watchdogDueSilenziScollegano();
     void allaRisposta();
@@ -205,6 +206,36 @@ void TestCollegamento::filePortaMancante() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("7\r\n"));
     QVERIFY(f.box.viste.isEmpty()); // an open failure right after the dialog is not shown
+}
+
+// Every OK with an empty box checks it and shows the message, by Enter or by the mouse, also after the
+// message that leaving the box showed; a mouse click shows it once.
+void TestCollegamento::dialogoPortaAncheDopoUnAvviso() {
+    const QString vuoto = QStringLiteral("Devi impostare un numero di porta!");
+    ScriptedBoxes box;
+    frmImpostaPorta dialogo;
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    QLineEdit* txt = dialogo.voce()->txtPorta();
+    txt->setFocus();
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClick(txt, Qt::Key_Tab);
+    QCOMPARE(box.quante(vuoto), 1);
+    QTRY_VERIFY(txt->hasFocus());
+    QTest::keyClick(txt, Qt::Key_Return);
+    QCOMPARE(box.quante(vuoto), 2);
+    QTest::keyClick(txt, Qt::Key_Enter);
+    QCOMPARE(box.quante(vuoto), 3);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    QCOMPARE(box.quante(vuoto), 4);
+    QVERIFY(dialogo.isVisible());
+    QCOMPARE(dialogo.ErrorePorta, QString());
+
+    QTest::keyClicks(txt, QStringLiteral("5"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(!dialogo.isVisible());
+    QCOMPARE(box.viste.size(), 4);
 }
 
 void TestCollegamento::dialogoPortaValidazione() {

@@ -1,17 +1,19 @@
 // The options dialog: loading both settings, the port box's checks, saving and cancelling.
-#include "app/Applicazione.h"
-#include "panel/BarraPulsanti.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
+#include "app/Applicazione.h"
 #include "link/VocePorta.h"
+#include "link/frmImpostaPorta.h"
+#include "panel/BarraPulsanti.h"
 #include "principale/frmOpzioni.h"
 #include "principale/frmPrincipale.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -51,6 +53,9 @@ private slots:
     void annulla();
     void dallaBarra();
     void frecceDelloSpinner();
+    void soloCifreEBackspace();
+    void alCentroDelloSchermo_data();
+    void alCentroDelloSchermo();
 };
 
 void TestOpzioni::caricamento_data() {
@@ -222,6 +227,45 @@ void TestOpzioni::frecceDelloSpinner() {
     QCOMPARE(d.voce()->testo(), QStringLiteral("2"));
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 3)); // lower arrow
     QCOMPARE(d.voce()->testo(), QStringLiteral("1"));
+}
+
+// Cutting and dropping take nothing out of the port box and put nothing into it.
+void TestOpzioni::soloCifreEBackspace() {
+    CartellaProgramma c;
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("12"));
+    QLineEdit* txt = d.voce()->txtPorta();
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(txt->text(), QStringLiteral("12"));
+    QMimeData dati;
+    dati.setText(QStringLiteral("3"));
+    QDropEvent lascia(txt->rect().center(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(txt, &lascia);
+    QCOMPARE(txt->text(), QStringLiteral("12"));
+}
+
+// Both port dialogs open in the middle of the screen, not over the window that opens them.
+void TestOpzioni::alCentroDelloSchermo_data() {
+    QTest::addColumn<bool>("opzioni");
+    QTest::newRow("frmOpzioni") << true;
+    QTest::newRow("frmImpostaPorta") << false;
+}
+
+void TestOpzioni::alCentroDelloSchermo() {
+    QFETCH(bool, opzioni);
+    CartellaProgramma c;
+    QWidget padre;
+    padre.setGeometry(0, 0, 200, 150);
+    padre.show();
+    QDialog* d = opzioni ? static_cast<QDialog*>(new frmOpzioni(&padre)) : new frmImpostaPorta(&padre);
+    d->show();
+    // Within the window frame's margins.
+    const QPoint scarto = d->geometry().center() - padre.screen()->geometry().center();
+    QVERIFY2(scarto.manhattanLength() <= 16,
+             qPrintable(QStringLiteral("%1,%2").arg(scarto.x()).arg(scarto.y())));
+    delete d;
 }
 
 QTEST_MAIN(TestOpzioni)
