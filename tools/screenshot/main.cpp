@@ -1,6 +1,8 @@
 // Draws the program's windows offscreen into PNG files, for the README and for reviewing the artwork.
 // Usage: cordane-screenshot <output folder>
 #include "app/Applicazione.h"
+#include "camera/frmEsploraFile.h"
+#include "common/MessageBoxes.h"
 #include "link/QtSerialPort.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmOpzioni.h"
@@ -10,19 +12,20 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
-    const QDir uscita(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
+    const QDir uscita(
+        QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
 
     // The program's own start-up, in a folder whose settings say not to connect.
     QTemporaryDir cartella;
     QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
-        return 1;
+    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return 1;
     prog.close();
     Applicazione programma(new QtSerialPort);
     programma.principale().impostaCartellaProgramma(cartella.path());
@@ -45,5 +48,23 @@ int main(int argc, char* argv[]) {
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
+
+    // The explorer with the robot's root listed, as its entries fill the lists. Its opening asks a robot
+    // that is not there: the box that says so is answered unseen.
+    MessageBoxes::installaRisponditore(
+        [](const MessageBoxes::Richiesta&) { return MessageBoxes::Risposta::OK; });
+    frmEsploraFile* esploratore = programma.esploratore();
+    esploratore->show();
+    esploratore->activateWindow();
+    QApplication::processEvents();
+    for (const char* cartella : {"disk", "mmc", "usb"})
+        esploratore->lstCartelle()->addItem(QString::fromLatin1(cartella));
+    for (const char* file :
+         {"avvio.zvm",  "ballo.zvm",   "foto1.jpg",  "foto2.jpg", "foto3.jpg", "giro.zvm",  "leggimi.txt",
+          "log.txt",    "mappa.bin",   "musica.wav", "orvek.cfg", "pinza.zvm", "porta.zvm", "ritorno.zvm",
+          "saluto.wav", "sensori.csv", "stanza.jpg", "suoni.dat", "testa.zvm", "voce1.wav", "voce2.wav"})
+        esploratore->lstFile()->addItem(QString::fromLatin1(file));
+    QApplication::processEvents();
+    esploratore->grab().save(uscita.filePath(QStringLiteral("frmEsploraFile.png")));
     return 0;
 }
