@@ -27,24 +27,12 @@ Applicazione::~Applicazione() {
     m_splash.reset();
 }
 
-frmSchermataIniziale* Applicazione::splash() {
-    return m_splash->finestra().get();
-}
-bool Applicazione::splashCaricato() const {
-    return m_splash->finestra().seCaricata();
-}
-frmEditor* Applicazione::editor() {
-    return m_editor->finestra().get();
-}
-bool Applicazione::editorCaricato() const {
-    return m_editor->finestra().seCaricata();
-}
-frmEsploraFile* Applicazione::esploratore() {
-    return m_esploratore->finestra().get();
-}
-bool Applicazione::esploratoreCaricato() const {
-    return m_esploratore->finestra().seCaricata();
-}
+frmSchermataIniziale* Applicazione::splash() { return m_splash->finestra().get(); }
+bool Applicazione::splashCaricato() const { return m_splash->finestra().seCaricata(); }
+frmEditor* Applicazione::editor() { return m_editor->finestra().get(); }
+bool Applicazione::editorCaricato() const { return m_editor->finestra().seCaricata(); }
+frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
+bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

@@ -19,13 +19,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
-    const QDir uscita(
-        QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
+    const QDir uscita(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
 
     // The program's own start-up, in a folder whose settings say not to connect.
     QTemporaryDir cartella;
     QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return 1;
+    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
+        return 1;
     prog.close();
     Applicazione programma(new QtSerialPort);
     programma.principale().impostaCartellaProgramma(cartella.path());
