@@ -93,7 +93,9 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
     m_lblTemperatura->setGeometry(rettangoloTwips(60, 1950, 1680, 390));
     m_lblTemperatura->setAlignment(Qt::AlignCenter);
-    m_lblTemperatura->setFont(QFont(QStringLiteral("Comic Sans MS"), 14));
+    QFont carattere(QStringLiteral("Comic Sans MS"));
+    carattere.setPointSizeF(14.25);
+    m_lblTemperatura->setFont(carattere);
     m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
     m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
 

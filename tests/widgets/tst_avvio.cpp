@@ -116,6 +116,11 @@ void TestAvvio::caricamentoDeiControlli() {
     frmPrincipale& w = a.w();
     QCOMPARE(w.cbMex()->count(), 10);
     QCOMPARE(w.cbMex()->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.findChild<QLabel*>("lblTemperatura")->font().pointSizeF(), 14.25);
+    // The link state's panel shows its longest text whole.
+    const QLabel* pannello1 = w.barraStato()->findChild<QLabel*>("Pannello1");
+    QCOMPARE(pannello1->text(), QStringLiteral("Non connesso"));
+    QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <= pannello1->contentsRect().width());
     QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
     QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
     QCOMPARE(w.cbStepV()->count(), 4);
