@@ -1,20 +1,28 @@
 #include "app/Applicazione.h"
 
 #include "app/AccessoSplash.h"
+#include "camera/AccessoEsploratore.h"
 #include "movelists/AccessoEditor.h"
 #include "principale/frmPrincipale.h"
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get())) {
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get())),
+      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())) {
     Finestre f = m_principale->finestre();
     f.splash = m_splash.get();
     f.editor = m_editor.get();
+    f.esploratore = m_esploratore.get();
     m_principale->impostaFinestre(f);
 }
 
 Applicazione::~Applicazione() {
-    // The windows go before the main window that some of them belong to.
+    // The windows go before the main window that some of them belong to; the link stops handing the
+    // robot's file replies to the explorer first.
+    Finestre f = m_principale->finestre();
+    f.esploratore = Finestre().esploratore;
+    m_principale->impostaFinestre(f);
+    m_esploratore.reset();
     m_editor.reset();
     m_splash.reset();
 }
@@ -23,6 +31,8 @@ frmSchermataIniziale* Applicazione::splash() { return m_splash->finestra().get()
 bool Applicazione::splashCaricato() const { return m_splash->finestra().seCaricata(); }
 frmEditor* Applicazione::editor() { return m_editor->finestra().get(); }
 bool Applicazione::editorCaricato() const { return m_editor->finestra().seCaricata(); }
+frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
+bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

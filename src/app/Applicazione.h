@@ -4,9 +4,11 @@
 #include <memory>
 
 class AccessoEditor;
+class AccessoEsploratore;
 class AccessoSplash;
 class SerialPort;
 class frmEditor;
+class frmEsploraFile;
 class frmPrincipale;
 class frmSchermataIniziale;
 
@@ -24,9 +26,12 @@ public:
     bool splashCaricato() const;
     frmEditor* editor(); // created (hidden) at its first use
     bool editorCaricato() const;
+    frmEsploraFile* esploratore(); // created (hidden) at its first use
+    bool esploratoreCaricato() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;
+    std::unique_ptr<AccessoEsploratore> m_esploratore;
 };

@@ -1,6 +1,8 @@
 // Draws the program's windows offscreen into PNG files, for the README and for reviewing the artwork.
 // Usage: cordane-screenshot <output folder>
 #include "app/Applicazione.h"
+#include "camera/frmEsploraFile.h"
+#include "common/MessageBoxes.h"
 #include "link/QtSerialPort.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmOpzioni.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
@@ -45,5 +48,23 @@ int main(int argc, char* argv[]) {
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
+
+    // The explorer with the robot's root listed, as its entries fill the lists. Its opening asks a robot
+    // that is not there: the box that says so is answered unseen.
+    MessageBoxes::installaRisponditore(
+        [](const MessageBoxes::Richiesta&) { return MessageBoxes::Risposta::OK; });
+    frmEsploraFile* esploratore = programma.esploratore();
+    esploratore->show();
+    esploratore->activateWindow();
+    QApplication::processEvents();
+    for (const char* cartella : {"disk", "mmc", "usb"})
+        esploratore->lstCartelle()->addItem(QString::fromLatin1(cartella));
+    for (const char* file :
+         {"avvio.zvm",  "ballo.zvm",   "foto1.jpg",  "foto2.jpg", "foto3.jpg", "giro.zvm",  "leggimi.txt",
+          "log.txt",    "mappa.bin",   "musica.wav", "orvek.cfg", "pinza.zvm", "porta.zvm", "ritorno.zvm",
+          "saluto.wav", "sensori.csv", "stanza.jpg", "suoni.dat", "testa.zvm", "voce1.wav", "voce2.wav"})
+        esploratore->lstFile()->addItem(QString::fromLatin1(file));
+    QApplication::processEvents();
+    esploratore->grab().save(uscita.filePath(QStringLiteral("frmEsploraFile.png")));
     return 0;
 }
