@@ -2,19 +2,27 @@
 
 #include "app/AccessoSplash.h"
 #include "movelists/AccessoEditor.h"
+#include "movelists/AccessoProcessore.h"
 #include "principale/frmPrincipale.h"
+
+#include <QDir>
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get())) {
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get())),
+      // The load step makes the program's folder the current one before anything reaches the processor.
+      m_processore(std::make_unique<AccessoProcessore>(m_principale.get(), [] { return QDir::currentPath(); },
+                                                       *m_editor, m_principale->collegamento())) {
     Finestre f = m_principale->finestre();
     f.splash = m_splash.get();
     f.editor = m_editor.get();
+    f.processore = m_processore.get();
     m_principale->impostaFinestre(f);
 }
 
 Applicazione::~Applicazione() {
     // The windows go before the main window that some of them belong to.
+    m_processore.reset();
     m_editor.reset();
     m_splash.reset();
 }
@@ -23,6 +31,8 @@ frmSchermataIniziale* Applicazione::splash() { return m_splash->finestra().get()
 bool Applicazione::splashCaricato() const { return m_splash->finestra().seCaricata(); }
 frmEditor* Applicazione::editor() { return m_editor->finestra().get(); }
 bool Applicazione::editorCaricato() const { return m_editor->finestra().seCaricata(); }
+frmProcessor* Applicazione::processore() { return m_processore->finestra().get(); }
+bool Applicazione::processoreCaricato() const { return m_processore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();
