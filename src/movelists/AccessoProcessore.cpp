@@ -1,14 +1,13 @@
 #include "movelists/AccessoProcessore.h"
 
-AccessoProcessore::AccessoProcessore(QWidget* principale, std::function<QString()> cartella, FinestraEditor& editor,
-                                     Collegamento& collegamento)
+AccessoProcessore::AccessoProcessore(QWidget* principale, std::function<QString()> cartella,
+                                     FinestraEditor& editor, Collegamento& collegamento)
     : m_editor(editor), m_processore([principale, cartella = std::move(cartella), &editor, &collegamento] {
           return new frmProcessor(cartella(), editor, collegamento, principale);
       }) {}
 
 void AccessoProcessore::VerificaCondizioni(const QString& ValoreInput) {
-    if (m_processore.seCaricata())
-        m_processore.get()->VerificaCondizioni(ValoreInput);
+    if (m_processore.seCaricata()) m_processore.get()->VerificaCondizioni(ValoreInput);
 }
 
 void AccessoProcessore::Stoppa() {

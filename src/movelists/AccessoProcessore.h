@@ -23,7 +23,9 @@ public:
     void VerificaCondizioni(const QString& ValoreInput) override;
     void Stoppa() override;
     void ListaFinita() override;
-    void CondizioneDiAvvio(const QString& fileEditor) override { m_processore.get()->CondizioneDiAvvio(fileEditor); }
+    void CondizioneDiAvvio(const QString& fileEditor) override {
+        m_processore.get()->CondizioneDiAvvio(fileEditor);
+    }
 
 private:
     FinestraEditor& m_editor;

@@ -46,7 +46,10 @@ const QStringList LivelliBatteria = {QStringLiteral("Scarichissime"), QStringLit
                                      QStringLiteral("Carichissime")};
 
 QString stileTitolo(const QColor& c) {
-    return QStringLiteral("QGroupBox::title { color: rgb(%1,%2,%3); }").arg(c.red()).arg(c.green()).arg(c.blue());
+    return QStringLiteral("QGroupBox::title { color: rgb(%1,%2,%3); }")
+        .arg(c.red())
+        .arg(c.green())
+        .arg(c.blue());
 }
 
 QFont carattere(const QString& famiglia, qreal punti, bool grassetto) {
@@ -57,8 +60,12 @@ QFont carattere(const QString& famiglia, qreal punti, bool grassetto) {
 }
 } // namespace
 
-QColor frmImpCondizioni::coloreAttiva() { return QColor(0, 0, 192); }
-QColor frmImpCondizioni::coloreSpenta() { return QColor(128, 128, 255); }
+QColor frmImpCondizioni::coloreAttiva() {
+    return QColor(0, 0, 192);
+}
+QColor frmImpCondizioni::coloreSpenta() {
+    return QColor(128, 128, 255);
+}
 
 frmImpCondizioni::frmImpCondizioni(const QString& modo, const QString& condizione, const QString& testoRiga,
                                    const QString& fileProg, QWidget* padre)
@@ -73,6 +80,7 @@ frmImpCondizioni::frmImpCondizioni(const QString& modo, const QString& condizion
     m_lblSpiegazione->setObjectName(QStringLiteral("lblSpiegazione"));
     m_lblSpiegazione->setGeometry(rettangoloTwips(60, 60, 3675, 495));
     m_lblSpiegazione->setWordWrap(true);
+    m_lblSpiegazione->setFont(carattere(QStringLiteral("MS Sans Serif"), 8, false));
     m_lblSpiegazione->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     creaSezioni();
@@ -126,7 +134,8 @@ void frmImpCondizioni::creaSezioni() {
     for (int k = 1; k <= 3; ++k) {
         auto* c = new QCheckBox(QString::fromUtf8(caselleSensori[k - 1].testo), m_frame[1]);
         c->setObjectName(QStringLiteral("opzSens%1").arg(k));
-        c->setGeometry(rettangoloTwips(caselleSensori[k - 1].sinistra, caselleSensori[k - 1].alto, 1095, 285));
+        c->setGeometry(
+            rettangoloTwips(caselleSensori[k - 1].sinistra, caselleSensori[k - 1].alto, 1095, 285));
         c->setFont(sensori);
         c->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(0,0,128); }"));
         connect(c, &QCheckBox::clicked, this, [this, k] { opzSens_Click(k); });
@@ -170,7 +179,8 @@ void frmImpCondizioni::creaOrario(QGroupBox* f) {
                     {"Secondi", "txtSecondi", "SuGiuSecondi", 60}};
     const QFont caratteri = carattere(QStringLiteral("Verdana"), 12, true);
     auto* soloCifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    for (const Casella c : {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
+    for (const Casella c :
+         {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
         const int x = 120 + 1170 * c;
         auto* etichetta = new QLabel(QString::fromUtf8(colonne[c].etichetta), f);
         etichetta->setGeometry(rettangoloTwips(x + 330, 255, 720, 225));
@@ -191,7 +201,8 @@ void frmImpCondizioni::creaOrario(QGroupBox* f) {
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,0,0); color: rgb(255,255,0); }"));
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textEdited, this, [this, c](const QString& t) { m_stato.ScriviCasella(c, t); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, c](const QString& t) { m_stato.ScriviCasella(c, t); });
         m_caselle[c] = box;
 
         QScrollBar* s = creaSpinner(QString::fromUtf8(colonne[c].spinner), f, -1, colonne[c].massimo);
@@ -219,29 +230,27 @@ void frmImpCondizioni::mostraStato(bool sezioniCambiate) {
         m_frame[k - 1]->setProperty("SezioneAttiva", attiva ? QStringLiteral("-1") : QStringLiteral("0"));
         m_imgCasella[k - 1]->setImmagine(attiva ? CasellaSpuntata : CasellaVuota);
     }
-    for (const Casella c : {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
-        if (m_caselle[c]->text() != m_stato.TestoCasella(c))
-            m_caselle[c]->setText(m_stato.TestoCasella(c));
+    for (const Casella c :
+         {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
+        if (m_caselle[c]->text() != m_stato.TestoCasella(c)) m_caselle[c]->setText(m_stato.TestoCasella(c));
         const QSignalBlocker blocco(m_spinner[c]);
         m_spinner[c]->setValue(m_stato.Spinner(c));
     }
     for (int k = 1; k <= 3; ++k)
         m_opzSens[k - 1]->setChecked(m_stato.Sensore(k));
-    for (auto [lista, scelta] : {std::pair{m_cbTemperatura, m_stato.Temperatura()},
-                                 std::pair{m_cbBattLogica, m_stato.BattLogica()},
-                                 std::pair{m_cbBattMotori, m_stato.BattMotori()}}) {
+    for (auto [lista, scelta] :
+         {std::pair{m_cbTemperatura, m_stato.Temperatura()}, std::pair{m_cbBattLogica, m_stato.BattLogica()},
+          std::pair{m_cbBattMotori, m_stato.BattMotori()}}) {
         const QSignalBlocker blocco(lista);
         lista->setCurrentIndex(scelta);
     }
     m_pulOK->setEnabled(m_stato.OkAbilitato());
-    if (sezioniCambiate && m_pulOK->isEnabled())
-        m_pulOK->setFocus();
+    if (sezioniCambiate && m_pulOK->isEnabled()) m_pulOK->setFocus();
 }
 
 void frmImpCondizioni::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (m_pulOK->isEnabled())
-        m_pulOK->setFocus();
+    if (m_pulOK->isEnabled()) m_pulOK->setFocus();
 }
 
 bool frmImpCondizioni::eventFilter(QObject* oggetto, QEvent* evento) {
@@ -252,9 +261,9 @@ bool frmImpCondizioni::eventFilter(QObject* oggetto, QEvent* evento) {
             return true;
         }
     }
-    for (const Casella c : {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
-        if (oggetto != m_caselle[c])
-            continue;
+    for (const Casella c :
+         {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
+        if (oggetto != m_caselle[c]) continue;
         if (evento->type() == QEvent::KeyPress) {
             // Of the keys that type, only digits and Backspace reach a time box; Enter, Esc, Tab and the
             // arrows go on to their usual work (the validator keeps pasted text to digits).
@@ -265,8 +274,7 @@ bool frmImpCondizioni::eventFilter(QObject* oggetto, QEvent* evento) {
         } else if (evento->type() == QEvent::FocusOut) {
             // Leaving the box, not the window: another program or a menu taking the focus is no exit.
             const Qt::FocusReason perche = static_cast<QFocusEvent*>(evento)->reason();
-            if (perche != Qt::ActiveWindowFocusReason && perche != Qt::PopupFocusReason)
-                casella_LostFocus(c);
+            if (perche != Qt::ActiveWindowFocusReason && perche != Qt::PopupFocusReason) casella_LostFocus(c);
         }
     }
     return QDialog::eventFilter(oggetto, evento);
@@ -299,8 +307,7 @@ void frmImpCondizioni::casella_LostFocus(Casella c) {
 }
 
 void frmImpCondizioni::pulOK_Click() {
-    if (!m_pulOK->isEnabled())
-        return;
+    if (!m_pulOK->isEnabled()) return;
     if (m_modo == Predefinita) {
         // A default that cannot be written leaves Prog.dat as it was; the dialog stays open to try again
         // or give up.
@@ -314,7 +321,9 @@ void frmImpCondizioni::pulOK_Click() {
     accept();
 }
 
-void frmImpCondizioni::pulAnnulla_Click() { reject(); }
+void frmImpCondizioni::pulAnnulla_Click() {
+    reject();
+}
 
 void frmImpCondizioni::reject() {
     // Annulla, Esc and the close box.

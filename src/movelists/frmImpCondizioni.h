@@ -34,9 +34,9 @@ public:
     QString condizione() const { return m_stato.CreaCondizione(); }
     const StatoImpCondizioni& stato() const { return m_stato; }
 
-    QGroupBox* frame(int k) const { return m_frame.at(k - 1); }        // 1..5
+    QGroupBox* frame(int k) const { return m_frame.at(k - 1); }          // 1..5
     Immagine* imgCasella(int k) const { return m_imgCasella.at(k - 1); } // 1..5
-    QCheckBox* opzSens(int k) const { return m_opzSens.at(k - 1); }    // 1..3
+    QCheckBox* opzSens(int k) const { return m_opzSens.at(k - 1); }      // 1..3
     QLineEdit* casella(StatoImpCondizioni::Casella c) const { return m_caselle.at(c); }
     QScrollBar* spinner(StatoImpCondizioni::Casella c) const { return m_spinner.at(c); }
 

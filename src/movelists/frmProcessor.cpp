@@ -5,8 +5,8 @@
 #include "common/FinestraPigra.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "common/Twips.h"
 #include "common/TruthValue.h"
+#include "common/Twips.h"
 #include "common/VisErrori.h"
 #include "movelists/CondizionePredefinita.h"
 #include "movelists/FileProcessore.h"
@@ -30,7 +30,8 @@ constexpr int AltezzaClient = 3465;
 
 frmProcessor::frmProcessor(const QString& cartella, FinestraEditor& editor, Collegamento& collegamento,
                            QWidget* principale)
-    : QMainWindow(principale, Qt::Window), m_cartella(cartella), m_editor(editor), m_collegamento(collegamento) {
+    : QMainWindow(principale, Qt::Window), m_cartella(cartella), m_editor(editor),
+      m_collegamento(collegamento) {
     setObjectName(QStringLiteral("frmProcessor"));
     setWindowTitle(Titolo);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -100,15 +101,16 @@ void frmProcessor::creaMenu() {
     file->addSeparator();
     connect(voce(file, QStringLiteral("mnuFileSalva"), QStringLiteral("Salva")), &QAction::triggered, this,
             [this] { mnuFileSalva_Click(); });
-    connect(voce(file, QStringLiteral("mnuFileSalvacome"), QStringLiteral("Salva con nome")), &QAction::triggered,
-            this, [this] { mnuFileSalvacome_Click(); });
+    connect(voce(file, QStringLiteral("mnuFileSalvacome"), QStringLiteral("Salva con nome")),
+            &QAction::triggered, this, [this] { mnuFileSalvacome_Click(); });
     file->addSeparator();
     connect(voce(file, QStringLiteral("mnuFileEsci"), QStringLiteral("Esci")), &QAction::triggered, this,
             &QWidget::close);
 
     QMenu* opzioni = menuBar()->addMenu(QStringLiteral("Opzioni"));
     opzioni->setObjectName(QStringLiteral("mnuOpz"));
-    m_mnuOpzRiduci = voce(opzioni, QStringLiteral("mnuOpzRiduci"), QStringLiteral("Riduci a icona nel Tarsel all'avvio"));
+    m_mnuOpzRiduci =
+        voce(opzioni, QStringLiteral("mnuOpzRiduci"), QStringLiteral("Riduci a icona nel Tarsel all'avvio"));
     m_mnuOpzRiduci->setCheckable(true);
     m_mnuOpzRiduci->setChecked(false);
     m_mnuOpzDeselezionaAut = voce(opzioni, QStringLiteral("mnuOpzDeselezionaAut"),
@@ -116,11 +118,14 @@ void frmProcessor::creaMenu() {
     m_mnuOpzDeselezionaAut->setCheckable(true);
     m_mnuOpzDeselezionaAut->setChecked(true);
     opzioni->addSeparator();
-    connect(voce(opzioni, QStringLiteral("mnuOpzCondizionePred"), QStringLiteral("Imposta condizione predefinita")),
+    connect(voce(opzioni, QStringLiteral("mnuOpzCondizionePred"),
+                 QStringLiteral("Imposta condizione predefinita")),
             &QAction::triggered, this, &frmProcessor::mnuOpzCondizionePred_Click);
 }
 
-QString frmProcessor::fileProg() const { return QDir(m_cartella).filePath(QStringLiteral("Prog.dat")); }
+QString frmProcessor::fileProg() const {
+    return QDir(m_cartella).filePath(QStringLiteral("Prog.dat"));
+}
 
 void frmProcessor::mostraNormale() {
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
@@ -162,8 +167,7 @@ void frmProcessor::aggiornaTesto(int i) {
 
 bool frmProcessor::qualcheSpuntata() const {
     for (int i = 0; i < m_lstFile->count(); ++i)
-        if (m_lstFile->item(i)->checkState() == Qt::Checked)
-            return true;
+        if (m_lstFile->item(i)->checkState() == Qt::Checked) return true;
     return false;
 }
 
@@ -183,14 +187,12 @@ void frmProcessor::lstFile_Click() {
 
 void frmProcessor::lstFile_DblClick() {
     const int riga = m_lstFile->currentRow();
-    if (riga < 0 || riga >= m_nomi.size())
-        return;
+    if (riga < 0 || riga >= m_nomi.size()) return;
     QPointer<frmProcessor> vivo(this);
-    QPointer<frmImpCondizioni> dialogo =
-        new frmImpCondizioni(QString(), m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
+    QPointer<frmImpCondizioni> dialogo = new frmImpCondizioni(
+        QString(), m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
     dialogo->exec();
-    if (!vivo || !dialogo)
-        return;
+    if (!vivo || !dialogo) return;
     // The rows cannot change while the dialog is up, but the window may have been reloaded meanwhile.
     if (riga < m_nomi.size()) {
         if (dialogo->tag() == frmImpCondizioni::OK) {
@@ -208,8 +210,7 @@ void frmProcessor::lstFile_DblClick() {
 
 void frmProcessor::CondizioneDiAvvio(const QString& fileEditor) {
     mostraNormale();
-    if (fileEditor.isEmpty())
-        return;
+    if (fileEditor.isEmpty()) return;
     // A bare name is a file of the program's folder, where the processor plays its lists.
     const QString percorso = QFileInfo(QDir(m_cartella), fileEditor).absoluteFilePath();
     for (int i = 0; i < m_nomi.size(); ++i) {
@@ -235,16 +236,19 @@ void frmProcessor::mnuOpzCondizionePred_Click() {
 // ---- List-set files ----
 
 bool frmProcessor::ChiediSalvataggio() {
-    if (leggiVerita(ListeSalvate))
-        return false;
-    const QString domanda = windowTitle() == Titolo ? QStringLiteral("Vuoi salvare le impostazioni delle liste?")
-                                                    : QStringLiteral("Vuoi salvare le ultime modifiche?");
-    switch (MessageBoxes::mostra(domanda, Titolo, MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNoAnnulla)) {
+    if (leggiVerita(ListeSalvate)) return false;
+    const QString domanda = windowTitle() == Titolo
+                                ? QStringLiteral("Vuoi salvare le impostazioni delle liste?")
+                                : QStringLiteral("Vuoi salvare le ultime modifiche?");
+    switch (MessageBoxes::mostra(domanda, Titolo, MessageBoxes::Icona::Domanda,
+                                 MessageBoxes::Pulsanti::SiNoAnnulla)) {
     case MessageBoxes::Risposta::Si:
         // A set that was not saved (no name chosen, a failed write) is not given up.
         return !mnuFileSalva_Click();
-    case MessageBoxes::Risposta::No: return false;
-    default: return true;
+    case MessageBoxes::Risposta::No:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -261,21 +265,18 @@ void frmProcessor::nuovoInsieme() {
 }
 
 void frmProcessor::mnuFileNuovo_Click() {
-    if (ChiediSalvataggio())
-        return;
+    if (ChiediSalvataggio()) return;
     nuovoInsieme();
     aggiornaAvvia();
 }
 
 void frmProcessor::mnuFileApri_Click() {
-    if (ChiediSalvataggio())
-        return;
+    if (ChiediSalvataggio()) return;
     nuovoInsieme();
     QPointer<frmProcessor> vivo(this);
-    const QString percorso = FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"),
-                                                 FileProcessore::Filtro);
-    if (!vivo)
-        return;
+    const QString percorso =
+        FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"), FileProcessore::Filtro);
+    if (!vivo) return;
     if (percorso.isEmpty()) {
         aggiornaAvvia();
         return;
@@ -297,13 +298,11 @@ void frmProcessor::mnuFileApri_Click() {
         // later Salva asks for a name instead of writing over it.
         VisErrori::MostraErrore(lettura.errore, QString());
     }
-    if (vivo)
-        aggiornaAvvia();
+    if (vivo) aggiornaAvvia();
 }
 
 bool frmProcessor::mnuFileSalva_Click() {
-    if (m_fileInsieme.isEmpty())
-        return mnuFileSalvacome_Click();
+    if (m_fileInsieme.isEmpty()) return mnuFileSalvacome_Click();
     QString errore;
     if (!FileProcessore::Salva(m_fileInsieme, righe(), &errore)) {
         // The file keeps its old content and the set stays changed.
@@ -317,14 +316,13 @@ bool frmProcessor::mnuFileSalva_Click() {
 
 bool frmProcessor::mnuFileSalvacome_Click() {
     QPointer<frmProcessor> vivo(this);
-    const QString percorso = FileDialogs::scegli(FileDialogs::Tipo::Salva, this, QStringLiteral("Salva con nome"),
-                                                 FileProcessore::Filtro, m_fileInsieme);
-    if (!vivo || percorso.isEmpty())
-        return false;
+    const QString percorso =
+        FileDialogs::scegli(FileDialogs::Tipo::Salva, this, QStringLiteral("Salva con nome"),
+                            FileProcessore::Filtro, m_fileInsieme);
+    if (!vivo || percorso.isEmpty()) return false;
     const QString prima = m_fileInsieme;
     m_fileInsieme = percorso;
-    if (mnuFileSalva_Click())
-        return true;
+    if (mnuFileSalva_Click()) return true;
     m_fileInsieme = prima;
     return false;
 }

@@ -30,24 +30,22 @@ void frmProcessor::pulAvvia_Click() {
     QPointer<frmProcessor> vivo(this);
     if (!m_collegamento.COM().isOpen()) {
         const auto risposta = MessageBoxes::mostra(
-            QStringLiteral("Per avviare il Ombrel è necessario essere connessi ad Orvek, connettersi ora?"), Titolo,
-            MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo);
-        if (!vivo || risposta != MessageBoxes::Risposta::Si)
-            return;
+            QStringLiteral("Per avviare il Ombrel è necessario essere connessi ad Orvek, connettersi ora?"),
+            Titolo, MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo);
+        if (!vivo || risposta != MessageBoxes::Risposta::Si) return;
         m_collegamento.pulConnetti_Click();
-        if (!vivo || !m_collegamento.COM().isOpen())
-            return;
+        if (!vivo || !m_collegamento.COM().isOpen()) return;
     }
 
     if (const auto conflitto = AttivazioneListe::CercaConflitto(righe())) {
-        MessageBoxes::mostra(AttivazioneListe::TestoConflitto(m_nomi.at(conflitto->prima), m_nomi.at(conflitto->seconda),
+        MessageBoxes::mostra(AttivazioneListe::TestoConflitto(m_nomi.at(conflitto->prima),
+                                                              m_nomi.at(conflitto->seconda),
                                                               conflitto->messaggio),
                              Titolo, MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK);
         return;
     }
 
-    if (m_mnuOpzRiduci->isChecked())
-        hide();
+    if (m_mnuOpzRiduci->isChecked()) hide();
     m_editor.impostaIconaOmb(IconaOmb::InAttesa);
     m_editor.mostra();
     m_orologio.avvia(Clock::oraCorrente());
@@ -69,8 +67,7 @@ void frmProcessor::tmrAttivaAut_Timer() {
     for (const QTime& secondo : m_orologio.secondiDaGestire(Clock::oraCorrente())) {
         for (int i : AttivazioneListe::RigheAllOra(righe(), secondo)) {
             EseguiLista(i);
-            if (!vivo || !m_tmrAttivaAut->isEnabled())
-                return;
+            if (!vivo || !m_tmrAttivaAut->isEnabled()) return;
         }
     }
 }
@@ -80,19 +77,16 @@ void frmProcessor::VerificaCondizioni(const QString& ValoreInput) {
     // Every matching row starts, one after the other: a later one replaces the list started before it.
     for (int i : AttivazioneListe::RigheDaSensore(righe(), ValoreInput)) {
         EseguiLista(i);
-        if (!vivo)
-            return;
+        if (!vivo) return;
     }
 }
 
 void frmProcessor::EseguiLista(int I) {
-    if (I < 0 || I >= m_nomi.size())
-        return;
+    if (I < 0 || I >= m_nomi.size()) return;
     const QString nome = m_nomi.at(I);
     QPointer<frmProcessor> vivo(this);
     const AvvioLista esito = m_editor.EseguiLista(nome);
-    if (!vivo || esito == AvvioLista::GiaInEsecuzione)
-        return;
+    if (!vivo || esito == AvvioLista::GiaInEsecuzione) return;
     if (esito == AvvioLista::NonCaricata) {
         // The file was removed or renamed since the window listed it: the processor goes on waiting.
         m_collegamento.scriviStato(QStringLiteral("Impossibile avviare la lista \"%1\"").arg(nome));
@@ -100,13 +94,11 @@ void frmProcessor::EseguiLista(int I) {
     }
     if (I < m_nomi.size() && m_nomi.at(I) == nome) {
         // The processor's own untick: no click reaction, so the row's end, not this, stops the processor.
-        if (m_mnuOpzDeselezionaAut->isChecked())
-            impostaRiga(I, false);
+        if (m_mnuOpzDeselezionaAut->isChecked()) impostaRiga(I, false);
         m_lstFile->setCurrentRow(I);
     }
     // A player that refused to start (the port closed meanwhile) leaves nothing executing.
-    if (m_editor.inEsecuzione())
-        m_editor.impostaIconaOmb(IconaOmb::InEsecuzione);
+    if (m_editor.inEsecuzione()) m_editor.impostaIconaOmb(IconaOmb::InEsecuzione);
 }
 
 void frmProcessor::ListaFinita() {

@@ -28,8 +28,7 @@ struct EditorRegistrato : FinestraEditor {
     bool suona = false;
 
     AvvioLista EseguiLista(const QString& fileMosse) override {
-        if (suona)
-            return AvvioLista::GiaInEsecuzione;
+        if (suona) return AvvioLista::GiaInEsecuzione;
         avvii.append({fileMosse, Clock::oraCorrente()});
         suona = true;
         return AvvioLista::Avviata;
@@ -45,7 +44,8 @@ struct Banco {
     frmPrincipale finestra{new QtSerialPort};
     FinestreFinte finte;
     EditorRegistrato editor;
-    AccessoProcessore processore{&finestra, [] { return QDir::currentPath(); }, editor, finestra.collegamento()};
+    AccessoProcessore processore{&finestra, [] { return QDir::currentPath(); }, editor,
+                                 finestra.collegamento()};
 
     Banco() {
         finestra.tmrChiusuraAutomatica()->setEnabled(false);
@@ -62,8 +62,7 @@ struct Banco {
     }
 
     bool avvia() {
-        if (!robot.avvia())
-            return false;
+        if (!robot.avvia()) return false;
         QDir::setCurrent(robot.cartella());
         robot.scriviFilePorta(QStringLiteral("3"));
         return true;
@@ -80,7 +79,8 @@ struct Banco {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(" 1 \r\n\"" + spuntata.toLatin1() + "\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
         f.close();
-        FileDialogs::installaScelta([insieme](FileDialogs::Tipo, const QString&, const QString&) { return insieme; });
+        FileDialogs::installaScelta(
+            [insieme](FileDialogs::Tipo, const QString&, const QString&) { return insieme; });
         p()->mnuFileApri_Click();
     }
     frmProcessor* p() { return processore.finestra().get(); }
@@ -134,10 +134,10 @@ void TestE2eProcessore::orarioFraPochiSecondi() {
     Banco b;
     AVVIA(b);
     QTime quando = QTime::currentTime().addSecs(3);
-    if (quando < QTime(0, 0, 10))
-        QSKIP("too close to midnight");
+    if (quando < QTime(0, 0, 10)) QSKIP("too close to midnight");
     quando = QTime(quando.hour(), quando.minute(), quando.second());
-    b.righe(QStringLiteral("sveglia.zvm"), quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(",no,no,no,no"));
+    b.righe(QStringLiteral("sveglia.zvm"),
+            quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(",no,no,no,no"));
     b.connettiEAvvia();
     QTRY_COMPARE_WITH_TIMEOUT(b.editor.avvii.size(), 1, 8000);
     QCOMPARE(b.editor.avvii[0].lista, QStringLiteral("sveglia.zvm"));

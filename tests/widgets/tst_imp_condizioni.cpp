@@ -28,7 +28,8 @@ struct Banco {
     ScriptedBoxes box;
     std::unique_ptr<frmImpCondizioni> d;
 
-    explicit Banco(const QString& condizione, const QString& modo = QString(), const QString& riga = RigaLista) {
+    explicit Banco(const QString& condizione, const QString& modo = QString(),
+                   const QString& riga = RigaLista) {
         Clock::impostaOraPerTest(QTime(14, 3, 7));
         d = std::make_unique<frmImpCondizioni>(modo, condizione, riga, prog());
         Clock::impostaOraPerTest(std::nullopt);
@@ -65,12 +66,12 @@ struct Banco {
         const bool attiva = d->stato().SezioneAttiva(k);
         const QColor c = attiva ? frmImpCondizioni::coloreAttiva() : frmImpCondizioni::coloreSpenta();
         return d->imgCasella(k)->immagine() == (attiva ? Spuntata : Vuota) &&
-               d->frame(k)->styleSheet().contains(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()));
+               d->frame(k)->styleSheet().contains(
+                   QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()));
     }
     bool tutteMostrate() const {
         for (int k = 1; k <= 5; ++k)
-            if (!sezioneMostrata(k))
-                return false;
+            if (!sezioneMostrata(k)) return false;
         return true;
     }
     QByteArray leggiProg() const {
@@ -118,17 +119,20 @@ void TestImpCondizioni::attivazione_data() {
     QTest::addColumn<int>("battMotori");
 
     const QStringList adesso = {"14", "3", "7"}; // the clock, as plain numbers
-    QTest::newRow("predefinita: nulla acceso, l'ora attuale")
-        << QString() << "00:00:00,no,no,no,no" << "00000" << adesso << "000" << 25 << 3 << 3;
-    QTest::newRow("07:05:09") << QString() << "07:05:09,no,no,no,no" << "10000" << QStringList{"7", "5", "9"} << "000"
-                              << 25 << 3 << 3;
-    QTest::newRow("00:00:00 con altri campi")
-        << QString() << "00:00:00,101,12,no,0" << "01101" << adesso << "101" << 12 << 3 << 0;
-    QTest::newRow("senza orario") << QString() << "no,010,no,4,2" << "01011" << adesso << "010" << 25 << 4 << 2;
+    QTest::newRow("predefinita: nulla acceso, l'ora attuale") << QString() << "00:00:00,no,no,no,no"
+                                                              << "00000" << adesso << "000" << 25 << 3 << 3;
+    QTest::newRow("07:05:09") << QString() << "07:05:09,no,no,no,no"
+                              << "10000" << QStringList{"7", "5", "9"} << "000" << 25 << 3 << 3;
+    QTest::newRow("00:00:00 con altri campi") << QString() << "00:00:00,101,12,no,0"
+                                              << "01101" << adesso << "101" << 12 << 3 << 0;
+    QTest::newRow("senza orario") << QString() << "no,010,no,4,2"
+                                  << "01011" << adesso << "010" << 25 << 4 << 2;
     QTest::newRow("testo vuoto nel modo predefinito: tutto acceso a zero")
-        << frmImpCondizioni::Predefinita << QString() << "11111" << QStringList{"0", "0", "0"} << "000" << 0 << 0 << 0;
+        << frmImpCondizioni::Predefinita << QString() << "11111" << QStringList{"0", "0", "0"} << "000" << 0
+        << 0 << 0;
     QTest::newRow("ora fuori dai limiti, scritta a mano")
-        << QString() << "31:75:99,no,no,no,no" << "10000" << QStringList{"23", "59", "59"} << "000" << 25 << 3 << 3;
+        << QString() << "31:75:99,no,no,no,no"
+        << "10000" << QStringList{"23", "59", "59"} << "000" << 25 << 3 << 3;
 }
 
 void TestImpCondizioni::attivazione() {
@@ -153,8 +157,9 @@ void TestImpCondizioni::attivazione() {
 }
 
 void TestImpCondizioni::spiegazione() {
-    QCOMPARE(Banco("07:05:09,no,no,no,no").spiegazione(),
-             QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista \"Lista.zvm\""));
+    QCOMPARE(
+        Banco("07:05:09,no,no,no,no").spiegazione(),
+        QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista \"Lista.zvm\""));
     QCOMPARE(Banco("07:05:09,no,no,no,no", frmImpCondizioni::Predefinita).spiegazione(),
              QStringLiteral("Imposta la condizione predefinita per l'avvio automatico delle liste"));
 }
@@ -241,14 +246,22 @@ void TestImpCondizioni::limitiAllUscita_data() {
     QTest::addColumn<QString>("scritto");
     QTest::addColumn<QString>("dopo");
     QTest::addColumn<bool>("accesa"); // the value differs from the spinner's, so the time goes on
-    QTest::newRow("ore 30") << int(StatoImpCondizioni::Ore) << "30" << "23" << true;
-    QTest::newRow("ore 24") << int(StatoImpCondizioni::Ore) << "24" << "0" << true;
-    QTest::newRow("ore 14, come prima") << int(StatoImpCondizioni::Ore) << "14" << "14" << false;
-    QTest::newRow("ore 014") << int(StatoImpCondizioni::Ore) << "014" << "014" << false;
-    QTest::newRow("minuti 75") << int(StatoImpCondizioni::Minuti) << "75" << "59" << true;
-    QTest::newRow("secondi 60") << int(StatoImpCondizioni::Secondi) << "60" << "59" << true;
-    QTest::newRow("secondi vuoti") << int(StatoImpCondizioni::Secondi) << "" << "0" << true;
-    QTest::newRow("minuti vuoti") << int(StatoImpCondizioni::Minuti) << "" << "0" << true;
+    QTest::newRow("ore 30") << int(StatoImpCondizioni::Ore) << "30"
+                            << "23" << true;
+    QTest::newRow("ore 24") << int(StatoImpCondizioni::Ore) << "24"
+                            << "0" << true;
+    QTest::newRow("ore 14, come prima") << int(StatoImpCondizioni::Ore) << "14"
+                                        << "14" << false;
+    QTest::newRow("ore 014") << int(StatoImpCondizioni::Ore) << "014"
+                             << "014" << false;
+    QTest::newRow("minuti 75") << int(StatoImpCondizioni::Minuti) << "75"
+                               << "59" << true;
+    QTest::newRow("secondi 60") << int(StatoImpCondizioni::Secondi) << "60"
+                                << "59" << true;
+    QTest::newRow("secondi vuoti") << int(StatoImpCondizioni::Secondi) << ""
+                                   << "0" << true;
+    QTest::newRow("minuti vuoti") << int(StatoImpCondizioni::Minuti) << ""
+                                  << "0" << true;
 }
 
 void TestImpCondizioni::limitiAllUscita() {
@@ -275,9 +288,12 @@ void TestImpCondizioni::giroDegliSpinner_data() {
     QTest::newRow("ore 23 su") << int(StatoImpCondizioni::Ore) << "23:00:00,no,no,no,no" << true << "0";
     QTest::newRow("ore 0 giu") << int(StatoImpCondizioni::Ore) << "00:30:00,no,no,no,no" << false << "23";
     QTest::newRow("minuti 59 su") << int(StatoImpCondizioni::Minuti) << "10:59:00,no,no,no,no" << true << "0";
-    QTest::newRow("minuti 0 giu") << int(StatoImpCondizioni::Minuti) << "10:00:01,no,no,no,no" << false << "59";
-    QTest::newRow("secondi 59 su") << int(StatoImpCondizioni::Secondi) << "10:00:59,no,no,no,no" << true << "0";
-    QTest::newRow("secondi 0 giu") << int(StatoImpCondizioni::Secondi) << "10:01:00,no,no,no,no" << false << "59";
+    QTest::newRow("minuti 0 giu") << int(StatoImpCondizioni::Minuti) << "10:00:01,no,no,no,no" << false
+                                  << "59";
+    QTest::newRow("secondi 59 su") << int(StatoImpCondizioni::Secondi) << "10:00:59,no,no,no,no" << true
+                                   << "0";
+    QTest::newRow("secondi 0 giu") << int(StatoImpCondizioni::Secondi) << "10:01:00,no,no,no,no" << false
+                                   << "59";
 }
 
 void TestImpCondizioni::giroDegliSpinner() {
@@ -295,10 +311,14 @@ void TestImpCondizioni::giroDegliSpinner() {
 void TestImpCondizioni::okAnnullaChiusura_data() {
     QTest::addColumn<QString>("come");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("OK") << "OK" << "OK";
-    QTest::newRow("Annulla") << "Annulla" << "";
-    QTest::newRow("Esc") << "Esc" << "";
-    QTest::newRow("casella di chiusura") << "chiusura" << "";
+    QTest::newRow("OK") << "OK"
+                        << "OK";
+    QTest::newRow("Annulla") << "Annulla"
+                             << "";
+    QTest::newRow("Esc") << "Esc"
+                         << "";
+    QTest::newRow("casella di chiusura") << "chiusura"
+                                         << "";
 }
 
 void TestImpCondizioni::okAnnullaChiusura() {
@@ -351,8 +371,7 @@ void TestImpCondizioni::predefinitaInProgDat() {
     QFETCH(QByteArray, prima);
     // The default mode starts from the row's condition, not from Prog.dat.
     Banco b(QStringLiteral("00:00:00,no,no,no,no"), frmImpCondizioni::Predefinita);
-    if (!prima.isNull())
-        b.scriviProg(prima);
+    if (!prima.isNull()) b.scriviProg(prima);
     QVERIFY(b.mostra());
     // The user's choice in the list: the keyboard's arrow from "Cariche" to "Medie".
     b.lista("cbBattLogica")->setFocus();

@@ -10,10 +10,10 @@
 #include "common/GuardedTimer.h"
 #include "common/TruthValue.h"
 #include "link/BarraStato.h"
-#include "panel/BarraPulsanti.h"
 #include "movelists/AccessoProcessore.h"
 #include "movelists/frmImpCondizioni.h"
 #include "movelists/frmProcessor.h"
+#include "panel/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAction>
@@ -38,8 +38,7 @@ struct EditorRegistrato : FinestraEditor {
 
     AvvioLista EseguiLista(const QString& fileMosse) override {
         eseguite << fileMosse;
-        if (esito == AvvioLista::Avviata)
-            suona = parte;
+        if (esito == AvvioLista::Avviata) suona = parte;
         return esito;
     }
     bool inEsecuzione() override { return suona; }
@@ -67,8 +66,7 @@ template <class T> struct QuandoAppare {
             }
             if (tempo.elapsed() > limiteMs) {
                 timer.stop();
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                    d->reject();
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
             }
         });
         timer.start();
@@ -91,8 +89,7 @@ struct Banco {
         QDir::setCurrent(cartella.path());
         for (const QString& f : file)
             scrivi(f, "Avanti 1\r\n");
-        if (!prog.isNull())
-            scrivi(QStringLiteral("Prog.dat"), prog);
+        if (!prog.isNull()) scrivi(QStringLiteral("Prog.dat"), prog);
         principale.tmrChiusuraAutomatica()->setEnabled(false);
         porta->open();
         FileDialogs::installaScelta([this](FileDialogs::Tipo, const QString&, const QString&) {
@@ -140,8 +137,9 @@ struct Banco {
     }
     QAction* azione(const char* nome) const { return p->findChild<QAction*>(nome); }
     bool avviato() const {
-        return p->StatoProcessore == frmProcessor::Avviato && p->pulAvvia()->text() == QLatin1String("STOP") &&
-               !p->pulAvvia()->font().italic() && p->tmrAttivaAut()->isEnabled();
+        return p->StatoProcessore == frmProcessor::Avviato &&
+               p->pulAvvia()->text() == QLatin1String("STOP") && !p->pulAvvia()->font().italic() &&
+               p->tmrAttivaAut()->isEnabled();
     }
     bool fermo() const {
         return p->StatoProcessore.isEmpty() && p->pulAvvia()->text() == QLatin1String("AVVIA") &&
@@ -170,7 +168,9 @@ void scegli(QComboBox* lista, int indice) {
     emit lista->activated(indice);
 }
 
-QString riga(const QString& nome, const QString& riassunto) { return nome.leftJustified(31, QLatin1Char(' ')) + riassunto; }
+QString riga(const QString& nome, const QString& riassunto) {
+    return nome.leftJustified(31, QLatin1Char(' ')) + riassunto;
+}
 } // namespace
 
 class TestProcessore : public QObject {
@@ -224,9 +224,12 @@ void TestProcessore::righe_data() {
 void TestProcessore::righe() {
     QFETCH(QByteArray, prog);
     QFETCH(QString, riassunto);
-    Banco b({QStringLiteral("b.zvm"), QStringLiteral("A.ZVM"), QStringLiteral("c.txt"), QStringLiteral("d.Zvm")}, prog);
+    Banco b(
+        {QStringLiteral("b.zvm"), QStringLiteral("A.ZVM"), QStringLiteral("c.txt"), QStringLiteral("d.Zvm")},
+        prog);
     // Every letter case of the extension, sorted by name; no row ticked, AVVIA off.
-    QCOMPARE(b.testi(), (QStringList{riga("A.ZVM", riassunto), riga("b.zvm", riassunto), riga("d.Zvm", riassunto)}));
+    QCOMPARE(b.testi(),
+             (QStringList{riga("A.ZVM", riassunto), riga("b.zvm", riassunto), riga("d.Zvm", riassunto)}));
     QCOMPARE(b.spunte(), QStringLiteral("000"));
     QVERIFY(!b.p->pulAvvia()->isEnabled());
     QVERIFY(b.fermo());
@@ -282,8 +285,7 @@ void TestProcessore::doppioClic() {
     QFETCH(bool, spuntataPrima);
     QFETCH(bool, ok);
     Banco b;
-    if (spuntataPrima)
-        b.spunta(1);
+    if (spuntataPrima) b.spunta(1);
     b.p->ListeSalvate = QStringLiteral("True");
     b.p->show();
     const QRect r = b.lista()->visualItemRect(b.lista()->item(1));
@@ -341,9 +343,11 @@ void TestProcessore::domandaSalvataggio_data() {
     const QString conNome = QStringLiteral("Vuoi salvare le ultime modifiche?");
     QTest::newRow("senza file, Sì") << false << int(MessageBoxes::Risposta::Si) << senzaFile << true << true;
     QTest::newRow("senza file, No") << false << int(MessageBoxes::Risposta::No) << senzaFile << true << false;
-    QTest::newRow("senza file, Annulla") << false << int(MessageBoxes::Risposta::Annulla) << senzaFile << false << false;
+    QTest::newRow("senza file, Annulla")
+        << false << int(MessageBoxes::Risposta::Annulla) << senzaFile << false << false;
     QTest::newRow("con file, Sì") << true << int(MessageBoxes::Risposta::Si) << conNome << true << true;
-    QTest::newRow("con file, Annulla") << true << int(MessageBoxes::Risposta::Annulla) << conNome << false << false;
+    QTest::newRow("con file, Annulla")
+        << true << int(MessageBoxes::Risposta::Annulla) << conNome << false << false;
 }
 
 void TestProcessore::domandaSalvataggio() {
@@ -391,8 +395,9 @@ void TestProcessore::salvaEApri() {
     QCOMPARE(b.dialoghiFile, 1);
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel set.zvp"));
     QVERIFY(leggiVerita(b.p->ListeSalvate));
-    QCOMPARE(b.leggi(QStringLiteral("set.zvp")), QByteArray(" 2 \r\n\"a.zvm\",#TRUE#,\"00:00:00,no,no,no,no\"\r\n"
-                                                            "\"b.zvm\",#FALSE#,\"00:00:00,no,no,no,no\"\r\n"));
+    QCOMPARE(b.leggi(QStringLiteral("set.zvp")),
+             QByteArray(" 2 \r\n\"a.zvm\",#TRUE#,\"00:00:00,no,no,no,no\"\r\n"
+                        "\"b.zvm\",#FALSE#,\"00:00:00,no,no,no,no\"\r\n"));
     // Salva again writes to the same file without asking.
     b.spunta(1);
     b.azione("mnuFileSalva")->trigger();
@@ -488,7 +493,8 @@ void TestProcessore::conflittoRifiutaAvvio() {
                {QStringLiteral("c.zvm"), true, Predefinita}});
     b.p->pulAvvia_Click();
     QCOMPARE(b.box.viste.size(), 1);
-    QCOMPARE(b.box.viste[0].testo, QStringLiteral("\"a.zvm\" e \"c.zvm\"\rhanno gli stessi orari di attivazione!"));
+    QCOMPARE(b.box.viste[0].testo,
+             QStringLiteral("\"a.zvm\" e \"c.zvm\"\rhanno gli stessi orari di attivazione!"));
     QCOMPARE(b.box.viste[0].titolo, QStringLiteral("Ombrel"));
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Informazione);
     QVERIFY(b.fermo());
@@ -524,11 +530,9 @@ void TestProcessore::avvioNonConnesso() {
     QByteArray ricevuti;
     b.porta->dopoScrittura = [&](const QByteArray& c) {
         ricevuti += c;
-        if (ricevuti.endsWith(hex("03 01 01")))
-            b.porta->feed("KK"); // the robot's greeting
+        if (ricevuti.endsWith(hex("03 01 01"))) b.porta->feed("KK"); // the robot's greeting
     };
-    if (!portaSiApre)
-        b.porta->erroreApertura = ErroreCom{8002, QStringLiteral("Porta non valida")};
+    if (!portaSiApre) b.porta->erroreApertura = ErroreCom{8002, QStringLiteral("Porta non valida")};
     b.spunta(0);
     const int aperture = b.porta->aperture;
     b.box.risposte << MessageBoxes::Risposta(risposta);
@@ -541,13 +545,11 @@ void TestProcessore::avvioNonConnesso() {
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Domanda);
     QCOMPARE(b.avviato(), avviato);
     QCOMPARE(b.porta->isOpen(), avviato);
-    if (risposta == int(MessageBoxes::Risposta::No))
-        QCOMPARE(b.porta->aperture, aperture);
+    if (risposta == int(MessageBoxes::Risposta::No)) QCOMPARE(b.porta->aperture, aperture);
     // A failed connection ends the start without a box of its own (the link shows its error).
     for (int i = 1; i < b.box.viste.size(); ++i)
         QVERIFY(!b.box.viste[i].titolo.startsWith(QStringLiteral("Ombrel")));
-    if (avviato)
-        b.principale.BarraPulsanti_ButtonClick(1); // disconnects
+    if (avviato) b.principale.BarraPulsanti_ButtonClick(1); // disconnects
 }
 
 void TestProcessore::riduciAllAvvio() {
@@ -570,7 +572,8 @@ void TestProcessore::sensori_data() {
     QTest::addColumn<QString>("valore");
     QTest::addColumn<QStringList>("avviate");
     const QStringList us = {"no,100,no,no,no", "no,110,no,no,no", "no,001,no,no,no"};
-    QTest::newRow("Ultrasuoni 100 avvia le prime due") << us << "Ultrasuoni:100" << QStringList{"a.zvm", "b.zvm"};
+    QTest::newRow("Ultrasuoni 100 avvia le prime due")
+        << us << "Ultrasuoni:100" << QStringList{"a.zvm", "b.zvm"};
     QTest::newRow("Ultrasuoni 010") << us << "Ultrasuoni:010" << QStringList{"b.zvm"};
     QTest::newRow("Ultrasuoni 000") << us << "Ultrasuoni:000" << QStringList{};
     const QStringList batt = {"no,no,no,2,no", "no,no,no,no,3", "no,no,no,3,no"};
@@ -580,8 +583,8 @@ void TestProcessore::sensori_data() {
     QTest::newRow("Temperatura 25") << temp << "Temperatura:25" << QStringList{"a.zvm"};
     QTest::newRow("non spuntata") << QStringList{"-no,no,25,no,no", "no,no,25,no,2"} << "Temperatura:25"
                                   << QStringList{"b.zvm"};
-    QTest::newRow("l'orario non conta") << QStringList{"10:00:00,no,25,no,no"} << "Temperatura:25"
-                                        << QStringList{"a.zvm"};
+    QTest::newRow("l'orario non conta")
+        << QStringList{"10:00:00,no,25,no,no"} << "Temperatura:25" << QStringList{"a.zvm"};
     QTest::newRow("testo di altra forma") << us << "Luce:100" << QStringList{};
 }
 
@@ -634,15 +637,16 @@ void TestProcessore::eseguiLista_data() {
     QTest::addColumn<QString>("spunte");
     QTest::addColumn<int>("icona");
     QTest::addColumn<bool>("messaggio");
-    QTest::newRow("avviata, deseleziona") << true << int(AvvioLista::Avviata) << true << "01" << int(IconaOmb::InEsecuzione)
-                                          << false;
-    QTest::newRow("avviata") << false << int(AvvioLista::Avviata) << true << "11" << int(IconaOmb::InEsecuzione) << false;
-    QTest::newRow("già in esecuzione") << true << int(AvvioLista::GiaInEsecuzione) << true << "11"
-                                       << int(IconaOmb::InAttesa) << false;
-    QTest::newRow("file sparito") << true << int(AvvioLista::NonCaricata) << false << "11" << int(IconaOmb::InAttesa)
-                                  << true;
-    QTest::newRow("il lettore non parte") << true << int(AvvioLista::Avviata) << false << "01" << int(IconaOmb::InAttesa)
-                                          << false;
+    QTest::newRow("avviata, deseleziona")
+        << true << int(AvvioLista::Avviata) << true << "01" << int(IconaOmb::InEsecuzione) << false;
+    QTest::newRow("avviata") << false << int(AvvioLista::Avviata) << true << "11"
+                             << int(IconaOmb::InEsecuzione) << false;
+    QTest::newRow("già in esecuzione")
+        << true << int(AvvioLista::GiaInEsecuzione) << true << "11" << int(IconaOmb::InAttesa) << false;
+    QTest::newRow("file sparito") << true << int(AvvioLista::NonCaricata) << false << "11"
+                                  << int(IconaOmb::InAttesa) << true;
+    QTest::newRow("il lettore non parte")
+        << true << int(AvvioLista::Avviata) << false << "01" << int(IconaOmb::InAttesa) << false;
 }
 
 void TestProcessore::eseguiLista() {
@@ -662,7 +666,8 @@ void TestProcessore::eseguiLista() {
     QTEST(b.spunte(), "spunte");
     QTEST(int(b.editor.icona()), "icona");
     QFETCH(bool, messaggio);
-    QCOMPARE(b.principale.barraStato()->testo(3) == QStringLiteral("Impossibile avviare la lista \"a.zvm\""), messaggio);
+    QCOMPARE(b.principale.barraStato()->testo(3) == QStringLiteral("Impossibile avviare la lista \"a.zvm\""),
+             messaggio);
     if (esito != int(AvvioLista::Avviata))
         QCOMPARE(b.lista()->currentRow(), 1);
     else
@@ -676,7 +681,8 @@ void TestProcessore::fineLista_data() {
     QTest::addColumn<bool>("avviato");
     QTest::newRow("deseleziona: l'ultima riga finita ferma il processore")
         << true << int(IconaOmb::Fermo) << false;
-    QTest::newRow("senza deselezionare: attende il prossimo avvio") << false << int(IconaOmb::InAttesa) << true;
+    QTest::newRow("senza deselezionare: attende il prossimo avvio")
+        << false << int(IconaOmb::InAttesa) << true;
 }
 
 void TestProcessore::fineLista() {
@@ -767,7 +773,8 @@ void TestProcessore::adattatore() {
     FakePort* porta = new FakePort;
     frmPrincipale principale(porta);
     EditorRegistrato editor;
-    AccessoProcessore accesso(&principale, [&] { return cartella.path(); }, editor, principale.collegamento());
+    AccessoProcessore accesso(
+        &principale, [&] { return cartella.path(); }, editor, principale.collegamento());
     // What does not need the window does not make it.
     accesso.VerificaCondizioni(QStringLiteral("Ultrasuoni:111"));
     accesso.Stoppa();
