@@ -28,7 +28,7 @@ struct RobotFinto {
     int saluto = 2;              // bytes sent after the hello
     bool salutaAlRitento = false; // greet only after the retry byte
     bool muto = false;
-    QByteArray ricevuti;
+    QByteArray ricevuti{};
 
     void installa() {
         porta->dopoScrittura = [this](const QByteArray& c) {
@@ -39,7 +39,7 @@ struct RobotFinto {
                 porta->feed(QByteArray(saluto, 'K'));
             else if (salutaAlRitento && ricevuti.endsWith(hex("03 01 01 01")))
                 porta->feed(QByteArray(saluto, 'K'));
-            else if (c == hex("1C 67") || c.size() == 1 && ricevuti.right(3).startsWith('\x13'))
+            else if (c == hex("1C 67") || (c.size() == 1 && ricevuti.right(3).startsWith('\x13')))
                 porta->feed(hex("06"));
         };
     }
