@@ -3,12 +3,14 @@
 #include "app/Applicazione.h"
 #include "panel/BarraPulsanti.h"
 #include "link/BarraStato.h"
+#include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "common/Immagine.h"
-#include "common/ProgramEnd.h"
+#include "RobotFinto.h"
 #include "ScriptedBoxes.h"
+#include "ScriptedProgramEnd.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
@@ -17,39 +19,24 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 // A program started in a fresh folder, its port a fake robot that greets after the hello.
 struct Avvio {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
+    CartellaProgramma cartella;
     FakePort* porta = new FakePort;
     Applicazione app{porta};
+    RobotFinto robot{porta};
     ScriptedBoxes box;
-    bool risponde = true;
-    int fine = 0;
+    ScriptedProgramEnd fine;
 
     Avvio() {
-        app.principale().impostaCartellaProgramma(cartella.path());
+        app.principale().impostaCartellaProgramma(cartella.percorso());
         scrivi(QStringLiteral("Porta COM"), "3\r\n");
-        porta->dopoScrittura = [this](const QByteArray&) {
-            if (risponde && porta->scritti().endsWith(hex("03 01 01")))
-                porta->feed("OK");
-        };
-        ProgramEnd::installaTerminatore([this] { ++fine; });
     }
-    ~Avvio() {
-        ProgramEnd::installaTerminatore({});
-        QDir::setCurrent(cartellaPrima);
-    }
-    void scrivi(const QString& nome, const QByteArray& dati) {
-        QFile f(QDir(cartella.path()).filePath(nome));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-    }
+    void scrivi(const QString& nome, const QByteArray& dati) { cartella.scrivi(nome, dati); }
     frmPrincipale& w() { return app.principale(); }
     bool tentato() const { return porta->scritti().startsWith(hex("03 01 01")); }
 };
@@ -165,7 +152,7 @@ void TestAvvio::rinunciaAllAvvio_data() {
 void TestAvvio::rinunciaAllAvvio() {
     QFETCH(QString, come);
     Avvio a;
-    a.risponde = false;
+    a.robot.muto = true;
     SplashRegistrato registrato(a.w().finestre().splash);
     Finestre f = a.w().finestre();
     f.splash = &registrato;
@@ -317,7 +304,7 @@ void TestAvvio::chiusura() {
         a.w().BarraPulsanti_ButtonClick(5);
     a.porta->dimentica();
     a.w().close();
-    QCOMPARE(a.fine, 1);
+    QCOMPARE(a.fine.volte, 1);
     QCOMPARE(mostraChunks(a.porta->chunks), connesso ? QStringLiteral("[04]") : QString());
     // A visible editor is closed first; a hidden one is simply left behind.
     QCOMPARE(a.app.editorCaricato(), !conEditor);
@@ -330,7 +317,7 @@ void TestAvvio::chiusuraDaSistema() {
     a.w().BarraPulsanti_ButtonClick(5);
     a.porta->dimentica();
     a.w().chiudiDaSistema();
-    QCOMPARE(a.fine, 1);
+    QCOMPARE(a.fine.volte, 1);
     QCOMPARE(mostraChunks(a.porta->chunks), QStringLiteral("[04]"));
     QVERIFY2(a.app.editorCaricato(), "no question and no closing step of another window");
 }

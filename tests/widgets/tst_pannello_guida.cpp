@@ -23,7 +23,7 @@ const QString Premuto = QStringLiteral("Tasto premuto");
 const QString Rilasciato = QStringLiteral("Tasto rilasciato");
 const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 
-// The program with its robot answering every write at once (or, with ritardoRisposta, that much later).
+// The program with its robot answering every command at once (or, with robot.ritardoMs, that much later).
 struct Banco : ProgrammaDiProva {
     QWindow* finestra() { return w().windowHandle(); }
     QString inviati() const { return mostraChunks(porta->chunks); }
@@ -305,13 +305,13 @@ void TestPannelloGuida::secondoTastoIgnorato() {
 // overtaken: the next key press is lost, and its own release clears the guard.
 void TestPannelloGuida::rilascioDuranteLAttesa() {
     Banco b;
-    b.ritardoRisposta = 200;
+    b.robot.ritardoMs = 200;
     QTimer::singleShot(20, b.porta, [&b] { b.rilascia(Qt::Key_Up); });
     b.premi(Qt::Key_Up);
     QCOMPARE(b.stato(), QStringLiteral("Orvek sta andando avanti"));
     QCOMPARE(b.w().StatoTasto(), Premuto);
 
-    b.ritardoRisposta = 0;
+    b.robot.ritardoMs = 0;
     b.premi(Qt::Key_Down);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
     b.rilascia(Qt::Key_Down);
@@ -323,7 +323,7 @@ void TestPannelloGuida::rilascioDuranteLAttesa() {
 // A repeat that comes during the wait finds the guard not yet set and acts with a wait of its own.
 void TestPannelloGuida::ripetizioneDuranteLAttesa() {
     Banco b;
-    b.ritardoRisposta = 150;
+    b.robot.ritardoMs = 150;
     QTimer::singleShot(20, b.porta, [&b] { b.ripeti(Qt::Key_Up); });
     b.premi(Qt::Key_Up);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [41] [01]"));

@@ -205,7 +205,7 @@ QString virgolettata(const char* testo) {
 
 // The program on a robot that never answers: none of these actions waits for it.
 struct Finestra : ProgrammaDiProva {
-    Finestra() { risponde = false; }
+    Finestra() { robot.muto = true; }
 
     // The user clicks into the box, empties it and types.
     void digita(QLineEdit* casella, const QString& testo) {
