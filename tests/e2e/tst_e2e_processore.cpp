@@ -79,8 +79,7 @@ struct Banco {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(" 1 \r\n\"" + spuntata.toLatin1() + "\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
         f.close();
-        FileDialogs::installaScelta(
-            [insieme](FileDialogs::Tipo, const QString&, const QString&) { return insieme; });
+        FileDialogs::installaScelta([insieme](const FileDialogs::Richiesta&) { return insieme; });
         p()->mnuFileApri_Click();
     }
     frmProcessor* p() { return processore.finestra().get(); }

@@ -3,7 +3,9 @@
 // two triggers, a list's start and end, closing, and the adapter the rest of the program reaches.
 #include "FakePort.h"
 #include "Hex.h"
+#include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
+#include "ScriptedFileDialogs.h"
 #include "common/Clock.h"
 #include "common/FileDialogs.h"
 #include "common/FinestraPigra.h"
@@ -47,32 +49,6 @@ struct EditorRegistrato : FinestraEditor {
     IconaOmb icona() const { return icone.isEmpty() ? IconaOmb::Fermo : icone.last(); }
 };
 
-// Runs `azione` on the first modal dialog of type T that comes up; a dialog that never comes fails the
-// check in `visto`, and one left open is closed after the time limit, so no test hangs.
-template <class T> struct QuandoAppare {
-    bool visto = false;
-    QTimer timer;
-    QElapsedTimer tempo;
-    explicit QuandoAppare(std::function<void(T*)> azione, int limiteMs = 5000) {
-        tempo.start();
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout, [this, azione, limiteMs] {
-            if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                if (!visto) {
-                    visto = true;
-                    azione(d);
-                    return;
-                }
-            }
-            if (tempo.elapsed() > limiteMs) {
-                timer.stop();
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-            }
-        });
-        timer.start();
-    }
-};
-
 struct Banco {
     QTemporaryDir cartella;
     QString cartellaPrima = QDir::currentPath();
@@ -80,8 +56,7 @@ struct Banco {
     frmPrincipale principale{porta};
     ScriptedBoxes box;
     EditorRegistrato editor;
-    QStringList sceltaFile; // the file dialogs' answers, in order ("" = cancel)
-    int dialoghiFile = 0;
+    ScriptedFileDialogs file;
     QPointer<frmProcessor> p;
 
     explicit Banco(const QStringList& file = {QStringLiteral("a.zvm"), QStringLiteral("b.zvm")},
@@ -92,15 +67,10 @@ struct Banco {
         if (!prog.isNull()) scrivi(QStringLiteral("Prog.dat"), prog);
         principale.tmrChiusuraAutomatica()->setEnabled(false);
         porta->open();
-        FileDialogs::installaScelta([this](FileDialogs::Tipo, const QString&, const QString&) {
-            ++dialoghiFile;
-            return sceltaFile.isEmpty() ? QString() : sceltaFile.takeFirst();
-        });
         p = new frmProcessor(cartella.path(), editor, principale.collegamento());
     }
     ~Banco() {
         delete p.data();
-        FileDialogs::installaScelta({});
         Clock::impostaOraPerTest(std::nullopt);
         QDir::setCurrent(cartellaPrima);
     }
@@ -153,7 +123,7 @@ struct Banco {
             dati += "\"" + r.nome.toLatin1() + "\"," + (r.spuntata ? "#TRUE#" : "#FALSE#") + ",\"" +
                     r.condizione.toLatin1() + "\"\r\n";
         scrivi(QStringLiteral("insieme.zvp"), dati);
-        sceltaFile << percorso(QStringLiteral("insieme.zvp"));
+        file.scelte << percorso(QStringLiteral("insieme.zvp"));
         p->mnuFileApri_Click();
     }
     void avvia() {
@@ -290,18 +260,18 @@ void TestProcessore::doppioClic() {
     b.p->show();
     const QRect r = b.lista()->visualItemRect(b.lista()->item(1));
     QString spiegazione;
-    QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni* d) {
-        spiegazione = d->findChild<QLabel*>("lblSpiegazione")->text();
+    QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni& d) {
+        spiegazione = d.findChild<QLabel*>("lblSpiegazione")->text();
         if (ok) {
-            scegli(d->findChild<QComboBox*>("cbTemperatura"), 12);
-            d->pulOK_Click();
+            scegli(d.findChild<QComboBox*>("cbTemperatura"), 12);
+            d.pulOK_Click();
         } else {
-            d->pulAnnulla_Click();
+            d.pulAnnulla_Click();
         }
     });
     QTest::mouseClick(b.lista()->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(b.lista()->viewport(), Qt::LeftButton, {}, r.center());
-    QVERIFY(dialogo.visto);
+    QVERIFY(dialogo.volte() == 1);
     QVERIFY(spiegazione.endsWith(QStringLiteral("\"b.zvm\"")));
     QCOMPARE(b.spunte(), ok ? QStringLiteral("01") : QStringLiteral("00"));
     QCOMPARE(b.p->righe()[1].condizione, ok ? QStringLiteral("no,no,12,no,no") : Predefinita);
@@ -316,14 +286,14 @@ void TestProcessore::condizionePredefinita() {
     Banco b;
     b.lista()->setCurrentRow(0);
     QString condizioneIniziale;
-    QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni* d) {
-        condizioneIniziale = d->condizione();
-        QCOMPARE(d->tag(), frmImpCondizioni::Predefinita);
-        scegli(d->findChild<QComboBox*>("cbBattMotori"), 1);
-        d->pulOK_Click();
+    QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni& d) {
+        condizioneIniziale = d.condizione();
+        QCOMPARE(d.tag(), frmImpCondizioni::Predefinita);
+        scegli(d.findChild<QComboBox*>("cbBattMotori"), 1);
+        d.pulOK_Click();
     });
     b.azione("mnuOpzCondizionePred")->trigger();
-    QVERIFY(dialogo.visto);
+    QVERIFY(dialogo.volte() == 1);
     QCOMPARE(b.leggi(QStringLiteral("Prog.dat")), QByteArray("0;no,no,no,no,1"));
     // The rows get the new default at the next Nuovo; the set itself did not change.
     QCOMPARE(b.testi()[0], riga("a.zvm", "00:00:00"));
@@ -358,11 +328,11 @@ void TestProcessore::domandaSalvataggio() {
     Banco b;
     const QString file = b.percorso(QStringLiteral("set.zvp"));
     if (conFile) {
-        b.sceltaFile << file;
+        b.file.scelte << file;
         QVERIFY(b.p->mnuFileSalvacome_Click());
         QFile::remove(file);
     } else {
-        b.sceltaFile << file; // asked for by Salva, since the set has no file yet
+        b.file.scelte << file; // asked for by Salva, since the set has no file yet
     }
     b.spunta(0);
     b.p->show();
@@ -390,9 +360,9 @@ void TestProcessore::salvaEApri() {
     Banco b;
     b.spunta(0);
     // Salva without a file asks for a name; the set is then bound to it.
-    b.sceltaFile << b.percorso(QStringLiteral("set.zvp"));
+    b.file.scelte << b.percorso(QStringLiteral("set.zvp"));
     QTest::mouseClick(b.p->findChild<QPushButton*>("pulSalva"), Qt::LeftButton);
-    QCOMPARE(b.dialoghiFile, 1);
+    QCOMPARE(b.file.viste.size(), 1);
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel set.zvp"));
     QVERIFY(leggiVerita(b.p->ListeSalvate));
     QCOMPARE(b.leggi(QStringLiteral("set.zvp")),
@@ -401,7 +371,7 @@ void TestProcessore::salvaEApri() {
     // Salva again writes to the same file without asking.
     b.spunta(1);
     b.azione("mnuFileSalva")->trigger();
-    QCOMPARE(b.dialoghiFile, 1);
+    QCOMPARE(b.file.viste.size(), 1);
     QVERIFY(b.leggi(QStringLiteral("set.zvp")).contains("\"b.zvm\",#TRUE#"));
 
     // Nuovo: a fresh set, no file, nothing asked since nothing changed; Salva asks for a name again.
@@ -411,10 +381,10 @@ void TestProcessore::salvaEApri() {
     QCOMPARE(b.spunte(), QStringLiteral("00"));
     QVERIFY(!b.p->pulAvvia()->isEnabled());
     b.azione("mnuFileSalva")->trigger(); // cancelled
-    QCOMPARE(b.dialoghiFile, 2);
+    QCOMPARE(b.file.viste.size(), 2);
 
     // Apri restores both rows.
-    b.sceltaFile << b.percorso(QStringLiteral("set.zvp"));
+    b.file.scelte << b.percorso(QStringLiteral("set.zvp"));
     b.azione("mnuFileApri")->trigger();
     QCOMPARE(b.spunte(), QStringLiteral("11"));
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel set.zvp"));
@@ -450,7 +420,7 @@ void TestProcessore::apriMalformato() {
     Banco b;
     // The first record is read, the second is not one: the error box, the first row keeps what it got.
     b.scrivi(QStringLiteral("rotto.zvp"), " 3 \r\n\"a.zvm\",#TRUE#,\"no,no,5,no,no\"\r\n\"b.zvm,#TRUE#\r\n");
-    b.sceltaFile << b.percorso(QStringLiteral("rotto.zvp"));
+    b.file.scelte << b.percorso(QStringLiteral("rotto.zvp"));
     b.azione("mnuFileApri")->trigger();
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Critica);
@@ -459,7 +429,7 @@ void TestProcessore::apriMalformato() {
     // The broken file is not taken as the set's: Salva asks for a name instead of writing over it.
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel"));
     b.azione("mnuFileSalva")->trigger();
-    QCOMPARE(b.dialoghiFile, 2);
+    QCOMPARE(b.file.viste.size(), 2);
     QCOMPARE(b.leggi(QStringLiteral("rotto.zvp")),
              QByteArray(" 3 \r\n\"a.zvm\",#TRUE#,\"no,no,5,no,no\"\r\n\"b.zvm,#TRUE#\r\n"));
 }
@@ -743,20 +713,20 @@ void TestProcessore::chiusuraInEsecuzione() {
 void TestProcessore::condizioneDiAvvioDallEditor() {
     Banco b;
     // The editor's file, named as the editor holds it (another letter case counts as the same file).
-    QuandoAppare<frmImpCondizioni> dialogo([](frmImpCondizioni* d) {
-        scegli(d->findChild<QComboBox*>("cbBattLogica"), 4);
-        d->pulOK_Click();
+    QuandoAppare<frmImpCondizioni> dialogo([](frmImpCondizioni& d) {
+        scegli(d.findChild<QComboBox*>("cbBattLogica"), 4);
+        d.pulOK_Click();
     });
     b.p->CondizioneDiAvvio(b.percorso(QStringLiteral("B.ZVM")));
-    QVERIFY(dialogo.visto);
+    QVERIFY(dialogo.volte() == 1);
     QVERIFY(b.p->isVisible());
     QCOMPARE(b.lista()->currentRow(), 1);
     QCOMPARE(b.spunte(), QStringLiteral("01"));
     QCOMPARE(b.p->righe()[1].condizione, QStringLiteral("no,no,no,4,no"));
     // The bare name the processor gives the editor is a file of the program's folder.
-    QuandoAppare<frmImpCondizioni> annulla([](frmImpCondizioni* d) { d->pulAnnulla_Click(); });
+    QuandoAppare<frmImpCondizioni> annulla([](frmImpCondizioni& d) { d.pulAnnulla_Click(); });
     b.p->CondizioneDiAvvio(QStringLiteral("b.zvm"));
-    QVERIFY(annulla.visto);
+    QVERIFY(annulla.volte() == 1);
     QCOMPARE(b.spunte(), QStringLiteral("00"));
     // A file outside the folder, or none: only the window.
     b.p->hide();

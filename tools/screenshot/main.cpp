@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
                       "\"Ronda notturna.zvm\",#TRUE#,\"23:00:00,101,no,no,no\"\r\n") < 0)
         return 1;
     insieme.close();
-    FileDialogs::installaScelta([&](FileDialogs::Tipo, const QString&, const QString&) { return insieme.fileName(); });
+    FileDialogs::installaScelta([&](const FileDialogs::Richiesta&) { return insieme.fileName(); });
     frmProcessor* processore = programma.processore();
     processore->mnuFileApri_Click();
     FileDialogs::installaScelta({});
