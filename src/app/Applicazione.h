@@ -5,10 +5,12 @@
 
 class AccessoEditor;
 class AccessoEsploratore;
+class AccessoProcessore;
 class AccessoSplash;
 class SerialPort;
 class frmEditor;
 class frmEsploraFile;
+class frmProcessor;
 class frmPrincipale;
 class frmSchermataIniziale;
 
@@ -28,10 +30,13 @@ public:
     bool editorCaricato() const;
     frmEsploraFile* esploratore(); // created (hidden) at its first use
     bool esploratoreCaricato() const;
+    frmProcessor* processore(); // created (hidden) at its first use
+    bool processoreCaricato() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;
     std::unique_ptr<AccessoEsploratore> m_esploratore;
+    std::unique_ptr<AccessoProcessore> m_processore;
 };
