@@ -78,9 +78,6 @@ public:
     // Recording into the move list.
     bool InserimentoAttivo();
     void Aggiungi(const QString& Stringa);
-    // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
-    // and, when there is a status text, the robot's answer awaited with it.
-    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
 
     QListWidget* lstImgCamera() const { return m_lstImgCamera; }
     static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
@@ -93,11 +90,33 @@ public:
     QComboBox* cbMex() const { return m_cbMex; }
     QComboBox* cbProgrammi() const { return m_cbProgrammi; }
 
-    // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
-    // _PulsantiEtichetta.cpp) ====
+    // ==== Manual panel: what other code reads of it, and the handlers tests drive directly ====
+    // Keys as the window sees them before the focused control; key codes 37-40 the arrows, 32 Space.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    // A release that turned out to be the keyboard's own repeat: the key is still held.
+    void tastoAncoraTenuto();
     // Pictures of the arrows and mode icons: 1-4 arrows up, left, right, down; 5-8 the same pressed;
     // 9 vertical head steps, 10 speed, 11 horizontal head steps, 12 kind of turn.
     static QString ListaImg(int indice);
+    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
+    QString StatoTasto() const { return m_StatoTasto; }
+    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
+    // picture, the robot faces the user), "sinistro" or "" for none.
+    QString LatoTesta() const { return m_LatoTesta; }
+    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
+    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
+    QString ClickConsentitoOn() const;
+    QString ClickConsentitoOff() const;
+    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
+    void tmrAnimazFrecce_Timer();
+    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
+    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
+    // Head picture and eye LEDs; positions in twips.
+
+private:
+    // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
+    // _PulsantiEtichetta.cpp) ====
 
     // Modes: which option button is selected decides what the arrows and keys drive.
     void opzBase_Click();
@@ -111,13 +130,6 @@ public:
     void cbStepV_Click();
     void cbStepO_Click();
 
-    // Keys as the window sees them before the focused control; key codes 37-40 the arrows, 32 Space.
-    void Form_KeyDown(int KeyCode, int Shift);
-    void Form_KeyUp(int KeyCode, int Shift);
-    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
-    QString StatoTasto() const { return m_StatoTasto; }
-    // A release that turned out to be the keyboard's own repeat: the key is still held.
-    void tastoAncoraTenuto();
     void imgFreccia_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void imgFreccia_MouseUp(int Index, int Button, int Shift, int X, int Y);
 
@@ -137,22 +149,11 @@ public:
     // ==== end: modes, driving, label buttons ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
-    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
-    // picture, the robot faces the user), "sinistro" or "" for none.
-    QString LatoTesta() const { return m_LatoTesta; }
-    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
-    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
-    QString ClickConsentitoOn() const;
-    QString ClickConsentitoOff() const;
 
     // Head picture and eye LEDs; positions in twips.
-    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
     void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
     void imgfr_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void Form_MouseMove(int Button, int Shift, int X, int Y);
-    void tmrAnimazFrecce_Timer();
-    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
-    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
     void mnuComparsaOn_Click();
     void mnuComparsaOff_Click();
 
@@ -197,8 +198,6 @@ public:
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
 
-    // The port dialog, created at its first use and kept (hidden) for the rest of the run.
-    frmImpostaPorta* finestraPorta() { return m_collegamento->finestraPorta(); }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -206,6 +205,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
+    // and, when there is a status text, the robot's answer awaited with it.
+    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
     void costruisciIndicatori(QWidget* area);
     void costruisciPannello(QWidget* area);     // modes, driving, label buttons
     void costruisciTesta(QWidget* area);        // head picture and eye LEDs
