@@ -1,6 +1,6 @@
 #include "principale/frmPrincipale.h"
 
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "common/BarraLivello.h"
 #include "link/BarraStato.h"
 #include "common/Immagine.h"

@@ -1,7 +1,7 @@
 // The link's life cycle end to end: the real main window and serial port against the simulated robot on a
 // pseudo-terminal. Connect and the sensor poll, a short greeting and the time-out, the port dialog, a port
 // that cannot be opened, the watchdog, the answer wait and a line that hangs up.
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "link/ComandiOrvek.h"
 #include "common/GuardedTimer.h"

@@ -1,7 +1,7 @@
 // Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
 // splash animation, minimise and restore with the editor, and closing.
 #include "app/Applicazione.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"

@@ -1,6 +1,6 @@
 // The link's life cycle on an in-memory port: connect, time-out and retry byte, abandon, port errors, the
 // port dialog, the watchdog, the answer wait, disconnect and the toolbar.
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"

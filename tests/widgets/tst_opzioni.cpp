@@ -6,7 +6,7 @@
 #include "app/Applicazione.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmOpzioni.h"
 #include "principale/frmPrincipale.h"
 

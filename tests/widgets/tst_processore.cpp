@@ -15,7 +15,7 @@
 #include "movelists/AccessoProcessore.h"
 #include "movelists/frmImpCondizioni.h"
 #include "movelists/frmProcessor.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAction>
