@@ -3,10 +3,16 @@
 // interface and built at its first use.
 #include <memory>
 
+class AccessoCamera;
 class AccessoEditor;
+class AccessoImmaginiAcquisite;
+class LibreriaImmagini;
 class AccessoSplash;
 class SerialPort;
+class frmCamera;
 class frmEditor;
+class frmImmaginiAcquisite;
+class frmNomeImmagine;
 class frmPrincipale;
 class frmSchermataIniziale;
 
@@ -24,9 +30,20 @@ public:
     bool splashCaricato() const;
     frmEditor* editor(); // created (hidden) at its first use
     bool editorCaricato() const;
+    // The picture library, loaded by the main window's load step.
+    LibreriaImmagini& libreriaImmagini() { return *m_libreria; }
+    frmCamera* camera(); // created (hidden) at its first use, without its load step
+    bool cameraCaricata() const;
+    frmNomeImmagine* nomeImmagine();
+    bool nomeImmagineCaricato() const;
+    frmImmaginiAcquisite* immaginiAcquisite();
+    bool immaginiAcquisiteCaricata() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;
+    std::unique_ptr<LibreriaImmagini> m_libreria;
+    std::unique_ptr<AccessoImmaginiAcquisite> m_immaginiAcquisite;
+    std::unique_ptr<AccessoCamera> m_camera;
 };
