@@ -20,8 +20,7 @@ void AccessoCamera::mostra() {
     if (nuova) {
         // The load step waits for the robot twice; the window may be gone when it returns.
         const bool resta = camera->Form_Load();
-        if (!camera)
-            return;
+        if (!camera) return;
         if (!resta) {
             m_camera.scarica();
             return;
@@ -35,14 +34,14 @@ void AccessoCamera::mostra() {
     camera->activateWindow();
 }
 
-bool AccessoCamera::mostrata() { return m_camera.seCaricata() && m_camera.get()->isVisible(); }
+bool AccessoCamera::mostrata() {
+    return m_camera.seCaricata() && m_camera.get()->isVisible();
+}
 
 void AccessoCamera::chiudi() {
-    if (m_camera.seCaricata())
-        m_camera.get()->close();
+    if (m_camera.seCaricata()) m_camera.get()->close();
 }
 
 void AccessoCamera::CalcolaRiga(const QByteArray& riga) {
-    if (m_camera.seCaricata())
-        m_camera.get()->CalcolaRiga(riga);
+    if (m_camera.seCaricata()) m_camera.get()->CalcolaRiga(riga);
 }

@@ -12,8 +12,8 @@ class AttesaRisposta;
 class AccessoCamera : public FinestraCamera {
 public:
     // `contesto`'s naming dialog is this adapter's own; the other fields are the caller's.
-    AccessoCamera(Collegamento& collegamento, ContestoCamera contesto, FinestraImmaginiAcquisite& immaginiAcquisite,
-                  QWidget* principale);
+    AccessoCamera(Collegamento& collegamento, ContestoCamera contesto,
+                  FinestraImmaginiAcquisite& immaginiAcquisite, QWidget* principale);
 
     FinestraPigra<frmCamera>& finestra() { return m_camera; }
     FinestraPigra<frmNomeImmagine>& nomeImmagine() { return m_nomeImmagine; }

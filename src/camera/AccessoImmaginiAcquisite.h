@@ -14,8 +14,7 @@ public:
     void mostra() override;
     bool visibile() override { return m_finestra.seCaricata() && m_finestra.get()->isVisible(); }
     void Aggiorna() override {
-        if (m_finestra.seCaricata())
-            m_finestra.get()->Aggiorna();
+        if (m_finestra.seCaricata()) m_finestra.get()->Aggiorna();
     }
 
 private:

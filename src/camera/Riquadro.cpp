@@ -15,7 +15,8 @@ void Riquadro::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int spessore = qMax(1, int(m_bordo.widthF()));
     // The border lies inside the frame's size, as a shape's does.
-    const QRectF r = QRectF(rect()).adjusted(spessore / 2.0, spessore / 2.0, -spessore / 2.0, -spessore / 2.0);
+    const QRectF r =
+        QRectF(rect()).adjusted(spessore / 2.0, spessore / 2.0, -spessore / 2.0, -spessore / 2.0);
     p.setPen(m_bordo);
     p.setBrush(m_tratteggio);
     if (m_arrotondato) {

@@ -8,7 +8,8 @@
 class Riquadro : public QWidget {
     Q_OBJECT
 public:
-    Riquadro(const QString& nome, const QPen& bordo, const QBrush& tratteggio, bool arrotondato, QWidget* padre);
+    Riquadro(const QString& nome, const QPen& bordo, const QBrush& tratteggio, bool arrotondato,
+             QWidget* padre);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -70,8 +70,7 @@ QSize frmCamera::dimensioneIniziale() {
 }
 
 bool frmCamera::Form_Load() {
-    if (m_contesto.ModoCamera() == QString())
-        return false;
+    if (m_contesto.ModoCamera() == QString()) return false;
     int larghezzaSchermo = 12000;
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         larghezzaSchermo = pixelInTwips(schermo->geometry().width());
@@ -85,8 +84,7 @@ void frmCamera::AvviaVideo() {
     m_FattoreRisoluzione = Video::FattoreVideo;
     QPointer<frmCamera> io(this);
     const bool partito = PartenzaVideo(m_collegamento.COM(), m_collegamento, Video::FattoreVideo, 0);
-    if (!io)
-        return;
+    if (!io) return;
     if (!partito) {
         m_FattoreRisoluzione = 0;
         m_collegamento.scriviStato(QString());
@@ -98,8 +96,7 @@ void frmCamera::AvviaVideo() {
 
 void frmCamera::AzzeraRicezione() {
     ignoraErrori([&] {
-        if (m_collegamento.COM().isOpen())
-            m_collegamento.COM().discardInput();
+        if (m_collegamento.COM().isOpen()) m_collegamento.COM().discardInput();
     });
     m_collegamento.bufferIngresso().svuota();
     CalcolaRiga(QByteArrayLiteral("Azzera"));
@@ -108,14 +105,12 @@ void frmCamera::AzzeraRicezione() {
 
 bool frmCamera::event(QEvent* e) {
     const bool esito = QWidget::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
     return esito;
 }
 
 void frmCamera::Form_Activate() {
-    if (m_FattoreRisoluzione == 0)
-        m_Schermo->stampa(QStringLiteral("Fallito"));
+    if (m_FattoreRisoluzione == 0) m_Schermo->stampa(QStringLiteral("Fallito"));
 }
 
 void frmCamera::resizeEvent(QResizeEvent* e) {
@@ -124,13 +119,11 @@ void frmCamera::resizeEvent(QResizeEvent* e) {
 }
 
 void frmCamera::Form_Resize() {
-    if (!isMinimized())
-        m_Schermo->setGeometry(rect());
+    if (!isMinimized()) m_Schermo->setGeometry(rect());
 }
 
 void frmCamera::Schermo_Resize() {
-    if (m_FattoreRisoluzione == 0)
-        return;
+    if (m_FattoreRisoluzione == 0) return;
     m_Schermo->Cls();
     calcolaIngrandimento();
 }
@@ -143,19 +136,16 @@ void frmCamera::Schermo_DblClick() {
     QPointer<frmCamera> io(this);
     FermaVideo(m_collegamento.COM());
     AzzeraRicezione();
-    if (!io)
-        return;
+    if (!io) return;
     AvviaVideo();
-    if (!io)
-        return;
+    if (!io) return;
     m_SelezioneDaAcquisire = QStringLiteral("False");
     m_Schermo->update();
 }
 
 void frmCamera::closeEvent(QCloseEvent* e) {
     e->accept();
-    if (m_inChiusura)
-        return;
+    if (m_inChiusura) return;
     m_inChiusura = true;
     Form_Unload();
     scaricaFinestra(this);
@@ -174,8 +164,7 @@ void frmCamera::Form_Unload() {
 }
 
 void frmCamera::CalcolaRiga(const QByteArray& Riga) {
-    if (m_FattoreRisoluzione == 0 || !isVisible())
-        return;
+    if (m_FattoreRisoluzione == 0 || !isVisible()) return;
     try {
         if (m_ricezione.CalcolaRiga(Riga) == Video::RicezioneVideo::Esito::FotogrammaCompleto)
             fotogrammaCompleto();
@@ -186,7 +175,6 @@ void frmCamera::CalcolaRiga(const QByteArray& Riga) {
 
 void frmCamera::fotogrammaCompleto() {
     m_Schermo->disegnaFotogramma(m_ricezione.fotogramma().immagine(), m_Ingrandimento);
-    if (m_SelezioneDaAcquisire == QStringLiteral("True"))
-        AcquisisciSelezione();
+    if (m_SelezioneDaAcquisire == QStringLiteral("True")) AcquisisciSelezione();
     CercaImmagini();
 }

@@ -31,7 +31,8 @@ frmImmaginiAcquisite::frmImmaginiAcquisite(LibreriaImmagini& libreria, QWidget* 
     // entry and copies its tick.
     connect(m_lstImgAcquisite, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* voce) { lstImgAcquisite_Click(m_lstImgAcquisite->row(voce)); });
-    connect(m_lstImgAcquisite, &QListWidget::currentRowChanged, this, &frmImmaginiAcquisite::lstImgAcquisite_Click);
+    connect(m_lstImgAcquisite, &QListWidget::currentRowChanged, this,
+            &frmImmaginiAcquisite::lstImgAcquisite_Click);
     connect(m_lstImgAcquisite, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* voce) { lstImgAcquisite_Click(m_lstImgAcquisite->row(voce)); });
 
@@ -50,8 +51,7 @@ void frmImmaginiAcquisite::Aggiorna() {
 
 void frmImmaginiAcquisite::lstImgAcquisite_Click(int p) {
     const QListWidgetItem* voce = m_lstImgAcquisite->item(p);
-    if (!voce)
-        return;
+    if (!voce) return;
     // Twice the size from the point (2, 2); a record that is no picture draws nothing.
     QPixmap disegno(m_imgSelezionata->size());
     disegno.fill(m_imgSelezionata->palette().color(QPalette::Window));

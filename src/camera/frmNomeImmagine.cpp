@@ -23,7 +23,8 @@ namespace {
 // while hidden and shows them when the preview is complete.
 class Anteprima : public QWidget {
 public:
-    Anteprima(const Video::ImmagineCatturata& catturata, QWidget* padre) : QWidget(padre), m_catturata(catturata) {
+    Anteprima(const Video::ImmagineCatturata& catturata, QWidget* padre)
+        : QWidget(padre), m_catturata(catturata) {
         setObjectName(QStringLiteral("imgAcquisita"));
         setFixedSize(dimensioneTwips(1200, 900));
     }
@@ -31,8 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const int righe = m_catturata.righePronte();
-        if (righe <= 0)
-            return;
+        if (righe <= 0) return;
         QPainter p(this);
         p.drawImage(QPoint(1, 1), m_catturata.immagine(), QRect(0, 0, m_catturata.larghezza(), righe));
     }
@@ -105,17 +105,17 @@ void frmNomeImmagine::AcquisisciImmagine(const Video::ImmagineCatturata& cattura
     show();
     raise();
     activateWindow();
-    if (!m_catturata.completa())
-        m_tmrAcquisizione->setEnabled(true);
+    if (!m_catturata.completa()) m_tmrAcquisizione->setEnabled(true);
 }
 
-void frmNomeImmagine::tmrAcquisizione_Timer() { passoAnteprima(); }
+void frmNomeImmagine::tmrAcquisizione_Timer() {
+    passoAnteprima();
+}
 
 void frmNomeImmagine::passoAnteprima() {
     m_catturata.AvanzaAnteprima();
     m_imgAcquisita->update();
-    if (!m_catturata.completa())
-        return;
+    if (!m_catturata.completa()) return;
     m_tmrAcquisizione->setEnabled(false);
     m_pulOK->setEnabled(true);
     m_imgAcquisita->show();
@@ -128,13 +128,11 @@ bool frmNomeImmagine::eventFilter(QObject* oggetto, QEvent* e) {
     const auto* tasto = static_cast<QKeyEvent*>(e);
     const QString testo = tasto->text();
     // Typed characters only: editing keys and shortcuts (a paste among them) go through unfiltered.
-    if (testo.size() != 1 || !testo[0].isPrint() || (tasto->modifiers() & Qt::ControlModifier))
-        return false;
-    const std::optional<QChar> filtrato = RecordImmagine::FiltroNome(testo[0], m_txtNomeImmagine->text().isEmpty());
-    if (!filtrato)
-        return true;
-    if (*filtrato == testo[0])
-        return false;
+    if (testo.size() != 1 || !testo[0].isPrint() || (tasto->modifiers() & Qt::ControlModifier)) return false;
+    const std::optional<QChar> filtrato =
+        RecordImmagine::FiltroNome(testo[0], m_txtNomeImmagine->text().isEmpty());
+    if (!filtrato) return true;
+    if (*filtrato == testo[0]) return false;
     m_txtNomeImmagine->insert(QString(*filtrato));
     return true;
 }
@@ -144,7 +142,8 @@ void frmNomeImmagine::pulOK_Click() {
     const LibreriaImmagini::Esito esito =
         m_libreria.Memorizza(FileLibreria, m_txtNomeImmagine->text(), m_catturata.DatiAcquisiti());
     switch (esito.tipo) {
-    case Tipo::NomeVuoto: return;
+    case Tipo::NomeVuoto:
+        return;
     case Tipo::NomeEsistente:
         MessageBoxes::mostra(RecordImmagine::TestoNomeEsistente(), MessageBoxes::TitoloProgramma);
         return;
@@ -157,16 +156,19 @@ void frmNomeImmagine::pulOK_Click() {
         m_stato.scriviStato(QStringLiteral("Immagine non memorizzata: %1").arg(esito.motivo));
         break;
     case Tipo::Memorizzata:
-        if (m_immaginiAcquisite.visibile())
-            m_immaginiAcquisite.Aggiorna();
+        if (m_immaginiAcquisite.visibile()) m_immaginiAcquisite.Aggiorna();
         break;
     }
     close();
 }
 
-void frmNomeImmagine::pulAnnulla_Click() { close(); }
+void frmNomeImmagine::pulAnnulla_Click() {
+    close();
+}
 
-void frmNomeImmagine::reject() { pulAnnulla_Click(); }
+void frmNomeImmagine::reject() {
+    pulAnnulla_Click();
+}
 
 void frmNomeImmagine::closeEvent(QCloseEvent* e) {
     e->accept();
@@ -176,9 +178,10 @@ void frmNomeImmagine::closeEvent(QCloseEvent* e) {
 
 bool frmNomeImmagine::event(QEvent* e) {
     const bool esito = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate)
-        Form_Activate();
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
     return esito;
 }
 
-void frmNomeImmagine::Form_Activate() { m_txtNomeImmagine->setFocus(); }
+void frmNomeImmagine::Form_Activate() {
+    m_txtNomeImmagine->setFocus();
+}

@@ -21,11 +21,13 @@ namespace {
 constexpr quint32 Bianco = 16777215;
 constexpr quint32 Nero = 0;
 // A 4 x 3 chessboard: the moving colour bars, 10 columns each, never hold it.
-const QList<quint32> Scacchi = {Bianco, Nero, Bianco, Nero, Nero, Bianco, Nero, Bianco, Bianco, Nero, Bianco, Nero};
+const QList<quint32> Scacchi = {Bianco, Nero,   Bianco, Nero, Nero,   Bianco,
+                                Nero,   Bianco, Bianco, Nero, Bianco, Nero};
 
 QByteArray record(const QByteArray& nome, int w, int h, const QList<quint32>& colori) {
     QByteArray r = '"' + nome + "\"," + QByteArray::number(w) + ',' + QByteArray::number(h);
-    for (quint32 c : colori) r += ',' + QByteArray::number(c);
+    for (quint32 c : colori)
+        r += ',' + QByteArray::number(c);
     return r;
 }
 

@@ -29,7 +29,9 @@ const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 using Pixel565 = std::function<quint16(int, int)>;
 
 // Every pixel its own colour (RGB565 decodes one to one), so a cut-out shows where it came from.
-quint16 pixelUnico(int c, int r) { return quint16(r * 97 + c * 7); }
+quint16 pixelUnico(int c, int r) {
+    return quint16(r * 97 + c * 7);
+}
 
 QByteArray riga(const Pixel565& pixel, int r) {
     QByteArray b;
@@ -178,7 +180,8 @@ void TestCameraFinestra::chiusura_data() {
     QTest::addColumn<QByteArray>("scritti");
     QTest::addColumn<QString>("stato");
     QTest::newRow("video running") << true << true << ArrestoVideo << QStringLiteral("Video interrotto");
-    QTest::newRow("port closed meanwhile") << true << false << QByteArray() << QStringLiteral("Video partito");
+    QTest::newRow("port closed meanwhile")
+        << true << false << QByteArray() << QStringLiteral("Video partito");
     QTest::newRow("start had failed") << false << true << QByteArray() << QString();
 }
 
@@ -192,8 +195,10 @@ void TestCameraFinestra::chiusura() {
     frmCamera* c = b.apri();
     QVERIFY(c);
     b.righe(10);
-    if (!portaApertaAllaChiusura) b.p.porta->close();
-    else if (!b.p.porta->isOpen()) b.p.porta->open();
+    if (!portaApertaAllaChiusura)
+        b.p.porta->close();
+    else if (!b.p.porta->isOpen())
+        b.p.porta->open();
     b.p.porta->dimentica();
     b.w().collegamento().bufferIngresso().append(hex("0D 01 02"));
 
@@ -316,16 +321,16 @@ void TestCameraFinestra::selezione_data() {
     QTest::addColumn<QPoint>("mosso");
     QTest::addColumn<QRect>("rettangolo");
     QTest::addColumn<QString>("attesa"); // SelezioneDaAcquisire after the release
-    QTest::newRow("left drag right and down") << true << 1 << QPoint(10, 20) << 1 << QPoint(50, 45)
-                                              << QRect(10, 20, 40, 25) << "True";
+    QTest::newRow("left drag right and down")
+        << true << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect(10, 20, 40, 25) << "True";
     QTest::newRow("left of or above the press: that side keeps its size")
         << true << 1 << QPoint(50, 50) << 1 << QPoint(60, 40) << QRect(50, 50, 10, 1) << "True";
-    QTest::newRow("right button: a point, pending") << true << 2 << QPoint(10, 10) << 2 << QPoint(40, 40)
-                                                    << QRect(10, 10, 1, 1) << "True";
-    QTest::newRow("left and right held: no sizing") << true << 1 << QPoint(10, 10) << 3 << QPoint(40, 40)
-                                                    << QRect(10, 10, 1, 1) << "True";
-    QTest::newRow("video not started: nothing") << false << 1 << QPoint(10, 20) << 1 << QPoint(50, 45)
-                                                << QRect() << "0";
+    QTest::newRow("right button: a point, pending")
+        << true << 2 << QPoint(10, 10) << 2 << QPoint(40, 40) << QRect(10, 10, 1, 1) << "True";
+    QTest::newRow("left and right held: no sizing")
+        << true << 1 << QPoint(10, 10) << 3 << QPoint(40, 40) << QRect(10, 10, 1, 1) << "True";
+    QTest::newRow("video not started: nothing")
+        << false << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect() << "0";
 }
 
 void TestCameraFinestra::selezione() {

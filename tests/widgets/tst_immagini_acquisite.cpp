@@ -29,7 +29,8 @@ struct Banco {
     }
     QStringList nomi(frmImmaginiAcquisite* f) {
         QStringList n;
-        for (int i = 0; i < f->lstImgAcquisite()->count(); ++i) n << f->lstImgAcquisite()->item(i)->text();
+        for (int i = 0; i < f->lstImgAcquisite()->count(); ++i)
+            n << f->lstImgAcquisite()->item(i)->text();
         return n;
     }
     bool nessunaSpunta(frmImmaginiAcquisite* f) {
@@ -42,14 +43,16 @@ struct Banco {
         QListWidget* l = f->lstImgAcquisite();
         l->scrollToItem(l->item(riga));
         const QRect r = l->visualItemRect(l->item(riga));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.right() - 4, r.center().y()));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(r.right() - 4, r.center().y()));
     }
     QImage disegno(frmImmaginiAcquisite* f) { return f->imgSelezionata()->pixmap().toImage(); }
 };
 
 QByteArray record(const QByteArray& nome, int w, int h, quint32 colore) {
     QByteArray r = '"' + nome + "\"," + QByteArray::number(w) + ',' + QByteArray::number(h);
-    for (int i = 0; i < w * h; ++i) r += ',' + QByteArray::number(colore);
+    for (int i = 0; i < w * h; ++i)
+        r += ',' + QByteArray::number(colore);
     return r;
 }
 } // namespace
@@ -66,7 +69,8 @@ private slots:
 };
 
 void TestImmaginiAcquisite::elencoEClic() {
-    Banco b(record("Gatto", 1, 1, 255) + '\r' + record("Ca,ne", 1, 1, 65280) + '\r' + record("Topo", 1, 1, 0));
+    Banco b(record("Gatto", 1, 1, 255) + '\r' + record("Ca,ne", 1, 1, 65280) + '\r' +
+            record("Topo", 1, 1, 0));
     frmImmaginiAcquisite* f = b.apri();
     QVERIFY(f);
     QVERIFY(f->isVisible());
