@@ -2,6 +2,7 @@
 
 #include "app/AccessoSplash.h"
 #include "camera/AccessoCamera.h"
+#include "camera/AccessoEsploratore.h"
 #include "camera/AccessoImmaginiAcquisite.h"
 #include "camera/LibreriaImmagini.h"
 #include "movelists/AccessoEditor.h"
@@ -9,7 +10,8 @@
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get())) {
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get())),
+      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())) {
     m_libreria = std::make_unique<LibreriaImmagini>();
     m_immaginiAcquisite = std::make_unique<AccessoImmaginiAcquisite>(*m_libreria, m_principale.get());
     ContestoCamera contesto;
@@ -24,21 +26,24 @@ Applicazione::Applicazione(SerialPort* porta)
     Finestre f = m_principale->finestre();
     f.splash = m_splash.get();
     f.editor = m_editor.get();
+    f.esploratore = m_esploratore.get();
     f.camera = m_camera.get();
     f.immaginiAcquisite = m_immaginiAcquisite.get();
     m_principale->impostaFinestre(f);
 }
 
 Applicazione::~Applicazione() {
-    // The windows go before the main window that some of them belong to; the link stops handing camera
-    // rows over first.
+    // The windows go before the main window that some of them belong to; the link stops handing the
+    // robot's file replies and camera rows to them first.
     Finestre f = m_principale->finestre();
+    f.esploratore = Finestre().esploratore;
     f.camera = Finestre().camera;
     f.immaginiAcquisite = Finestre().immaginiAcquisite;
     m_principale->impostaFinestre(f);
     m_principale->caricaLibreriaImmagini = nullptr;
     m_camera.reset();
     m_immaginiAcquisite.reset();
+    m_esploratore.reset();
     m_editor.reset();
     m_splash.reset();
 }
@@ -53,6 +58,8 @@ frmNomeImmagine* Applicazione::nomeImmagine() { return m_camera->nomeImmagine().
 bool Applicazione::nomeImmagineCaricato() const { return m_camera->nomeImmagine().seCaricata(); }
 frmImmaginiAcquisite* Applicazione::immaginiAcquisite() { return m_immaginiAcquisite->finestra().get(); }
 bool Applicazione::immaginiAcquisiteCaricata() const { return m_immaginiAcquisite->finestra().seCaricata(); }
+frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
+bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

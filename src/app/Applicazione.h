@@ -5,12 +5,14 @@
 
 class AccessoCamera;
 class AccessoEditor;
+class AccessoEsploratore;
 class AccessoImmaginiAcquisite;
-class LibreriaImmagini;
 class AccessoSplash;
+class LibreriaImmagini;
 class SerialPort;
 class frmCamera;
 class frmEditor;
+class frmEsploraFile;
 class frmImmaginiAcquisite;
 class frmNomeImmagine;
 class frmPrincipale;
@@ -38,6 +40,8 @@ public:
     bool nomeImmagineCaricato() const;
     frmImmaginiAcquisite* immaginiAcquisite();
     bool immaginiAcquisiteCaricata() const;
+    frmEsploraFile* esploratore(); // created (hidden) at its first use
+    bool esploratoreCaricato() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
@@ -46,4 +50,5 @@ private:
     std::unique_ptr<LibreriaImmagini> m_libreria;
     std::unique_ptr<AccessoImmaginiAcquisite> m_immaginiAcquisite;
     std::unique_ptr<AccessoCamera> m_camera;
+    std::unique_ptr<AccessoEsploratore> m_esploratore;
 };

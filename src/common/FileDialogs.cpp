@@ -24,7 +24,7 @@ void installaScelta(Scelta scelta) { sceltaInstallata() = std::move(scelta); }
 
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro, const QString& nomeIniziale) {
     if (sceltaInstallata())
-        return sceltaInstallata()(tipo, titolo, filtro);
+        return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
     if (tipo == Tipo::Apri)
         return QFileDialog::getOpenFileName(padre, titolo, nomeIniziale, filtroQt(filtro));
     return QFileDialog::getSaveFileName(padre, titolo, nomeIniziale, filtroQt(filtro));

@@ -2,6 +2,7 @@
 // The main window: the toolbar, the status and progress bars, the sensor indicators and the manual panel.
 // It owns the link to the robot and shows what the link reports. Its handlers are spread over several
 // files by concern.
+#include "common/FiltroEventi.h"
 #include "link/Collegamento.h"
 #include "link/VistaCollegamento.h"
 #include "principale/Finestre.h"
@@ -12,6 +13,7 @@
 
 class BarraPulsanti;
 class BarraStato;
+class ComparsaLED;
 class GuardedTimer;
 class Immagine;
 class QComboBox;
@@ -31,7 +33,7 @@ public:
 
     // The objects that route other controls' events to this window's handlers carry this name, so the
     // window can remove them before its members go.
-    static inline const QString NomeFiltroEventi = QStringLiteral("filtroEventi");
+    static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
 
     // The link, which every window that talks to the robot is given; the names below forward to it.
     Collegamento& collegamento() { return *m_collegamento; }
@@ -140,8 +142,8 @@ public:
     QString LatoTesta() const { return m_LatoTesta; }
     void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
     // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
-    QString ClickConsentitoOn() const { return m_ComparsaOn.ClickConsentito; }
-    QString ClickConsentitoOff() const { return m_ComparsaOff.ClickConsentito; }
+    QString ClickConsentitoOn() const;
+    QString ClickConsentitoOff() const;
 
     // Head picture and eye LEDs; positions in twips.
     void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
@@ -184,15 +186,11 @@ public:
     // Phrases and sounds.
     void txtValFrase_Change();
     void txtValFrase_Click();
-    bool txtValFrase_KeyPress(QChar KeyAscii); // false: the character is dropped
     void txtValFrase_LostFocus();
-    void SuGiu1_Change();
     void pulFrase_Click();
     void txtValSuono_Change();
     void txtValSuono_Click();
-    bool txtValSuono_KeyPress(QChar KeyAscii);
     void txtValSuono_LostFocus();
-    void SuGiu2_Change();
     void pulSuono_Click();
     // ==== end: voice messages, phrases and sounds ====
 
@@ -249,8 +247,8 @@ private:
     Immagine* m_imgSensori = nullptr;
     Immagine* m_imgBattLogica = nullptr;
     Immagine* m_imgBattMotori = nullptr;
-    Immagine* m_imgLivBattLogica = nullptr;
-    Immagine* m_imgLivBattMotori = nullptr;
+    QWidget* m_imgLivBattLogica = nullptr; // level bars (BarraLivello)
+    QWidget* m_imgLivBattMotori = nullptr;
     Shape* m_shpUltrasuoniDx = nullptr;
     Shape* m_shpUltrasuoniCe = nullptr;
     Shape* m_shpUltrasuoniSx = nullptr;
@@ -291,30 +289,15 @@ private:
     // ==== end: modes, driving, label buttons (members) ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (members) ====
-    // One eye-LED pop-up: its oval, caption and colour list, shown and hidden together.
-    struct ComparsaLED {
-        Shape* cappello = nullptr;
-        Etichetta* titolo = nullptr;
-        QListWidget* lista = nullptr;
-        QString ClickConsentito;
-        bool accendi = true; // "Accendi LED" or "Spegni LED"
-        bool premuta = false; // a left press on the list waits for its release
-    };
-    void costruisciComparsa(ComparsaLED& c, Immagine* testa, bool accendi);
-    bool filtraComparsa(ComparsaLED& c, QEvent* e);
-    void mostraComparsa(ComparsaLED& c, bool visibile);
-    int altezzaRigaComparsa(const ComparsaLED& c) const;
-    int rigaComparsa(const ComparsaLED& c, int Y) const;
-    void comparsa_MouseMove(ComparsaLED& c, int Y);
-    void comparsa_Click(ComparsaLED& c);
+    void comparsa_Click(ComparsaLED& c, int riga);
 
     QString m_LatoTesta;
     int m_PassoFrecce = 0;
     Etichetta* m_lblLED = nullptr;
     std::array<Immagine*, 4> m_imgfr{};
     GuardedTimer* m_tmrAnimazFrecce = nullptr;
-    ComparsaLED m_ComparsaOn;
-    ComparsaLED m_ComparsaOff;
+    ComparsaLED* m_ComparsaOn = nullptr; // the eye-LED pop-ups
+    ComparsaLED* m_ComparsaOff = nullptr;
 
     Immagine* m_imgLEDPos = nullptr;
     Immagine* m_imgPinzaAperta = nullptr;
@@ -335,10 +318,10 @@ private:
     Immagine* m_pulCancMex = nullptr;
     int numeroMex() const;
 
-    class QLineEdit* m_txtValFrase = nullptr;
+    class CasellaNumero* m_txtValFrase = nullptr;
     class QScrollBar* m_SuGiu1 = nullptr;
     class QPushButton* m_pulFrase = nullptr;
-    class QLineEdit* m_txtValSuono = nullptr;
+    class CasellaNumero* m_txtValSuono = nullptr;
     class QScrollBar* m_SuGiu2 = nullptr;
     class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====

@@ -1,6 +1,7 @@
 // Start conditions: the field walk, the field test, the row summary and the program's own form; the
 // condition dialog's state (filling from a condition, the sections' reactions, the time boxes and
 // spinners, the text it writes back); the default condition in Prog.dat.
+#include "FileDiProva.h"
 #include "common/Gest_File.h"
 #include "movelists/CondizioneAvvio.h"
 #include "movelists/CondizionePredefinita.h"
@@ -17,17 +18,6 @@ using Casella = StatoImpCondizioni::Casella;
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 namespace {
-QByteArray contenuto(const QString& percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
-    return f.readAll();
-}
-
-void scriviGrezzo(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(dati), dati.size());
-}
 
 // The dialog's sections as five characters, "1" for a section that is on.
 QString sezioni(const StatoImpCondizioni& s) {

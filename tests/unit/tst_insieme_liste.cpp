@@ -1,5 +1,6 @@
 // The list processor's rows and its list-set file (".zvp"): the name column, the bytes written, reading
 // back, records for files no longer in the folder, and files that are not list sets.
+#include "FileDiProva.h"
 #include "movelists/CondizioneAvvio.h"
 #include "movelists/FileProcessore.h"
 #include "movelists/RigaProcessore.h"
@@ -13,17 +14,6 @@ using Righe = QVector<RigaProcessore>;
 Q_DECLARE_METATYPE(RigaProcessore)
 
 namespace {
-QByteArray contenuto(const QString& percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
-    return f.readAll();
-}
-
-void scriviGrezzo(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(dati), dati.size());
-}
 
 const QByteArray Record1 = "\"A.zvm\",#TRUE#,\"00:00:00,no,no,no,no\"\r\n";
 const QByteArray Record2 = "\"B.zvm\",#FALSE#,\"no,101,no,no,no\"\r\n";

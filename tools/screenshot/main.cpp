@@ -3,11 +3,13 @@
 #include "app/Applicazione.h"
 #include "camera/LibreriaImmagini.h"
 #include "camera/frmCamera.h"
+#include "camera/frmEsploraFile.h"
 #include "camera/frmImmaginiAcquisite.h"
+#include "common/MessageBoxes.h"
 #include "link/Collegamento.h"
+#include "link/QtSerialPort.h"
 #include "link/SerialPort.h"
 #include "link/VistaCollegamento.h"
-#include "link/QtSerialPort.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmOpzioni.h"
 #include "principale/frmPrincipale.h"
@@ -131,5 +133,22 @@ int main(int argc, char* argv[]) {
     acquisite.lstImgAcquisite()->setCurrentRow(2);
     QApplication::processEvents();
     acquisite.grab().save(uscita.filePath(QStringLiteral("frmImmaginiAcquisite.png")));
+    // The explorer with the robot's root listed, as its entries fill the lists. Its opening asks a robot
+    // that is not there: the box that says so is answered unseen.
+    MessageBoxes::installaRisponditore(
+        [](const MessageBoxes::Richiesta&) { return MessageBoxes::Risposta::OK; });
+    frmEsploraFile* esploratore = programma.esploratore();
+    esploratore->show();
+    esploratore->activateWindow();
+    QApplication::processEvents();
+    for (const char* cartella : {"disk", "mmc", "usb"})
+        esploratore->lstCartelle()->addItem(QString::fromLatin1(cartella));
+    for (const char* file :
+         {"avvio.zvm",  "ballo.zvm",   "foto1.jpg",  "foto2.jpg", "foto3.jpg", "giro.zvm",  "leggimi.txt",
+          "log.txt",    "mappa.bin",   "musica.wav", "orvek.cfg", "pinza.zvm", "porta.zvm", "ritorno.zvm",
+          "saluto.wav", "sensori.csv", "stanza.jpg", "suoni.dat", "testa.zvm", "voce1.wav", "voce2.wav"})
+        esploratore->lstFile()->addItem(QString::fromLatin1(file));
+    QApplication::processEvents();
+    esploratore->grab().save(uscita.filePath(QStringLiteral("frmEsploraFile.png")));
     return 0;
 }
