@@ -78,15 +78,9 @@ struct Banco {
         while (!nome()->ImmagineCatturata().completa())
             nome()->tmrAcquisizione_Timer();
     }
-    QByteArray libreriaSuDisco() {
-        QFile f(QDir(p.cartella.path()).filePath(QStringLiteral("Immagini.dat")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
+    QByteArray libreriaSuDisco() { return p.cartella.leggi(QStringLiteral("Immagini.dat")); }
     void scriviLibreria(const QByteArray& dati) {
-        QFile f(QDir(p.cartella.path()).filePath(QStringLiteral("Immagini.dat")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-        f.close();
+        p.cartella.scrivi(QStringLiteral("Immagini.dat"), dati);
         QVERIFY(p.app.libreriaImmagini().Carica(QStringLiteral("Immagini.dat")));
     }
 };
@@ -515,7 +509,7 @@ void TestCameraFinestra::nomeEsistente() {
 void TestCameraFinestra::libreriaIlleggibile() {
     Banco b;
     QVERIFY(b.apri());
-    QVERIFY(QDir(b.p.cartella.path()).mkdir(QStringLiteral("Immagini.dat")));
+    QVERIFY(QDir(b.p.cartella.percorso()).mkdir(QStringLiteral("Immagini.dat")));
     b.seleziona(QPoint(8, 8), QPoint(20, 20));
     b.fotogramma();
     b.completaAnteprima();
@@ -525,7 +519,7 @@ void TestCameraFinestra::libreriaIlleggibile() {
     QTRY_VERIFY(!b.nome());
     QVERIFY(b.p.stato().startsWith(QStringLiteral("Immagine non memorizzata")));
     QCOMPARE(b.p.app.libreriaImmagini().conta(), 0);
-    QVERIFY(QFileInfo(QDir(b.p.cartella.path()).filePath(QStringLiteral("Immagini.dat"))).isDir());
+    QVERIFY(QFileInfo(b.p.cartella.file(QStringLiteral("Immagini.dat"))).isDir());
 }
 
 void TestCameraFinestra::annullaDuranteLAnteprima() {

@@ -16,9 +16,7 @@ struct Banco {
     ProgrammaDiProva p;
 
     explicit Banco(const QByteArray& libreria) {
-        QFile f(QDir(p.cartella.path()).filePath(QStringLiteral("Immagini.dat")));
-        if (f.open(QIODevice::WriteOnly)) f.write(libreria);
-        f.close();
+        p.cartella.scrivi(QStringLiteral("Immagini.dat"), libreria);
         // As the start-up loads it.
         libreria_().Carica(QStringLiteral("Immagini.dat"));
     }
