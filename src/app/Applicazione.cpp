@@ -6,12 +6,18 @@
 #include "camera/AccessoImmaginiAcquisite.h"
 #include "camera/LibreriaImmagini.h"
 #include "movelists/AccessoEditor.h"
+#include "movelists/AccessoProcessore.h"
 #include "principale/frmPrincipale.h"
+
+#include <QDir>
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
       m_editor(std::make_unique<AccessoEditor>(m_principale.get())),
-      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())) {
+      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())),
+      // The load step makes the program's folder the current one before anything reaches the processor.
+      m_processore(std::make_unique<AccessoProcessore>(m_principale.get(), [] { return QDir::currentPath(); },
+                                                       *m_editor, m_principale->collegamento())) {
     m_libreria = std::make_unique<LibreriaImmagini>();
     m_immaginiAcquisite = std::make_unique<AccessoImmaginiAcquisite>(*m_libreria, m_principale.get());
     ContestoCamera contesto;
@@ -29,14 +35,16 @@ Applicazione::Applicazione(SerialPort* porta)
     f.esploratore = m_esploratore.get();
     f.camera = m_camera.get();
     f.immaginiAcquisite = m_immaginiAcquisite.get();
+    f.processore = m_processore.get();
     m_principale->impostaFinestre(f);
 }
 
 Applicazione::~Applicazione() {
     // The windows go before the main window that some of them belong to; the link stops handing the
-    // robot's file replies and camera rows to them first.
+    // robot's messages to them first.
     Finestre f = m_principale->finestre();
     f.esploratore = Finestre().esploratore;
+    f.processore = Finestre().processore;
     f.camera = Finestre().camera;
     f.immaginiAcquisite = Finestre().immaginiAcquisite;
     m_principale->impostaFinestre(f);
@@ -44,6 +52,7 @@ Applicazione::~Applicazione() {
     m_camera.reset();
     m_immaginiAcquisite.reset();
     m_esploratore.reset();
+    m_processore.reset();
     m_editor.reset();
     m_splash.reset();
 }
@@ -60,6 +69,8 @@ frmImmaginiAcquisite* Applicazione::immaginiAcquisite() { return m_immaginiAcqui
 bool Applicazione::immaginiAcquisiteCaricata() const { return m_immaginiAcquisite->finestra().seCaricata(); }
 frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
 bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
+frmProcessor* Applicazione::processore() { return m_processore->finestra().get(); }
+bool Applicazione::processoreCaricato() const { return m_processore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

@@ -7,6 +7,7 @@ class AccessoCamera;
 class AccessoEditor;
 class AccessoEsploratore;
 class AccessoImmaginiAcquisite;
+class AccessoProcessore;
 class AccessoSplash;
 class LibreriaImmagini;
 class SerialPort;
@@ -15,6 +16,7 @@ class frmEditor;
 class frmEsploraFile;
 class frmImmaginiAcquisite;
 class frmNomeImmagine;
+class frmProcessor;
 class frmPrincipale;
 class frmSchermataIniziale;
 
@@ -42,6 +44,8 @@ public:
     bool immaginiAcquisiteCaricata() const;
     frmEsploraFile* esploratore(); // created (hidden) at its first use
     bool esploratoreCaricato() const;
+    frmProcessor* processore(); // created (hidden) at its first use
+    bool processoreCaricato() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
@@ -51,4 +55,5 @@ private:
     std::unique_ptr<AccessoImmaginiAcquisite> m_immaginiAcquisite;
     std::unique_ptr<AccessoCamera> m_camera;
     std::unique_ptr<AccessoEsploratore> m_esploratore;
+    std::unique_ptr<AccessoProcessore> m_processore;
 };

@@ -1,5 +1,7 @@
 #include "common/CasellaNumero.h"
 
+#include "common/Spinner.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -23,33 +25,7 @@ CasellaNumero::CasellaNumero(const QString& nome, const QString& testo, QWidget*
 }
 
 QScrollBar* CasellaNumero::aggiungiSpinner(const QString& nome, int minimo, int massimo) {
-    auto* s = new QScrollBar(Qt::Vertical, parentWidget());
-    s->setObjectName(nome);
-    s->setRange(minimo, massimo);
-    s->setValue(minimo);
-    // Drawn upside down, a scroll bar still steps down with its upper arrow, so its arrows and trough
-    // step the other way round here. Keys stay with the box and the window.
-    s->setInvertedAppearance(true);
-    s->setInvertedControls(false);
-    s->setFocusPolicy(Qt::NoFocus);
-    connect(s, &QAbstractSlider::actionTriggered, s, [s](int azione) {
-        switch (azione) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            s->setSliderPosition(s->value() - s->singleStep());
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            s->setSliderPosition(s->value() + s->singleStep());
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            s->setSliderPosition(s->value() - s->pageStep());
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            s->setSliderPosition(s->value() + s->pageStep());
-            break;
-        default:
-            break;
-        }
-    });
+    auto* s = creaSpinner(nome, parentWidget(), minimo, massimo);
     connect(s, &QScrollBar::valueChanged, this, [this](int valore) { setText(QString::number(valore)); });
     m_spinner = s;
     return s;

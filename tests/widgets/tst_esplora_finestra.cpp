@@ -28,7 +28,7 @@ struct Banco {
     ProgrammaDiProva p;
 
     bool collega() {
-        QFile porta(p.cartella.filePath(QStringLiteral("Porta COM")));
+        QFile porta(p.cartella.file(QStringLiteral("Porta COM")));
         if (!porta.open(QIODevice::WriteOnly) || porta.write("3\r\n") < 0) return false;
         porta.close();
         p.w().pulConnetti_Click();
@@ -71,7 +71,7 @@ struct Banco {
         return QByteArray(1, '\x2D') + char(n) + char(N & 0xFF) + char(N >> 8) + contenuto + '\0';
     }
     QByteArray leggi(const QString& nome) const {
-        QFile f(p.cartella.filePath(nome));
+        QFile f(p.cartella.file(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
     }
     static QStringList testi(const QListWidget* lista) {
@@ -323,7 +323,7 @@ void TestEsploraFinestra::immagineNonValida() {
 void TestEsploraFinestra::nomeRifiutato() {
     Banco b;
     APRI(b);
-    QFile prog(b.p.cartella.filePath(QStringLiteral("Prog.dat")));
+    QFile prog(b.p.cartella.file(QStringLiteral("Prog.dat")));
     QVERIFY(prog.open(QIODevice::ReadOnly));
     const QByteArray impostazioni = prog.readAll();
     prog.close();

@@ -5,12 +5,15 @@
 #include "camera/frmCamera.h"
 #include "camera/frmEsploraFile.h"
 #include "camera/frmImmaginiAcquisite.h"
+#include "common/FileDialogs.h"
 #include "common/MessageBoxes.h"
 #include "link/Collegamento.h"
 #include "link/QtSerialPort.h"
 #include "link/SerialPort.h"
 #include "link/VistaCollegamento.h"
 #include "movelists/frmEditor.h"
+#include "movelists/frmImpCondizioni.h"
+#include "movelists/frmProcessor.h"
 #include "principale/frmOpzioni.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
@@ -150,5 +153,33 @@ int main(int argc, char* argv[]) {
         esploratore->lstFile()->addItem(QString::fromLatin1(file));
     QApplication::processEvents();
     esploratore->grab().save(uscita.filePath(QStringLiteral("frmEsploraFile.png")));
+
+    // The list processor over a few lists of the folder, some ticked with their conditions.
+    const QDir dati(cartella.path());
+    for (const char* nome : {"Benvenuto.zvm", "Giro del salotto.zvm", "Pulizia serale.zvm",
+                             "Saluto al mattino con musica e luci.zvm", "Ronda notturna.zvm"})
+        QFile(dati.filePath(QString::fromUtf8(nome))).open(QIODevice::WriteOnly);
+    QFile insieme(dati.filePath(QStringLiteral("Casa.zvp")));
+    if (!insieme.open(QIODevice::WriteOnly) ||
+        insieme.write(" 4 \r\n\"Benvenuto.zvm\",#TRUE#,\"no,010,no,no,no\"\r\n"
+                      "\"Giro del salotto.zvm\",#TRUE#,\"18:30:00,no,no,no,no\"\r\n"
+                      "\"Pulizia serale.zvm\",#FALSE#,\"no,no,no,no,1\"\r\n"
+                      "\"Ronda notturna.zvm\",#TRUE#,\"23:00:00,101,no,no,no\"\r\n") < 0)
+        return 1;
+    insieme.close();
+    FileDialogs::installaScelta([&](const FileDialogs::Richiesta&) { return insieme.fileName(); });
+    frmProcessor* processore = programma.processore();
+    processore->mnuFileApri_Click();
+    FileDialogs::installaScelta({});
+    processore->lstFile()->setCurrentRow(1);
+    processore->show();
+    QApplication::processEvents();
+    processore->grab().save(uscita.filePath(QStringLiteral("frmProcessor.png")));
+
+    frmImpCondizioni condizione(QString(), QStringLiteral("23:00:00,101,no,no,no"),
+                                processore->lstFile()->item(3)->text(), dati.filePath(QStringLiteral("Prog.dat")));
+    condizione.show();
+    QApplication::processEvents();
+    condizione.grab().save(uscita.filePath(QStringLiteral("frmImpCondizioni.png")));
     return 0;
 }
