@@ -34,8 +34,6 @@ public:
 
     static inline const QString TestoErrore =
         QStringLiteral("Attenzione: errore nella visualizzazione delle immagini della videocamera!");
-    static inline const QString TestoErroreRicerca = QStringLiteral("Errore nella ricerca dell'immagine!");
-
     // The load step: false when the camera mode is "" and the window must unload at once; otherwise it
     // centres itself and starts the video (waiting twice for the robot's answer).
     bool Form_Load();
