@@ -34,6 +34,7 @@ public:
 
     static inline const QString TestoErrore =
         QStringLiteral("Attenzione: errore nella visualizzazione delle immagini della videocamera!");
+
     // The load step: false when the camera mode is "" and the window must unload at once; otherwise it
     // centres itself and starts the video (waiting twice for the robot's answer).
     bool Form_Load();
