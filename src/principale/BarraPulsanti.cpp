@@ -19,6 +19,7 @@ const PulsanteIniziale Iniziali[BarraPulsanti::NumeroPulsanti + 1] = {
     {4, "Accedi all'editor delle mosse Tarsel"},
     {5, "Accedi al Ombrel"},
     {7, "Esplora i file all'interno di Orvek"},
+    {8, "Immagini acquisite"},
 };
 } // namespace
 

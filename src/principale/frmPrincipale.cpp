@@ -13,7 +13,6 @@
 #include <QFont>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 
 namespace {
@@ -50,10 +49,6 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
 
     m_BarraStato = new BarraStato(this);
     setStatusBar(m_BarraStato);
-
-    m_lstImgCamera = new QListWidget(area);
-    m_lstImgCamera->setObjectName(QStringLiteral("lstImgCamera"));
-    m_lstImgCamera->hide();
 
     costruisciIndicatori(area);
     costruisciTesta(area);

@@ -79,8 +79,8 @@ public:
     bool InserimentoAttivo();
     void Aggiungi(const QString& Stringa);
 
-    QListWidget* lstImgCamera() const { return m_lstImgCamera; }
-    static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
+    // The load step's picture library: the program installs it, the library being the camera's data.
+    std::function<void()> caricaLibreriaImmagini;
 
     Immagine* imgFreccia(int indice) const; // 1..10
     QComboBox* cbVelocita() const { return m_cbVelocita; }
@@ -217,7 +217,6 @@ private:
     void Form_Resize();
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);
-    void caricaLibreriaImmagini();
     void eseguiPulsante(int indice);
     void Disconnetti();
 
@@ -258,7 +257,6 @@ private:
 
     QString m_cartellaProgramma;
     bool m_chiusuraDiSistema = false;
-    QListWidget* m_lstImgCamera = nullptr;
 
     // ==== Manual panel: modes, driving, label buttons (members) ====
     enum class Modo { Base, Braccia, Testa };

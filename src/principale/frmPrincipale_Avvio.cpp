@@ -9,7 +9,6 @@
 #include "common/Immagine.h"
 #include "common/ProgramEnd.h"
 #include "link/SerialPort.h"
-#include "common/TextCodec.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
 
@@ -17,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
 void frmPrincipale::Form_Initialize() {
@@ -57,7 +55,8 @@ void frmPrincipale::Form_Load() {
         m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     }
 
-    caricaLibreriaImmagini();
+    if (caricaLibreriaImmagini)
+        caricaLibreriaImmagini();
 
     int larghezzaSchermo = 12000;
     int altezzaSchermo = 9000;
@@ -83,31 +82,6 @@ QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo
         alto += 800;
     }
     return QPoint(sinistra, alto);
-}
-
-// Immagini.dat, one record per line; a line ends at CR or CR LF. The second entry is the one searched
-// for in the live image.
-void frmPrincipale::caricaLibreriaImmagini() {
-    QByteArray contenuto;
-    try {
-        contenuto = Gest_File::LeggiFile(QStringLiteral("Immagini.dat"), 0);
-    } catch (const Gest_File::ErroreFile&) {
-        return;
-    }
-    int inizio = 0;
-    while (inizio < contenuto.size()) {
-        int fine = contenuto.indexOf('\r', inizio);
-        if (fine < 0)
-            fine = contenuto.size();
-        auto* voce = new QListWidgetItem(TextCodec::daByte(contenuto.mid(inizio, fine - inizio)));
-        voce->setData(RuoloImmagineDaCercare, 0);
-        m_lstImgCamera->addItem(voce);
-        inizio = fine + 1;
-        if (inizio < contenuto.size() && contenuto[inizio] == '\n')
-            ++inizio;
-    }
-    if (m_lstImgCamera->count() >= 2)
-        m_lstImgCamera->item(1)->setData(RuoloImmagineDaCercare, 1);
 }
 
 void frmPrincipale::showEvent(QShowEvent* e) {

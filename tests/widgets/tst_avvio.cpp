@@ -1,6 +1,7 @@
 // Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
 // splash animation, minimise and restore with the editor, and closing.
 #include "app/Applicazione.h"
+#include "camera/LibreriaImmagini.h"
 #include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "CartellaProgramma.h"
@@ -208,12 +209,11 @@ void TestAvvio::libreriaImmagini() {
     if (contenuto != "<missing>")
         a.scrivi(QStringLiteral("Immagini.dat"), contenuto);
     a.app.avvia();
-    QListWidget* lista = a.w().lstImgCamera();
-    QVERIFY(lista->isHidden());
+    const LibreriaImmagini& libreria = a.app.libreriaImmagini();
     QStringList lette;
-    for (int i = 0; i < lista->count(); ++i) {
-        lette << lista->item(i)->text();
-        QCOMPARE(lista->item(i)->data(frmPrincipale::RuoloImmagineDaCercare).toInt(), i == 1 ? 1 : 0);
+    for (int i = 0; i < libreria.conta(); ++i) {
+        lette << QString::fromLatin1(libreria.record(i));
+        QCOMPARE(libreria.ImmagineDaCercare(i), i == 1 ? 1 : 0);
     }
     QCOMPARE(lette, voci);
 }

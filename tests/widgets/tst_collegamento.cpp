@@ -435,11 +435,12 @@ void TestCollegamento::pulsantiDellaBarra() {
     QCOMPARE(aperte.last(), QStringLiteral("esploratore"));
     QCOMPARE(f.box.quante(SoloCollegati), 1);
 
-    // Picture 8 has no button of its own but is dispatched all the same.
+    // Picture 8 has its button after the explorer's.
     int immaginiAcquisite = 0;
     a.immagini.apertura = [&] { ++immaginiAcquisite; };
-    f.finestra.barraPulsanti()->impostaImmagine(2, 8);
-    f.finestra.BarraPulsanti_ButtonClick(2);
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(8), 8);
+    QCOMPARE(f.pulsante(8)->toolTip(), QStringLiteral("Immagini acquisite"));
+    QTest::mouseClick(f.pulsante(8), Qt::LeftButton);
     QCOMPARE(immaginiAcquisite, 1);
 }
 
