@@ -46,7 +46,9 @@ BarraPulsanti::BarraPulsanti(QWidget* padre) : QToolBar(padre) {
     }
 }
 
-QString BarraPulsanti::percorsoImmagine(int immagine) { return QStringLiteral(":/pulsanti/%1.svg").arg(immagine); }
+QString BarraPulsanti::percorsoImmagine(int immagine) {
+    return QStringLiteral(":/pulsanti/%1.svg").arg(immagine);
+}
 
 QToolButton* BarraPulsanti::pulsante(int indice) const {
     return indice >= 1 && indice <= NumeroPulsanti ? m_pulsanti[indice] : nullptr;
@@ -57,8 +59,7 @@ int BarraPulsanti::immagine(int indice) const {
 }
 
 void BarraPulsanti::impostaImmagine(int indice, int immagine) {
-    if (!pulsante(indice))
-        return;
+    if (!pulsante(indice)) return;
     m_immagini[indice] = immagine;
     m_pulsanti[indice]->setIcon(QIcon(percorsoImmagine(immagine)));
 }

@@ -148,7 +148,8 @@ private:
     void lblStop_Click();
     // ==== end: modes, driving, label buttons ====
 
-    // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
+    // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp)
+    // ====
 
     // Head picture and eye LEDs; positions in twips.
     void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
@@ -198,7 +199,6 @@ private:
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
 
-
 protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -209,11 +209,11 @@ private:
     // and, when there is a status text, the robot's answer awaited with it.
     void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
     void costruisciIndicatori(QWidget* area);
-    void costruisciPannello(QWidget* area);     // modes, driving, label buttons
-    void costruisciTesta(QWidget* area);        // head picture and eye LEDs
-    void costruisciDispositivi(QWidget* area);  // position LEDs, gripper, tools, stored programs
-    void costruisciMessaggi(QWidget* area);     // voice messages
-    void costruisciFrasiSuoni(QWidget* area);   // phrases and sounds
+    void costruisciPannello(QWidget* area);    // modes, driving, label buttons
+    void costruisciTesta(QWidget* area);       // head picture and eye LEDs
+    void costruisciDispositivi(QWidget* area); // position LEDs, gripper, tools, stored programs
+    void costruisciMessaggi(QWidget* area);    // voice messages
+    void costruisciFrasiSuoni(QWidget* area);  // phrases and sounds
     void Form_Resize();
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);

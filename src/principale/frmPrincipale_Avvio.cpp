@@ -1,16 +1,16 @@
 // Start-up, activation, minimising and closing of the main window.
 #include "principale/frmPrincipale.h"
 
-#include "link/BarraStato.h"
-#include "link/ComandiOrvek.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
-#include "principale/ImpostazioniFile.h"
 #include "common/Immagine.h"
 #include "common/ProgramEnd.h"
-#include "link/SerialPort.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
+#include "link/BarraStato.h"
+#include "link/ComandiOrvek.h"
+#include "link/SerialPort.h"
+#include "principale/ImpostazioniFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,8 +55,7 @@ void frmPrincipale::Form_Load() {
         m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     }
 
-    if (caricaLibreriaImmagini)
-        caricaLibreriaImmagini();
+    if (caricaLibreriaImmagini) caricaLibreriaImmagini();
 
     int larghezzaSchermo = 12000;
     int altezzaSchermo = 9000;
@@ -65,14 +64,15 @@ void frmPrincipale::Form_Load() {
         altezzaSchermo = pixelInTwips(schermo->geometry().height());
     }
     const QSize esterna = frameGeometry().size();
-    const QPoint posizione = posizioneIniziale(larghezzaSchermo, altezzaSchermo, pixelInTwips(esterna.width()),
-                                               pixelInTwips(esterna.height()));
+    const QPoint posizione = posizioneIniziale(larghezzaSchermo, altezzaSchermo,
+                                               pixelInTwips(esterna.width()), pixelInTwips(esterna.height()));
     move(twipsInPixel(posizione.x()), twipsInPixel(posizione.y()));
 
     m_finestre.splash->chiudi();
 }
 
-QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza) {
+QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza,
+                                        int altezza) {
     int alto = altezzaSchermo / 2 - altezza / 2;
     int sinistra;
     if (larghezzaSchermo == 12000) {
@@ -100,11 +100,14 @@ void frmPrincipale::changeEvent(QEvent* e) {
 void frmPrincipale::Form_Resize() {
     // Asking the editor to follow creates it (hidden) at the window's first resize.
     const bool minimizzata = windowState() & Qt::WindowMinimized;
-    const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool normale =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     m_finestre.editor->seguiPrincipale(minimizzata, normale);
 }
 
-void frmPrincipale::Form_Activate() { m_ImgTesta->setFocus(); }
+void frmPrincipale::Form_Activate() {
+    m_ImgTesta->setFocus();
+}
 
 void frmPrincipale::chiudiDaSistema() {
     m_chiusuraDiSistema = true;
