@@ -59,7 +59,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     // The lists go on top of everything else in the picture. They reach the window's handlers through an
     // object the window removes before its members go.
     auto* tramite = new QObject(this);
-    tramite->setObjectName(NomeFiltroEventi);
+    tramite->setObjectName(FiltroEventi::Nome);
     for (ComparsaLED* c : {m_ComparsaOn, m_ComparsaOff}) {
         c->raise();
         connect(c, &ComparsaLED::passaggio, tramite,

@@ -63,7 +63,7 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
 frmPrincipale::~frmPrincipale() {
     // While the controls are torn down they still get events (focus, hiding); none may reach a handler
     // of a window that is already half gone.
-    qDeleteAll(findChildren<QObject*>(NomeFiltroEventi));
+    FiltroEventi::rimuoviDa(this);
 }
 
 void frmPrincipale::costruisciIndicatori(QWidget* area) {

@@ -31,10 +31,6 @@ public:
     explicit frmPrincipale(SerialPort* COM, QWidget* padre = nullptr);
     ~frmPrincipale() override;
 
-    // The objects that route other controls' events to this window's handlers carry this name, so the
-    // window can remove them before its members go.
-    static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
-
     // The link, which every window that talks to the robot is given; the names below forward to it.
     Collegamento& collegamento() { return *m_collegamento; }
     SerialPort& COM() const { return m_collegamento->COM(); }
