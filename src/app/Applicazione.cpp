@@ -6,7 +6,9 @@
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get())) {
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get(), m_principale->collegamento(),
+                                               m_principale->finestre(),
+                                               [p = m_principale.get()] { p->mostraCamera(); })) {
     Finestre f = m_principale->finestre();
     f.splash = m_splash.get();
     f.editor = m_editor.get();

@@ -1,6 +1,12 @@
 #include "movelists/AccessoEditor.h"
 
-AccessoEditor::AccessoEditor(QWidget* principale) : m_editor([principale] { return new frmEditor(principale); }) {}
+AccessoEditor::AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+                             std::function<void()> apriCamera)
+    : m_valore([principale] { return new frmValore(principale); }),
+      m_editor([this, principale, &collegamento, &finestre, apriCamera] {
+          return new frmEditor(principale,
+                               frmEditor::Contesto{collegamento, finestre, apriCamera, [this] { return m_valore.get(); }});
+      }) {}
 
 void AccessoEditor::seguiPrincipale(bool minimizzata, bool normale) {
     frmEditor* editor = m_editor.get();

@@ -1,14 +1,19 @@
 #pragma once
 // The editor as the main window reaches it: made (hidden) when first asked about, forgotten when closed.
+// The value dialog lives here, beside it, for the whole run, so its number box keeps its last text.
 #include "common/FinestraPigra.h"
 #include "movelists/frmEditor.h"
+#include "movelists/frmValore.h"
 #include "principale/Finestre.h"
 
 class AccessoEditor : public FinestraEditor {
 public:
-    explicit AccessoEditor(QWidget* principale);
+    // apriCamera: what the toolbar's camera button does, for the "Camera" line.
+    AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+                  std::function<void()> apriCamera);
 
     FinestraPigra<frmEditor>& finestra() { return m_editor; }
+    FinestraPigra<frmValore>& valore() { return m_valore; }
 
     bool caricata() override { return m_editor.seCaricata(); }
     bool visibile() override { return m_editor.get()->isVisible(); }
@@ -19,5 +24,6 @@ public:
     bool chiudi() override;
 
 private:
+    FinestraPigra<frmValore> m_valore;
     FinestraPigra<frmEditor> m_editor;
 };

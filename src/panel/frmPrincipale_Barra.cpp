@@ -9,6 +9,12 @@
 QString frmPrincipale::ModoCamera() { return m_BarraPulsanti->ModoCamera; }
 void frmPrincipale::impostaModoCamera(const QString& modo) { m_BarraPulsanti->ModoCamera = modo; }
 
+// The camera button; a "Camera" line of a move list does the same.
+void frmPrincipale::mostraCamera() {
+    impostaModoCamera(QStringLiteral("Camera"));
+    m_finestre.camera->mostra();
+}
+
 void frmPrincipale::BarraPulsanti_ButtonClick(int indice) {
     ignoraErrori([&] { eseguiPulsante(indice); });
 }
@@ -21,10 +27,7 @@ void frmPrincipale::eseguiPulsante(int indice) {
         if (mostraOpzioni)
             mostraOpzioni();
         break;
-    case 3:
-        impostaModoCamera(QStringLiteral("Camera"));
-        m_finestre.camera->mostra();
-        break;
+    case 3: mostraCamera(); break;
     case 4: m_finestre.editor->mostra(); break;
     case 5: m_finestre.processore->mostra(); break;
     case 7:

@@ -38,6 +38,11 @@ class FinestraProcessore : public RicevitoreSensori {
 public:
     virtual void mostra() {}
     virtual void Stoppa() {}
+    // What the editor asks of it: whether a row is still ticked (a list it started has ended), the tick
+    // of the editor's time trigger, and the editor's menu "Condizione di avvio" with the open file.
+    virtual bool righeSpuntate() { return false; }
+    virtual void attivazioneOraria() {}
+    virtual void apriCondizione(const QString& /*fileEditor*/) {}
 };
 
 class FinestraCamera : public RicevitoreVideo {
