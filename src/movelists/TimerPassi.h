@@ -18,11 +18,13 @@ public:
     void setInterval(int ms);
     bool inEsecuzione() const { return m_inGestore; }
 
+    // Runs the handler now, as a tick would (guarded the same way).
+    void scatta();
+
 signals:
     void timer();
 
 private:
-    void scatta();
 
     QTimer m_qtimer;
     int m_intervallo;

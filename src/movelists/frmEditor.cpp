@@ -191,7 +191,7 @@ void frmEditor::impostaEtichettaFile(const QString& testo) {
 }
 
 void frmEditor::inserisciRiga(const QString& riga) {
-    const int k = m_lstMosse->currentRow();
+    const int k = rigaSelezionata();
     m_lstMosse->insertItem(k + 1, riga);
     m_lstMosse->setCurrentRow(k + 1);
     ListaSalvata = QStringLiteral("False");
@@ -202,6 +202,11 @@ QStringList frmEditor::righe() const {
     for (int i = 0; i < m_lstMosse->count(); ++i)
         r << m_lstMosse->item(i)->text();
     return r;
+}
+
+int frmEditor::rigaSelezionata() const {
+    const QListWidgetItem* corrente = m_lstMosse->currentItem();
+    return corrente && corrente->isSelected() ? m_lstMosse->row(corrente) : -1;
 }
 
 void frmEditor::selezionaRiga(int indice) {
@@ -217,7 +222,7 @@ void frmEditor::selezionaRiga(int indice) {
 
 void frmEditor::pulCanc_Click() {
     m_pulsanti[0]->setImmagine(percorsoPulsante(1));
-    const int i = m_lstMosse->currentRow();
+    const int i = rigaSelezionata();
     if (i >= 0 && i < m_lstMosse->count())
         delete m_lstMosse->takeItem(i);
     selezionaRiga(i);
@@ -227,7 +232,7 @@ void frmEditor::pulCanc_Click() {
 
 void frmEditor::pulSu_Click() {
     m_pulsanti[2]->setImmagine(percorsoPulsante(3));
-    const int i = m_lstMosse->currentRow();
+    const int i = rigaSelezionata();
     if (i < 1 || i >= m_lstMosse->count())
         return;
     QListWidgetItem* sopra = m_lstMosse->item(i - 1);
@@ -240,7 +245,7 @@ void frmEditor::pulSu_Click() {
 
 void frmEditor::pulGiu_Click() {
     m_pulsanti[3]->setImmagine(percorsoPulsante(4));
-    const int i = m_lstMosse->currentRow();
+    const int i = rigaSelezionata();
     if (i < 0 || i >= m_lstMosse->count() - 1)
         return;
     QListWidgetItem* sotto = m_lstMosse->item(i + 1);

@@ -63,6 +63,9 @@ public:
     // Aggiungi: inserts a line after the selected one (at the top when none is) and selects it.
     void inserisciRiga(const QString& riga);
     QStringList righe() const;
+    // The selected line, -1 when none. The list's current item counts only while it is selected: the
+    // list makes its first item current when it takes the focus, which selects nothing.
+    int rigaSelezionata() const;
 
     void pulCanc_Click();
     void pulSu_Click();

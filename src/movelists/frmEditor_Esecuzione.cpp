@@ -54,7 +54,7 @@ void frmEditor::tmrEseguiMosse_Timer() {
         return;
     }
     // Lines may have been recorded or deleted since the last step: read them afresh.
-    const LettoreMosse::Passo p = m_lettore.passo(m_lstMosse->currentRow(), m_lstMosse->count(),
+    const LettoreMosse::Passo p = m_lettore.passo(rigaSelezionata(), m_lstMosse->count(),
                                                  [this](int i) { return m_lstMosse->item(i)->text(); });
     if (p.fine) {
         pulEsegui_Click();
@@ -77,7 +77,7 @@ void frmEditor::tmrEseguiMosse_Timer() {
     if (!azione.attendeRisposta)
         return;
     // A STOP, a new list or a closed window during this wait is safe: nothing runs after it.
-    m_contesto.collegamento.AllaRisposta(TestiLettore::ricevuto(m_lstMosse->currentRow()));
+    m_contesto.collegamento.AllaRisposta(TestiLettore::ricevuto(rigaSelezionata()));
 }
 
 void frmEditor::eseguiAzione(const AzioneRiga& azione) {

@@ -97,7 +97,7 @@ void TestEditor::cancellaESposta() {
     const int numero = azione == "canc" ? 1 : azione == "su" ? 3 : 4;
     QTest::mouseClick(t.e->pulsanteImmagine(numero), Qt::LeftButton);
     QCOMPARE(t.righe(), dopo);
-    QCOMPARE(t.lista()->currentRow(), selezioneDopo);
+    QCOMPARE(t.e->rigaSelezionata(), selezioneDopo);
     QCOMPARE(t.e->ListaSalvata, modificata ? QStringLiteral("False") : QStringLiteral("True"));
     // A list changed only by moves closes without a question.
     QVERIFY(t.e->chiudi() || modificata);
@@ -111,7 +111,7 @@ void TestEditor::doppioClicSuSposta() {
     QTest::mouseClick(su, Qt::LeftButton);
     QTest::mouseDClick(su, Qt::LeftButton);
     QCOMPARE(t.righe(), QStringList({"C", "A", "B"}));
-    QCOMPARE(t.lista()->currentRow(), 0);
+    QCOMPARE(t.e->rigaSelezionata(), 0);
     // A double click on the delete button deletes one line.
     QTest::mouseClick(t.e->pulsanteImmagine(1), Qt::LeftButton);
     QTest::mouseDClick(t.e->pulsanteImmagine(1), Qt::LeftButton);
@@ -124,22 +124,22 @@ void TestEditor::tastoCanc() {
     t.lista()->setFocus();
     QTest::keyClick(t.lista(), Qt::Key_Delete);
     QCOMPARE(t.righe(), QStringList({"B", "C"}));
-    QCOMPARE(t.lista()->currentRow(), 0);
+    QCOMPARE(t.e->rigaSelezionata(), 0);
     QTest::keyClick(t.lista(), Qt::Key_Down); // other keys keep their usual effect
-    QCOMPARE(t.lista()->currentRow(), 1);
+    QCOMPARE(t.e->rigaSelezionata(), 1);
 }
 
 void TestEditor::bloccoDuranteEsecuzione() {
     EditorDiProva t;
     t.riempi({"Foto", "Stop", "Foto", "Stop"});
     avviaFermo(t);
-    t.e->tmrEseguiMosse_Timer();
-    t.e->tmrEseguiMosse_Timer();
+    t.e->tmrEseguiMosse()->scatta();
+    t.e->tmrEseguiMosse()->scatta();
     QCOMPARE(t.e->RigaInEsecuzione(), 1);
     // A click on another line snaps back to the running one and gives the focus to the run button.
     const QRect r = t.lista()->visualItemRect(t.lista()->item(3));
     QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, r.center());
-    QCOMPARE(t.lista()->currentRow(), 1);
+    QCOMPARE(t.e->rigaSelezionata(), 1);
     QTRY_VERIFY(t.e->pulEsegui()->hasFocus());
     // Delete does nothing; the delete button deletes the running line.
     t.lista()->setFocus();
@@ -150,7 +150,7 @@ void TestEditor::bloccoDuranteEsecuzione() {
     // Stopped, a click selects as usual.
     t.e->pulEsegui_Click();
     QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, t.lista()->visualItemRect(t.lista()->item(2)).center());
-    QCOMPARE(t.lista()->currentRow(), 2);
+    QCOMPARE(t.e->rigaSelezionata(), 2);
 }
 
 void TestEditor::immaginiAlPassaggio_data() {
@@ -289,7 +289,7 @@ void TestEditor::salvaEApri() {
     t.dialoghi.risposte << file;
     t.e->voceMenu("mnuFileApri")->trigger();
     QCOMPARE(t.righe(), QStringList({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")}));
-    QCOMPARE(t.lista()->currentRow(), -1);
+    QCOMPARE(t.e->rigaSelezionata(), -1);
     QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
     QCOMPARE(t.e->nomeFile(), file);
 }
@@ -393,8 +393,8 @@ void TestEditor::nuovoEApriDuranteEsecuzione() {
     scrivi(file, " 0 \r\nStop\r\n");
     t.riempi({"Foto", "Ripeti 2 volte"});
     avviaFermo(t);
-    t.e->tmrEseguiMosse_Timer();
-    t.e->tmrEseguiMosse_Timer(); // the repeat has counted once
+    t.e->tmrEseguiMosse()->scatta();
+    t.e->tmrEseguiMosse()->scatta(); // the repeat has counted once
     QCOMPARE(t.e->lettore().ContatoreRipetizioni(), 1);
     t.dialoghi.risposte << file;
     t.e->mnuFileApri_Click();
@@ -431,7 +431,7 @@ void TestEditor::vociFisse() {
     // Nothing selected: the line goes to the top.
     t.e->voceMenu(voce)->trigger();
     QCOMPARE(t.righe(), QStringList{riga});
-    QCOMPARE(t.lista()->currentRow(), 0);
+    QCOMPARE(t.e->rigaSelezionata(), 0);
     QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
     // With the switch off, and while a list plays: after the selected (the playing) line.
     QTest::mouseClick(t.e->opzInsComandi(), Qt::LeftButton);
@@ -439,14 +439,14 @@ void TestEditor::vociFisse() {
     t.lista()->clear();
     t.riempi({"Foto", "Stop", "Foto"});
     avviaFermo(t);
-    t.e->tmrEseguiMosse_Timer();
-    t.e->tmrEseguiMosse_Timer();
+    t.e->tmrEseguiMosse()->scatta();
+    t.e->tmrEseguiMosse()->scatta();
     t.e->voceMenu(voce)->trigger();
     QCOMPARE(t.righe(), QStringList({"Foto", "Stop", riga, "Foto"}));
-    QCOMPARE(t.lista()->currentRow(), 2);
+    QCOMPARE(t.e->rigaSelezionata(), 2);
     // The next step plays the line after the inserted one.
     t.p.porta->dimentica();
-    t.e->tmrEseguiMosse_Timer();
+    t.e->tmrEseguiMosse()->scatta();
     QCOMPARE(t.e->RigaInEsecuzione(), 3);
 }
 
@@ -485,7 +485,7 @@ void TestEditor::vociConValore() {
         t.e->voceMenu(voce)->trigger();
     }
     QCOMPARE(t.righe(), QStringList({"A", riga, "B"}));
-    QCOMPARE(t.lista()->currentRow(), 1);
+    QCOMPARE(t.e->rigaSelezionata(), 1);
 }
 
 void TestEditor::valoreAnnullato() {
@@ -526,8 +526,8 @@ void TestEditor::apriProgramma() {
         return true;
     });
     avviaFermo(t);
-    t.e->tmrEseguiMosse_Timer();
-    t.e->tmrEseguiMosse_Timer();
+    t.e->tmrEseguiMosse()->scatta();
+    t.e->tmrEseguiMosse()->scatta();
     ProgramStart::installaAvviatore({});
     QCOMPARE(avviati, QStringList{"/opt/un programma/avvia"});
 }
