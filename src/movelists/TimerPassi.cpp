@@ -20,13 +20,11 @@ void TimerPassi::setEnabled(bool abilitato) {
 
 void TimerPassi::setInterval(int ms) {
     m_intervallo = ms;
-    if (m_abilitato)
-        m_qtimer.start(m_intervallo);
+    if (m_abilitato) m_qtimer.start(m_intervallo);
 }
 
 void TimerPassi::scatta() {
-    if (!m_abilitato)
-        return;
+    if (!m_abilitato) return;
     if (m_inGestore) {
         m_inSospeso = true;
         return;
@@ -34,8 +32,7 @@ void TimerPassi::scatta() {
     m_inGestore = true;
     const QPointer<TimerPassi> vivo(this); // the window that owns the timer may close during the handler
     emit timer();
-    if (!vivo)
-        return;
+    if (!vivo) return;
     m_inGestore = false;
     if (m_inSospeso && m_abilitato) {
         m_inSospeso = false;

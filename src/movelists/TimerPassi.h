@@ -25,7 +25,6 @@ signals:
     void timer();
 
 private:
-
     QTimer m_qtimer;
     int m_intervallo;
     bool m_abilitato = false;

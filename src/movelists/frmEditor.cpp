@@ -109,7 +109,8 @@ void frmEditor::costruisciControlli(QWidget* area) {
     QFont carattereLista(QStringLiteral("Arial"));
     carattereLista.setPointSizeF(9.75);
     m_lstMosse->setFont(carattereLista);
-    m_lstMosse->setStyleSheet(QStringLiteral("QListWidget { color: rgb(192,192,0); background: rgb(64,0,0); }"));
+    m_lstMosse->setStyleSheet(
+        QStringLiteral("QListWidget { color: rgb(192,192,0); background: rgb(64,0,0); }"));
     m_lstMosse->setMouseTracking(true);
     m_lstMosse->installEventFilter(this);
     m_lstMosse->viewport()->installEventFilter(this);
@@ -124,7 +125,8 @@ void frmEditor::costruisciControlli(QWidget* area) {
         p->setGeometry(rettangoloTwips(d.sinistra, 6840, 240, 240));
         p->setToolTip(QString::fromUtf8(d.suggerimento));
         p->setImmagine(percorsoPulsante(n));
-        connect(p, &Immagine::MouseMove, this, [this, n](int, int, int x, int y) { pulsante_MouseMove(n, x, y); });
+        connect(p, &Immagine::MouseMove, this,
+                [this, n](int, int, int x, int y) { pulsante_MouseMove(n, x, y); });
         m_pulsanti[n - 1] = p;
     }
     connect(m_pulsanti[0], &Immagine::Click, this, &frmEditor::pulCanc_Click);
@@ -167,15 +169,21 @@ void frmEditor::costruisciControlli(QWidget* area) {
     setTabOrder(m_lstMosse, m_pulEsegui);
 }
 
-QString frmEditor::percorsoPulsante(int numero) { return QStringLiteral(":/editor/%1.svg").arg(numero); }
+QString frmEditor::percorsoPulsante(int numero) {
+    return QStringLiteral(":/editor/%1.svg").arg(numero);
+}
 
 QPoint frmEditor::posizioneAccanto(int sinistraPrincipale, int alto, int larghezza) {
     return QPoint(sinistraPrincipale + larghezza + 200, alto - 1300);
 }
 
-bool frmEditor::registrazioneAttiva() const { return m_opzInsComandi->isChecked(); }
+bool frmEditor::registrazioneAttiva() const {
+    return m_opzInsComandi->isChecked();
+}
 
-void frmEditor::opzInsComandi_Click() { aggiornaInterruttore(); }
+void frmEditor::opzInsComandi_Click() {
+    aggiornaInterruttore();
+}
 
 void frmEditor::aggiornaInterruttore() {
     const bool attivo = m_opzInsComandi->isChecked();
@@ -223,8 +231,7 @@ void frmEditor::selezionaRiga(int indice) {
 void frmEditor::pulCanc_Click() {
     m_pulsanti[0]->setImmagine(percorsoPulsante(1));
     const int i = rigaSelezionata();
-    if (i >= 0 && i < m_lstMosse->count())
-        delete m_lstMosse->takeItem(i);
+    if (i >= 0 && i < m_lstMosse->count()) delete m_lstMosse->takeItem(i);
     selezionaRiga(i);
     // Marked modified even when nothing was selected, as the delete step goes on past a missing line.
     ListaSalvata = QStringLiteral("False");
@@ -233,8 +240,7 @@ void frmEditor::pulCanc_Click() {
 void frmEditor::pulSu_Click() {
     m_pulsanti[2]->setImmagine(percorsoPulsante(3));
     const int i = rigaSelezionata();
-    if (i < 1 || i >= m_lstMosse->count())
-        return;
+    if (i < 1 || i >= m_lstMosse->count()) return;
     QListWidgetItem* sopra = m_lstMosse->item(i - 1);
     QListWidgetItem* questa = m_lstMosse->item(i);
     const QString testo = questa->text();
@@ -246,8 +252,7 @@ void frmEditor::pulSu_Click() {
 void frmEditor::pulGiu_Click() {
     m_pulsanti[3]->setImmagine(percorsoPulsante(4));
     const int i = rigaSelezionata();
-    if (i < 0 || i >= m_lstMosse->count() - 1)
-        return;
+    if (i < 0 || i >= m_lstMosse->count() - 1) return;
     QListWidgetItem* sotto = m_lstMosse->item(i + 1);
     QListWidgetItem* questa = m_lstMosse->item(i);
     const QString testo = questa->text();
@@ -262,12 +267,14 @@ void frmEditor::pulsante_MouseMove(int numero, int X, int Y) {
     Immagine* p = m_pulsanti.at(numero - 1);
     const int W = pixelInTwips(p->width());
     const int H = pixelInTwips(p->height());
-    const bool fuori = X < MargineEvidenza || Y < MargineEvidenza || X > W - MargineEvidenza ||
-                       Y > H - MargineEvidenza;
+    const bool fuori =
+        X < MargineEvidenza || Y < MargineEvidenza || X > W - MargineEvidenza || Y > H - MargineEvidenza;
     p->setImmagine(percorsoPulsante(fuori ? numero : numero + 6));
 }
 
-void frmEditor::Form_MouseMove() { immaginiNormali(); }
+void frmEditor::Form_MouseMove() {
+    immaginiNormali();
+}
 
 void frmEditor::immaginiNormali() {
     for (int n = 1; n <= 6; ++n)
@@ -292,8 +299,7 @@ bool frmEditor::eventFilter(QObject* oggetto, QEvent* e) {
         }
     } else if (oggetto == m_lstMosse && e->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
-            if (!listaInEsecuzione())
-                pulCanc_Click();
+            if (!listaInEsecuzione()) pulCanc_Click();
             return true;
         }
     } else if (oggetto == m_pulEsegui && e->type() == QEvent::MouseMove) {
@@ -313,34 +319,38 @@ bool frmEditor::ListaVuota(bool MostraAvviso) {
 }
 
 bool frmEditor::ChiediSalvataggio() {
-    if (leggiVerita(ListaSalvata) || ListaVuota(false))
-        return false;
+    if (leggiVerita(ListaSalvata) || ListaVuota(false)) return false;
     const QString domanda = m_lblFile->text().isEmpty() ? QStringLiteral("Vuoi salvare la lista?")
                                                         : QStringLiteral("Vuoi salvare le ultime modifiche?");
     switch (MessageBoxes::mostra(domanda, QStringLiteral("Tarsel"), MessageBoxes::Icona::Domanda,
                                  MessageBoxes::Pulsanti::SiNoAnnulla)) {
-    case MessageBoxes::Risposta::Si: mnuFileSalva_Click(); return false;
-    case MessageBoxes::Risposta::No: return false;
-    default: return true;
+    case MessageBoxes::Risposta::Si:
+        mnuFileSalva_Click();
+        return false;
+    case MessageBoxes::Risposta::No:
+        return false;
+    default:
+        return true;
     }
 }
 
 bool frmEditor::Form_Unload() {
-    if (ChiediSalvataggio())
-        return false;
+    if (ChiediSalvataggio()) return false;
     FinestraProcessore* processore = m_contesto.finestre.processore;
     if (processore->StatoProcessore().compare(QStringLiteral("AVVIATO"), Qt::CaseInsensitive) == 0) {
         const auto risposta = MessageBoxes::mostra(
-            QStringLiteral("Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"),
+            QStringLiteral(
+                "Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"),
             QStringLiteral("Tarsel"), MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo);
-        if (risposta != MessageBoxes::Risposta::Si)
-            return false;
+        if (risposta != MessageBoxes::Risposta::Si) return false;
         processore->Stoppa();
     }
     return true;
 }
 
-bool frmEditor::chiudi() { return close(); }
+bool frmEditor::chiudi() {
+    return close();
+}
 
 void frmEditor::closeEvent(QCloseEvent* e) {
     if (!Form_Unload()) {
@@ -354,7 +364,9 @@ void frmEditor::closeEvent(QCloseEvent* e) {
     scaricaFinestra(this);
 }
 
-void frmEditor::imgOmb_Click() { m_contesto.finestre.processore->mostra(); }
+void frmEditor::imgOmb_Click() {
+    m_contesto.finestre.processore->mostra();
+}
 
 void frmEditor::impostaIconaOmb(int stato) {
     m_StatoIconaOmb = stato;

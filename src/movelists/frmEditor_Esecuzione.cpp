@@ -13,12 +13,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-bool frmEditor::listaInEsecuzione() const { return m_tmrEseguiMosse->isEnabled(); }
+bool frmEditor::listaInEsecuzione() const {
+    return m_tmrEseguiMosse->isEnabled();
+}
 
 void frmEditor::pulEsegui_Click() {
     if (!listaInEsecuzione()) {
-        if (m_lstMosse->count() == 0)
-            return;
+        if (m_lstMosse->count() == 0) return;
         if (!m_contesto.collegamento.COM().isOpen()) {
             MessageBoxes::mostra(QStringLiteral("Il robot non è collegato"), MessageBoxes::TitoloProgramma,
                                  MessageBoxes::Icona::Informazione);
@@ -39,8 +40,7 @@ void frmEditor::pulEsegui_Click() {
 
 // A list the processor started has ended: it waits for its next trigger while a row is still ticked.
 void frmEditor::aggiornaIconaOmb() {
-    if (m_StatoIconaOmb != 3)
-        return;
+    if (m_StatoIconaOmb != 3) return;
     FinestraProcessore* processore = m_contesto.finestre.processore;
     if (processore->righeSpuntate())
         impostaIconaOmb(2);
@@ -55,7 +55,7 @@ void frmEditor::tmrEseguiMosse_Timer() {
     }
     // Lines may have been recorded or deleted since the last step: read them afresh.
     const LettoreMosse::Passo p = m_lettore.passo(rigaSelezionata(), m_lstMosse->count(),
-                                                 [this](int i) { return m_lstMosse->item(i)->text(); });
+                                                  [this](int i) { return m_lstMosse->item(i)->text(); });
     if (p.fine) {
         pulEsegui_Click();
         return;
@@ -72,10 +72,11 @@ void frmEditor::tmrEseguiMosse_Timer() {
     case TipoRiga::Ripeti:
         selezionaRiga(p.selezioneDopo);
         return;
-    default: eseguiAzione(azione); break;
+    default:
+        eseguiAzione(azione);
+        break;
     }
-    if (!azione.attendeRisposta)
-        return;
+    if (!azione.attendeRisposta) return;
     // A STOP, a new list or a closed window during this wait is safe: nothing runs after it.
     m_contesto.collegamento.AllaRisposta(TestiLettore::ricevuto(rigaSelezionata()));
 }
@@ -98,13 +99,12 @@ void frmEditor::eseguiAzione(const AzioneRiga& azione) {
     }
 }
 
-frmEditor::AvvioLista frmEditor::EseguiLista(const QString& nome, const std::function<void()>& dopoCaricamento) {
+frmEditor::AvvioLista frmEditor::EseguiLista(const QString& nome,
+                                             const std::function<void()>& dopoCaricamento) {
     if (nome.compare(m_nomeFile, Qt::CaseInsensitive) == 0 && listaInEsecuzione())
         return AvvioLista::GiaInEsecuzione;
-    if (!CaricaLista(nome).riuscito)
-        return AvvioLista::NonCaricata;
-    if (dopoCaricamento)
-        dopoCaricamento();
+    if (!CaricaLista(nome).riuscito) return AvvioLista::NonCaricata;
+    if (dopoCaricamento) dopoCaricamento();
     m_nomeFile = nome;
     pulEsegui_Click();
     impostaIconaOmb(3);

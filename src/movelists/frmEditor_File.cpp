@@ -4,8 +4,8 @@
 #include "common/FileDialogs.h"
 #include "common/VisErrori.h"
 
-#include <QListWidget>
 #include <QLabel>
+#include <QListWidget>
 
 namespace {
 const QString FiltroMosse = QStringLiteral("Mosse|*.zvm");
@@ -16,25 +16,21 @@ bool haCartella(const QString& nome) {
 } // namespace
 
 FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
-    if (listaInEsecuzione())
-        pulEsegui_Click();
+    if (listaInEsecuzione()) pulEsegui_Click();
     m_lstMosse->clear();
     const FileMosse::Lettura lettura = FileMosse::leggi(nome);
     // After a fault the lines read before it stay, as they were read.
     m_lstMosse->addItems(lettura.righe);
     selezionaRiga(-1);
-    if (!lettura.riuscito)
-        return lettura;
+    if (!lettura.riuscito) return lettura;
     impostaEtichettaFile(FileMosse::nomeSenzaCartella(nome));
     ListaSalvata = QStringLiteral("True");
     return lettura;
 }
 
 void frmEditor::mnuFileNuovo_Click() {
-    if (ChiediSalvataggio())
-        return;
-    if (listaInEsecuzione())
-        pulEsegui_Click();
+    if (ChiediSalvataggio()) return;
+    if (listaInEsecuzione()) pulEsegui_Click();
     impostaEtichettaFile(QString());
     m_nomeFile.clear();
     m_lstMosse->clear();
@@ -42,20 +38,17 @@ void frmEditor::mnuFileNuovo_Click() {
 }
 
 void frmEditor::mnuFileApri_Click() {
-    if (ChiediSalvataggio())
-        return;
-    const QString nome = FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"), FiltroMosse);
-    if (nome.isEmpty())
-        return; // the user's cancel
+    if (ChiediSalvataggio()) return;
+    const QString nome =
+        FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"), FiltroMosse);
+    if (nome.isEmpty()) return; // the user's cancel
     m_nomeFile = nome;
     const FileMosse::Esito esito = CaricaLista(nome);
-    if (!esito.riuscito)
-        VisErrori::MostraErrore(esito.descrizione, QString());
+    if (!esito.riuscito) VisErrori::MostraErrore(esito.descrizione, QString());
 }
 
 void frmEditor::mnuFileSalva_Click() {
-    if (ListaVuota(true))
-        return;
+    if (ListaVuota(true)) return;
     if (m_nomeFile.isEmpty()) {
         mnuFileSalvacome_Click();
         return;
@@ -66,20 +59,19 @@ void frmEditor::mnuFileSalva_Click() {
         VisErrori::MostraErrore(esito.descrizione, QString());
         return;
     }
-    if (haCartella(m_nomeFile))
-        impostaEtichettaFile(FileMosse::nomeSenzaCartella(m_nomeFile));
+    if (haCartella(m_nomeFile)) impostaEtichettaFile(FileMosse::nomeSenzaCartella(m_nomeFile));
     ListaSalvata = QStringLiteral("True");
 }
 
 void frmEditor::mnuFileSalvacome_Click() {
-    if (ListaVuota(true))
-        return;
+    if (ListaVuota(true)) return;
     const QString nome = FileDialogs::scegli(FileDialogs::Tipo::Salva, this, QStringLiteral("Salva con nome"),
                                              FiltroMosse, m_nomeFile);
-    if (nome.isEmpty())
-        return;
+    if (nome.isEmpty()) return;
     m_nomeFile = nome;
     mnuFileSalva_Click();
 }
 
-void frmEditor::mnuFileEsci_Click() { close(); }
+void frmEditor::mnuFileEsci_Click() {
+    close();
+}

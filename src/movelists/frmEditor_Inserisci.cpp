@@ -82,7 +82,9 @@ void frmEditor::costruisciMenu() {
             &frmEditor::mnuInsCondizione_Click);
 }
 
-QAction* frmEditor::voceMenu(const QString& nome) const { return m_barraMenu->findChild<QAction*>(nome); }
+QAction* frmEditor::voceMenu(const QString& nome) const {
+    return m_barraMenu->findChild<QAction*>(nome);
+}
 
 void frmEditor::chiediValore(const QString& tipo) {
     frmValore* valore = m_contesto.valore();
@@ -90,17 +92,24 @@ void frmEditor::chiediValore(const QString& tipo) {
     const QPointer<frmEditor> vivo(this);
     valore->exec();
     // Timers run while the dialog waits: the editor may have been closed meanwhile.
-    if (!vivo || valore->TipoValore.compare(QStringLiteral("Annulla"), Qt::CaseInsensitive) == 0)
-        return;
+    if (!vivo || valore->TipoValore.compare(QStringLiteral("Annulla"), Qt::CaseInsensitive) == 0) return;
     inserisciRiga(RegoleValore::rigaPerRisposta(tipo, valore->txtValore()->text(),
                                                 valore->cbInfo()->currentIndex(),
                                                 valore->cbInfo()->currentText()));
 }
 
-void frmEditor::mnuInsPausa_Click() { chiediValore(QStringLiteral("Pausa")); }
-void frmEditor::mnuInsFrase_Click() { chiediValore(QStringLiteral("Frase")); }
-void frmEditor::mnuInsSuono_Click() { chiediValore(QStringLiteral("Suono")); }
-void frmEditor::mnuInsRipeti_Click() { chiediValore(QStringLiteral("Ripeti")); }
+void frmEditor::mnuInsPausa_Click() {
+    chiediValore(QStringLiteral("Pausa"));
+}
+void frmEditor::mnuInsFrase_Click() {
+    chiediValore(QStringLiteral("Frase"));
+}
+void frmEditor::mnuInsSuono_Click() {
+    chiediValore(QStringLiteral("Suono"));
+}
+void frmEditor::mnuInsRipeti_Click() {
+    chiediValore(QStringLiteral("Ripeti"));
+}
 
 void frmEditor::pulPausa_Click() {
     m_pulsanti[1]->setImmagine(percorsoPulsante(2));
@@ -122,8 +131,9 @@ void frmEditor::mnuInsProg_Click() {
     const QString percorso =
         FileDialogs::scegli(FileDialogs::Tipo::ApriProgramma, this, QStringLiteral("Apri un programma..."),
                             QStringLiteral("Applicazioni|*.exe"));
-    if (!percorso.isEmpty())
-        inserisciRiga(QStringLiteral("Programma ") + percorso);
+    if (!percorso.isEmpty()) inserisciRiga(QStringLiteral("Programma ") + percorso);
 }
 
-void frmEditor::mnuInsCondizione_Click() { m_contesto.finestre.processore->apriCondizione(m_nomeFile); }
+void frmEditor::mnuInsCondizione_Click() {
+    m_contesto.finestre.processore->apriCondizione(m_nomeFile);
+}

@@ -42,7 +42,8 @@ frmValore::frmValore(QWidget* padre) : QDialog(padre) {
     carattere.setBold(true);
     m_txtValore->setFont(carattere);
     m_txtValore->setFrame(false);
-    m_txtValore->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(255,255,0); background: rgb(255,0,0); }"));
+    m_txtValore->setStyleSheet(
+        QStringLiteral("QLineEdit { color: rgb(255,255,0); background: rgb(255,0,0); }"));
     // Pasted text too holds digits only.
     m_txtValore->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtValore));
@@ -78,8 +79,7 @@ void frmValore::showEvent(QShowEvent* e) {
 
 void frmValore::Form_Activate() {
     const auto imp = RegoleValore::impostazione(TipoValore);
-    if (!imp)
-        return;
+    if (!imp) return;
     setWindowTitle(imp->titolo);
     ValoreMassimo = imp->valoreMassimo;
     m_lblInfo->setText(imp->etichetta);
@@ -97,14 +97,12 @@ void frmValore::txtValore_Change() {
 
 void frmValore::cbInfo_Click() {
     const auto testo = RegoleValore::numeroPerIndice(TipoValore, m_cbInfo->currentIndex());
-    if (testo && m_txtValore->text() != *testo)
-        m_txtValore->setText(*testo);
+    if (testo && m_txtValore->text() != *testo) m_txtValore->setText(*testo);
 }
 
 void frmValore::txtValore_LostFocus() {
     const QString testo = RegoleValore::testoAllUscita(TipoValore, m_txtValore->text(), ValoreMassimo);
-    if (testo != m_txtValore->text())
-        m_txtValore->setText(testo);
+    if (testo != m_txtValore->text()) m_txtValore->setText(testo);
     txtValore_Change();
 }
 

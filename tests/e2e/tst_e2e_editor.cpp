@@ -23,7 +23,7 @@
 #include <QtTest>
 
 namespace {
-const QByteArray LED = hex("13 25 80");        // "Testa LED Vd on"
+const QByteArray LED = hex("13 25 80");          // "Testa LED Vd on"
 const QByteArray Mex = hex("13 63 81 13 63 81"); // "Mex 1 play", sent twice over
 const QByteArray Foto = hex("13 03 01");
 
@@ -44,7 +44,8 @@ struct Banco {
         if (!app->principale().connesso()) return false;
         BarraPulsanti* barra = app->principale().barraPulsanti();
         for (int i = 1; i <= BarraPulsanti::NumeroPulsanti; ++i)
-            if (barra->pulsante(i) && barra->immagine(i) == 4) QTest::mouseClick(barra->pulsante(i), Qt::LeftButton);
+            if (barra->pulsante(i) && barra->immagine(i) == 4)
+                QTest::mouseClick(barra->pulsante(i), Qt::LeftButton);
         editor = app->editor();
         return editor->isVisible();
     }
@@ -61,7 +62,8 @@ struct Banco {
     }
     // File > Apri through the menu bar, the open dialog answering `percorso`.
     void apri(const QString& percorso) {
-        FileDialogs::installaScelta([percorso](FileDialogs::Tipo, const QString&, const QString&) { return percorso; });
+        FileDialogs::installaScelta(
+            [percorso](FileDialogs::Tipo, const QString&, const QString&) { return percorso; });
         QAction* apri = editor->voceMenu(QStringLiteral("mnuFileApri"));
         QVERIFY(apri);
         apri->trigger();
@@ -101,11 +103,14 @@ void TestE2eEditor::listaDaFileConRipetizione() {
     };
     QList<Evento> eventi;
     for (const QByteArray& c : {LED, Mex, Foto})
-        for (qint64 t : b.robot.istanti(c, da)) eventi.append({t, c});
+        for (qint64 t : b.robot.istanti(c, da))
+            eventi.append({t, c});
     std::sort(eventi.begin(), eventi.end(), [](const Evento& x, const Evento& y) { return x.ms < y.ms; });
     QStringList visti;
-    for (const Evento& e : eventi) visti << mostraHex(e.comando);
-    QCOMPARE(visti, QStringList({mostraHex(LED), mostraHex(Mex), mostraHex(LED), mostraHex(Mex), mostraHex(Foto)}));
+    for (const Evento& e : eventi)
+        visti << mostraHex(e.comando);
+    QCOMPARE(visti,
+             QStringList({mostraHex(LED), mostraHex(Mex), mostraHex(LED), mostraHex(Mex), mostraHex(Foto)}));
 
     // Each at its interval after the one before: LED 600; Mex 500, the pause 250 and the repeat's 100
     // back; LED 600; Mex 500, the pause 250 and the repeat's 1 after its last pass.
@@ -131,8 +136,7 @@ void TestE2eEditor::registrazioneDuranteEsecuzione() {
     QTRY_VERIFY(b.editor->listaInEsecuzione() && b.editor->rigaSelezionata() == 0);
     QVERIFY(b.app->principale().InserimentoAttivo());
     b.app->principale().lblScattaFoto_Click(); // the label "Scatta", recorded
-    QCOMPARE(b.editor->righe(),
-             QStringList({"Pausa 600", "Foto", "Pausa 300", "Testa LED Vd on"}));
+    QCOMPARE(b.editor->righe(), QStringList({"Pausa 600", "Foto", "Pausa 300", "Testa LED Vd on"}));
     QCOMPARE(b.editor->rigaSelezionata(), 1);
     QVERIFY(b.robot.attendiRicevuti(LED, 1, da, 10000));
     QTRY_COMPARE_WITH_TIMEOUT(b.editor->pulEsegui()->text(), QStringLiteral("ESEGUI"), 5000);

@@ -149,7 +149,8 @@ void TestEditor::bloccoDuranteEsecuzione() {
     QCOMPARE(t.righe(), QStringList({"Foto", "Foto", "Stop"}));
     // Stopped, a click selects as usual.
     t.e->pulEsegui_Click();
-    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, t.lista()->visualItemRect(t.lista()->item(2)).center());
+    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {},
+                      t.lista()->visualItemRect(t.lista()->item(2)).center());
     QCOMPARE(t.e->rigaSelezionata(), 2);
 }
 
@@ -215,7 +216,8 @@ void TestEditor::domandaDiSalvataggio() {
     QCOMPARE(t.e->chiudi(), chiusa);
     QVERIFY(t.p.box.viste.size() >= 1);
     const auto& d = t.p.box.viste.first();
-    QCOMPARE(d.testo, conFile ? QStringLiteral("Vuoi salvare le ultime modifiche?") : QStringLiteral("Vuoi salvare la lista?"));
+    QCOMPARE(d.testo, conFile ? QStringLiteral("Vuoi salvare le ultime modifiche?")
+                              : QStringLiteral("Vuoi salvare la lista?"));
     QCOMPARE(d.titolo, QStringLiteral("Tarsel"));
     QCOMPARE(d.pulsanti, MessageBoxes::Pulsanti::SiNoAnnulla);
     QCOMPARE(d.icona, MessageBoxes::Icona::Domanda);
@@ -244,8 +246,9 @@ void TestEditor::chiusuraConProcessore() {
     const bool si = Risposta(risposta) == Risposta::Si;
     QCOMPARE(t.e->chiudi(), si);
     QCOMPARE(t.p.box.viste.size(), 1);
-    QCOMPARE(t.p.box.viste[0].testo,
-             QStringLiteral("Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"));
+    QCOMPARE(
+        t.p.box.viste[0].testo,
+        QStringLiteral("Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"));
     QCOMPARE(t.p.box.viste[0].pulsanti, MessageBoxes::Pulsanti::SiNo);
     QCOMPARE(fermate, si ? 1 : 0);
     QCOMPARE(t.p.app.editorCaricato(), !si);
@@ -288,7 +291,8 @@ void TestEditor::salvaEApri() {
     t.p.box.risposte << Risposta::No;
     t.dialoghi.risposte << file;
     t.e->voceMenu("mnuFileApri")->trigger();
-    QCOMPARE(t.righe(), QStringList({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")}));
+    QCOMPARE(t.righe(),
+             QStringList({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")}));
     QCOMPARE(t.e->rigaSelezionata(), -1);
     QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
     QCOMPARE(t.e->nomeFile(), file);
@@ -298,10 +302,12 @@ void TestEditor::fileMalformati_data() {
     QTest::addColumn<QByteArray>("dati"); // empty: no file at all
     QTest::addColumn<QStringList>("lette");
     QTest::addColumn<bool>("riuscito");
-    QTest::newRow("count of 1, three lines: two") << QByteArray(" 1 \r\nA\r\nB\r\nC\r\n") << QStringList{"A", "B"} << true;
+    QTest::newRow("count of 1, three lines: two")
+        << QByteArray(" 1 \r\nA\r\nB\r\nC\r\n") << QStringList{"A", "B"} << true;
     QTest::newRow("missing") << QByteArray() << QStringList{} << false;
     QTest::newRow("count not a number") << QByteArray("due\r\nA\r\n") << QStringList{} << false;
-    QTest::newRow("fewer lines than announced") << QByteArray(" 4 \r\nA\r\nB\r\n") << QStringList{"A", "B"} << false;
+    QTest::newRow("fewer lines than announced")
+        << QByteArray(" 4 \r\nA\r\nB\r\n") << QStringList{"A", "B"} << false;
     QTest::newRow("two billion") << QByteArray(" 2000000000 \r\nA\r\n") << QStringList{"A"} << false;
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\x01\r\n", 5) << QStringList{} << false;
 }
@@ -367,7 +373,8 @@ void TestEditor::salvataggioFallito() {
         QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner);
         if (QFileInfo(file).isWritable()) {
-            QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(cartella,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("running with rights that ignore permissions");
         }
     } else {
@@ -412,16 +419,26 @@ void TestEditor::nuovoEApriDuranteEsecuzione() {
 void TestEditor::vociFisse_data() {
     QTest::addColumn<QString>("voce");
     QTest::addColumn<QString>("riga");
-    QTest::newRow("head right") << "mnuInsTDx" << "Testa destra 2";
-    QTest::newRow("head left") << "mnuInsTSx" << "Testa sinistra 2";
-    QTest::newRow("head up") << "mnuInsTSu" << "Testa su 2";
-    QTest::newRow("head down") << "mnuInsTGiu" << "Testa giu 2";
-    QTest::newRow("forward") << "mnuInsBAvanti" << "Avanti veloce";
-    QTest::newRow("back") << "mnuInsBIndietro" << "Indietro veloce";
-    QTest::newRow("right") << "mnuInsBDx" << "Destra";
-    QTest::newRow("left") << "mnuInsBSx" << "Sinistra";
-    QTest::newRow("stop") << "mnuInsBStop" << "Stop";
-    QTest::newRow("camera") << "mnuInsCamera" << "Camera";
+    QTest::newRow("head right") << "mnuInsTDx"
+                                << "Testa destra 2";
+    QTest::newRow("head left") << "mnuInsTSx"
+                               << "Testa sinistra 2";
+    QTest::newRow("head up") << "mnuInsTSu"
+                             << "Testa su 2";
+    QTest::newRow("head down") << "mnuInsTGiu"
+                               << "Testa giu 2";
+    QTest::newRow("forward") << "mnuInsBAvanti"
+                             << "Avanti veloce";
+    QTest::newRow("back") << "mnuInsBIndietro"
+                          << "Indietro veloce";
+    QTest::newRow("right") << "mnuInsBDx"
+                           << "Destra";
+    QTest::newRow("left") << "mnuInsBSx"
+                          << "Sinistra";
+    QTest::newRow("stop") << "mnuInsBStop"
+                          << "Stop";
+    QTest::newRow("camera") << "mnuInsCamera"
+                            << "Camera";
 }
 
 void TestEditor::vociFisse() {
@@ -455,17 +472,28 @@ void TestEditor::vociConValore_data() {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<int>("indice");
     QTest::addColumn<QString>("riga");
-    QTest::newRow("pause ms") << "mnuInsPausa" << "5" << 0 << "Pausa 5";
-    QTest::newRow("pause s") << "mnuInsPausa" << "5" << 1 << "Pausa 5000";
-    QTest::newRow("pause 60000 s") << "mnuInsPausa" << "60000" << 1 << "Pausa 60000000";
-    QTest::newRow("phrase") << "mnuInsFrase" << "23" << -1 << "Frase 23";
-    QTest::newRow("sound") << "mnuInsSuono" << "16" << -1 << "Suono 16";
-    QTest::newRow("repeat forever") << "mnuInsRipeti" << "0" << -1 << "Ripeti all'infinito";
-    QTest::newRow("repeat once") << "mnuInsRipeti" << "1" << -1 << "Ripeti 1 volta";
-    QTest::newRow("repeat 200") << "mnuInsRipeti" << "200" << -1 << "Ripeti 200 volte";
-    QTest::newRow("button pause") << "pulPausa" << "7" << 0 << "Pausa 7";
-    QTest::newRow("button phrase") << "pulFrase" << "140" << -1 << "Frase 140";
-    QTest::newRow("button sound") << "pulSuono" << "1" << -1 << "Suono 1";
+    QTest::newRow("pause ms") << "mnuInsPausa"
+                              << "5" << 0 << "Pausa 5";
+    QTest::newRow("pause s") << "mnuInsPausa"
+                             << "5" << 1 << "Pausa 5000";
+    QTest::newRow("pause 60000 s") << "mnuInsPausa"
+                                   << "60000" << 1 << "Pausa 60000000";
+    QTest::newRow("phrase") << "mnuInsFrase"
+                            << "23" << -1 << "Frase 23";
+    QTest::newRow("sound") << "mnuInsSuono"
+                           << "16" << -1 << "Suono 16";
+    QTest::newRow("repeat forever") << "mnuInsRipeti"
+                                    << "0" << -1 << "Ripeti all'infinito";
+    QTest::newRow("repeat once") << "mnuInsRipeti"
+                                 << "1" << -1 << "Ripeti 1 volta";
+    QTest::newRow("repeat 200") << "mnuInsRipeti"
+                                << "200" << -1 << "Ripeti 200 volte";
+    QTest::newRow("button pause") << "pulPausa"
+                                  << "7" << 0 << "Pausa 7";
+    QTest::newRow("button phrase") << "pulFrase"
+                                   << "140" << -1 << "Frase 140";
+    QTest::newRow("button sound") << "pulSuono"
+                                  << "1" << -1 << "Suono 1";
 }
 
 void TestEditor::vociConValore() {

@@ -100,7 +100,8 @@ void TestEsecuzione::passi_data() {
     QTest::addColumn<QByteArray>("scritti");
     QTest::addColumn<int>("intervallo");
     QTest::addColumn<QString>("stato"); // empty: no answer awaited
-    QTest::newRow("lower case forward") << "avanti veloce" << hex("13 41 02") << 1600 << "Comando 1 ricevuto!";
+    QTest::newRow("lower case forward")
+        << "avanti veloce" << hex("13 41 02") << 1600 << "Comando 1 ricevuto!";
     QTest::newRow("head right 12") << "Testa destra 12" << hex("13 23 0C") << 9600 << "Comando 1 ricevuto!";
     QTest::newRow("head up 1") << "Testa su 1" << hex("13 21 01") << 1500 << "Comando 1 ricevuto!";
     QTest::newRow("eye LED") << "Testa LED Vd on" << hex("13 25 80") << 600 << "";
@@ -121,7 +122,8 @@ void TestEsecuzione::passi() {
     QCOMPARE(passo(t), 0);
     QCOMPARE(t.e->rigaSelezionata(), 0);
     QCOMPARE(t.e->tmrEseguiMosse()->interval(), intervallo);
-    if (!scritti.isEmpty()) QCOMPARE(mostraHex(t.p.porta->scritti().left(scritti.size())), mostraHex(scritti));
+    if (!scritti.isEmpty())
+        QCOMPARE(mostraHex(t.p.porta->scritti().left(scritti.size())), mostraHex(scritti));
     if (scritti.isEmpty()) QCOMPARE(t.p.porta->scritti(), QByteArray());
     if (riga.startsWith("Pausa"))
         QCOMPARE(t.p.stato(), QStringLiteral("Comando 1: pausa di 5000 millisecondi"));
@@ -133,16 +135,19 @@ void TestEsecuzione::ripetizioni_data() {
     QTest::addColumn<QStringList>("righe"); // A, B, C stand for lines that wait for no answer
     QTest::addColumn<QString>("suonate");
     QTest::newRow("A B x2 C") << QStringList{"A", "B", "Ripeti 2 volte", "C"} << "ABABABC";
-    QTest::newRow("A x1 B x2 C") << QStringList{"A", "Ripeti 1 volta", "B", "Ripeti 2 volte", "C"} << "AABBBC";
+    QTest::newRow("A x1 B x2 C") << QStringList{"A", "Ripeti 1 volta", "B", "Ripeti 2 volte", "C"}
+                                 << "AABBBC";
     QTest::newRow("first line once") << QStringList{"Ripeti 1 volta", "A"} << "A";
     QTest::newRow("last line once") << QStringList{"A", "B", "Ripeti 1 volta"} << "ABAB";
-    QTest::newRow("count 201: 202 passes") << QStringList{"A", "Ripeti 201 volte", "B"} << QString(202, 'A') + "B";
+    QTest::newRow("count 201: 202 passes")
+        << QStringList{"A", "Ripeti 201 volte", "B"} << QString(202, 'A') + "B";
 }
 
 void TestEsecuzione::ripetizioni() {
     QFETCH(QStringList, righe);
     QFETCH(QString, suonate);
-    const QMap<QString, QString> Righe{{"A", "Testa LED Vd on"}, {"B", "Testa LED Gd on"}, {"C", "Testa LED Rd on"}};
+    const QMap<QString, QString> Righe{
+        {"A", "Testa LED Vd on"}, {"B", "Testa LED Gd on"}, {"C", "Testa LED Rd on"}};
     EditorDiProva t;
     for (const QString& r : righe)
         t.lista()->addItem(Righe.value(r, r));

@@ -52,10 +52,18 @@ void TestValore::attivazione_data() {
     QTest::addColumn<QString>("etichetta");
     QTest::addColumn<int>("voci");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("Pausa") << "Pausa" << "Inserisci la durata della pausa" << QString::fromUtf8("Unità di misura:") << 2 << "1";
-    QTest::newRow("Frase") << "Frase" << "Inserisci il numero della frase desiderata" << "Frase selezionata:" << 140 << "1";
-    QTest::newRow("Suono") << "Suono" << "Inserisci il numero del suono desiderato" << "Suono selezionato:" << 16 << "1";
-    QTest::newRow("Ripeti") << "Ripeti" << "Indica quante volte si devono ripetere i comandi" << "Ripeti:" << 201 << "0";
+    QTest::newRow("Pausa") << "Pausa"
+                           << "Inserisci la durata della pausa" << QString::fromUtf8("Unità di misura:") << 2
+                           << "1";
+    QTest::newRow("Frase") << "Frase"
+                           << "Inserisci il numero della frase desiderata"
+                           << "Frase selezionata:" << 140 << "1";
+    QTest::newRow("Suono") << "Suono"
+                           << "Inserisci il numero del suono desiderato"
+                           << "Suono selezionato:" << 16 << "1";
+    QTest::newRow("Ripeti") << "Ripeti"
+                            << "Indica quante volte si devono ripetere i comandi"
+                            << "Ripeti:" << 201 << "0";
 }
 
 void TestValore::attivazione() {
@@ -91,18 +99,27 @@ void TestValore::pausaDopoFrase() {
 void TestValore::seguirsi_data() {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("digitato");
-    QTest::addColumn<int>("indice");      // while typed
-    QTest::addColumn<QString>("uscita");   // the box after leaving it
+    QTest::addColumn<int>("indice");     // while typed
+    QTest::addColumn<QString>("uscita"); // the box after leaving it
     QTest::addColumn<int>("indiceUscita");
-    QTest::newRow("phrase 5") << "Frase" << "5" << 4 << "5" << 4;
-    QTest::newRow("phrase 500 keeps 50, then 140") << "Frase" << "500" << 49 << "140" << 139;
-    QTest::newRow("phrase 0: none, then 1") << "Frase" << "0" << -1 << "1" << 0;
-    QTest::newRow("repeat 0") << "Ripeti" << "0" << 0 << "0" << 0;
-    QTest::newRow("repeat 1") << "Ripeti" << "1" << 1 << "1" << 1;
-    QTest::newRow("repeat 200") << "Ripeti" << "200" << 200 << "200" << 200;
-    QTest::newRow("repeat 201 keeps 20, then 200") << "Ripeti" << "201" << 20 << "200" << 200;
-    QTest::newRow("sound 17 then 16") << "Suono" << "17" << 0 << "16" << 15;
-    QTest::newRow("pause: the list stays") << "Pausa" << "70000" << 0 << "60000" << 0;
+    QTest::newRow("phrase 5") << "Frase"
+                              << "5" << 4 << "5" << 4;
+    QTest::newRow("phrase 500 keeps 50, then 140") << "Frase"
+                                                   << "500" << 49 << "140" << 139;
+    QTest::newRow("phrase 0: none, then 1") << "Frase"
+                                            << "0" << -1 << "1" << 0;
+    QTest::newRow("repeat 0") << "Ripeti"
+                              << "0" << 0 << "0" << 0;
+    QTest::newRow("repeat 1") << "Ripeti"
+                              << "1" << 1 << "1" << 1;
+    QTest::newRow("repeat 200") << "Ripeti"
+                                << "200" << 200 << "200" << 200;
+    QTest::newRow("repeat 201 keeps 20, then 200") << "Ripeti"
+                                                   << "201" << 20 << "200" << 200;
+    QTest::newRow("sound 17 then 16") << "Suono"
+                                      << "17" << 0 << "16" << 15;
+    QTest::newRow("pause: the list stays") << "Pausa"
+                                           << "70000" << 0 << "60000" << 0;
 }
 
 void TestValore::seguirsi() {
@@ -132,14 +149,29 @@ void TestValore::okInvioEClic_data() {
     QTest::addColumn<bool>("clic");
     QTest::addColumn<QString>("messaggio"); // empty: accepted
     QTest::addColumn<QString>("numero");    // the box afterwards
-    QTest::newRow("Enter, empty") << "Frase" << "" << false << "Non hai impostato il numero!" << "";
-    QTest::newRow("click, empty phrase: 1") << "Frase" << "" << true << "" << "1";
-    QTest::newRow("click, empty repeat") << "Ripeti" << "" << true << "Non hai impostato il numero!" << "";
-    QTest::newRow("Enter, 0 sound") << "Suono" << "0" << false << QString::fromUtf8("Lo zero non si può mettere") << "0";
-    QTest::newRow("Enter, 17 sound") << "Suono" << "17" << false << QString::fromUtf8("Il numero impostato è troppo alto!") << "17";
-    QTest::newRow("click, 17 sound: 16") << "Suono" << "17" << true << "" << "16";
-    QTest::newRow("Enter, 0 repeat") << "Ripeti" << "0" << false << "" << "0";
-    QTest::newRow("Enter, 60000 pause") << "Pausa" << "60000" << false << "" << "60000";
+    QTest::newRow("Enter, empty") << "Frase"
+                                  << "" << false << "Non hai impostato il numero!"
+                                  << "";
+    QTest::newRow("click, empty phrase: 1") << "Frase"
+                                            << "" << true << ""
+                                            << "1";
+    QTest::newRow("click, empty repeat") << "Ripeti"
+                                         << "" << true << "Non hai impostato il numero!"
+                                         << "";
+    QTest::newRow("Enter, 0 sound") << "Suono"
+                                    << "0" << false << QString::fromUtf8("Lo zero non si può mettere") << "0";
+    QTest::newRow("Enter, 17 sound") << "Suono"
+                                     << "17" << false
+                                     << QString::fromUtf8("Il numero impostato è troppo alto!") << "17";
+    QTest::newRow("click, 17 sound: 16") << "Suono"
+                                         << "17" << true << ""
+                                         << "16";
+    QTest::newRow("Enter, 0 repeat") << "Ripeti"
+                                     << "0" << false << ""
+                                     << "0";
+    QTest::newRow("Enter, 60000 pause") << "Pausa"
+                                        << "60000" << false << ""
+                                        << "60000";
 }
 
 void TestValore::okInvioEClic() {

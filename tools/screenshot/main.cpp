@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 int main(int argc, char* argv[]) {
@@ -42,6 +43,10 @@ int main(int argc, char* argv[]) {
     opzioni.grab().save(uscita.filePath(QStringLiteral("frmOpzioni.png")));
 
     frmEditor* editor = programma.editor();
+    for (const char* riga : {"Avanti veloce", "Testa LED tutti on", "Pausa 1500", "Frase 12", "Testa destra 2",
+                             "Ripeti 2 volte", "Foto", "Stop"})
+        editor->inserisciRiga(QString::fromUtf8(riga));
+    editor->lstMosse()->setCurrentRow(3);
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
