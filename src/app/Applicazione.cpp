@@ -1,22 +1,39 @@
 #include "app/Applicazione.h"
 
 #include "app/AccessoSplash.h"
+#include "camera/AccessoEsploratore.h"
 #include "movelists/AccessoEditor.h"
+#include "movelists/AccessoProcessore.h"
 #include "principale/frmPrincipale.h"
+
+#include <QDir>
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
       m_editor(std::make_unique<AccessoEditor>(m_principale.get(), m_principale->collegamento(),
                                                m_principale->finestre(),
-                                               [p = m_principale.get()] { p->mostraCamera(); })) {
+                                               [p = m_principale.get()] { p->mostraCamera(); })),
+      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())),
+      // The load step makes the program's folder the current one before anything reaches the processor.
+      m_processore(std::make_unique<AccessoProcessore>(m_principale.get(), [] { return QDir::currentPath(); },
+                                                       *m_editor, m_principale->collegamento())) {
     Finestre f = m_principale->finestre();
     f.splash = m_splash.get();
     f.editor = m_editor.get();
+    f.esploratore = m_esploratore.get();
+    f.processore = m_processore.get();
     m_principale->impostaFinestre(f);
 }
 
 Applicazione::~Applicazione() {
-    // The windows go before the main window that some of them belong to.
+    // The windows go before the main window that some of them belong to; the link stops handing the
+    // robot's messages to them first.
+    Finestre f = m_principale->finestre();
+    f.esploratore = Finestre().esploratore;
+    f.processore = Finestre().processore;
+    m_principale->impostaFinestre(f);
+    m_esploratore.reset();
+    m_processore.reset();
     m_editor.reset();
     m_splash.reset();
 }
@@ -25,6 +42,10 @@ frmSchermataIniziale* Applicazione::splash() { return m_splash->finestra().get()
 bool Applicazione::splashCaricato() const { return m_splash->finestra().seCaricata(); }
 frmEditor* Applicazione::editor() { return m_editor->finestra().get(); }
 bool Applicazione::editorCaricato() const { return m_editor->finestra().seCaricata(); }
+frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
+bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
+frmProcessor* Applicazione::processore() { return m_processore->finestra().get(); }
+bool Applicazione::processoreCaricato() const { return m_processore->finestra().seCaricata(); }
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

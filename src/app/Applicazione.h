@@ -4,9 +4,13 @@
 #include <memory>
 
 class AccessoEditor;
+class AccessoEsploratore;
+class AccessoProcessore;
 class AccessoSplash;
 class SerialPort;
 class frmEditor;
+class frmEsploraFile;
+class frmProcessor;
 class frmPrincipale;
 class frmSchermataIniziale;
 
@@ -24,9 +28,15 @@ public:
     bool splashCaricato() const;
     frmEditor* editor(); // created (hidden) at its first use
     bool editorCaricato() const;
+    frmEsploraFile* esploratore(); // created (hidden) at its first use
+    bool esploratoreCaricato() const;
+    frmProcessor* processore(); // created (hidden) at its first use
+    bool processoreCaricato() const;
 
 private:
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;
+    std::unique_ptr<AccessoEsploratore> m_esploratore;
+    std::unique_ptr<AccessoProcessore> m_processore;
 };

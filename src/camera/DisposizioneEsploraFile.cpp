@@ -6,6 +6,8 @@ constexpr int MargineVerticale = 800;
 constexpr int MargineFotoDestro = 200;
 constexpr int SpazioConFoto = 400;
 constexpr int SpazioSenzaFoto = 300;
+// Three columns of short names.
+constexpr int LarghezzaMinimaFile = 3000;
 } // namespace
 
 DisposizioneEsploraFile DisposizioneIniziale() {
@@ -40,4 +42,9 @@ DisposizioneEsploraFile Disponi(const DisposizioneEsploraFile& attuale, int W, i
     d.pulHome.moveLeft(d.lstFile.left() + d.lstFile.width() - d.pulHome.width());
     d.imgAttesa.moveLeft(d.pulHome.left() - d.pulHome.width());
     return d;
+}
+
+int LarghezzaConFoto(const DisposizioneEsploraFile& d) {
+    return d.lstCartelle.left() + d.lstCartelle.width() + LarghezzaMinimaFile + d.imgFoto.width() +
+           SpazioConFoto;
 }

@@ -19,3 +19,7 @@ DisposizioneEsploraFile DisposizioneIniziale();
 // positions and sizes the resize rules move change; a width or height that would come out negative keeps
 // its previous value (a window too small for its lists), and the rules after it still apply.
 DisposizioneEsploraFile Disponi(const DisposizioneEsploraFile& attuale, int W, int H, bool fotoVisibile);
+
+// The narrowest outer width (twips) that holds the folder list, a file list of a useful width and the
+// photo area beside them.
+int LarghezzaConFoto(const DisposizioneEsploraFile& d);

@@ -46,6 +46,9 @@ EsploratoreFile::EsploratoreFile(SerialPort& COM, VistaEsploraFile& vista, const
     : m_COM(COM), m_vista(vista), m_cartellaProgramma(cartellaProgramma), m_nomeEseguibile(nomeEseguibile) {}
 
 void EsploratoreFile::Attivata() {
+    // Coming back to the window during a request must not start another: a download would be lost with
+    // the window left disabled, a listing would run twice on two channels.
+    if (!m_RichiestaInCorso.isEmpty()) return;
     if (m_cartelleElencate == 0) ListaRadice();
 }
 

@@ -31,7 +31,7 @@ public:
     EsploratoreFile(SerialPort& COM, VistaEsploraFile& vista, const QString& cartellaProgramma,
                     const QString& nomeEseguibile);
 
-    // The window was activated: a root listing when no folder is listed yet.
+    // The window was activated: a root listing when no folder is listed yet and no request is under way.
     void Attivata();
     // pulHome: the root listing.
     void ListaRadice();

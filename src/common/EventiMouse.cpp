@@ -5,10 +5,14 @@
 namespace EventiMouse {
 int pulsante(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -17,9 +21,14 @@ int pulsanti(Qt::MouseButtons b) {
 }
 
 int maiuscole(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
-int xTwips(const QMouseEvent* e) { return pixelInTwips(int(e->position().x())); }
-int yTwips(const QMouseEvent* e) { return pixelInTwips(int(e->position().y())); }
+int xTwips(const QMouseEvent* e) {
+    return pixelInTwips(int(e->position().x()));
+}
+int yTwips(const QMouseEvent* e) {
+    return pixelInTwips(int(e->position().y()));
+}
 } // namespace EventiMouse

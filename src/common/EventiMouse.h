@@ -10,11 +10,3 @@ int maiuscole(Qt::KeyboardModifiers m);
 int xTwips(const QMouseEvent* e);
 int yTwips(const QMouseEvent* e);
 } // namespace EventiMouse
-
-// Emits the window handlers' mouse events for a widget; used by the picture and label controls.
-#define EVENTI_MOUSE_SEGNALI                                                                                    \
-    void MouseDown(int pulsante, int maiuscole, int x, int y);                                                  \
-    void MouseUp(int pulsante, int maiuscole, int x, int y);                                                    \
-    void MouseMove(int pulsante, int maiuscole, int x, int y);                                                  \
-    void Click();                                                                                               \
-    void DblClick();

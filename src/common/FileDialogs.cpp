@@ -24,7 +24,7 @@ void installaScelta(Scelta scelta) { sceltaInstallata() = std::move(scelta); }
 
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro, const QString& nomeIniziale) {
     if (sceltaInstallata())
-        return sceltaInstallata()(tipo, titolo, filtro);
+        return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
 #ifndef Q_OS_WIN
     if (tipo == Tipo::ApriProgramma) {
         QFileDialog dialogo(padre, titolo, nomeIniziale);

@@ -14,6 +14,13 @@ enum class Tipo { Apri, Salva, ApriProgramma };
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro,
                const QString& nomeIniziale = QString());
 
-using Scelta = std::function<QString(Tipo, const QString& titolo, const QString& filtro)>;
+// What a dialog is asked to show; a test's answerer sees all of it, the proposed name included.
+struct Richiesta {
+    Tipo tipo = Tipo::Apri;
+    QString titolo;
+    QString filtro; // in the program's form
+    QString nomeIniziale;
+};
+using Scelta = std::function<QString(const Richiesta&)>;
 void installaScelta(Scelta scelta);
 } // namespace FileDialogs

@@ -39,7 +39,9 @@ void ScriviFile(const QString& nomeFile, const QByteArray& dati) {
     QSaveFile f(nome);
     if (!f.open(QIODevice::WriteOnly))
         throw errorePer(f, nome);
-    if (f.write(dati) != dati.size() || !f.commit())
+    // commit() does not see a failure of the final flush of buffered data (a full disk, a size limit) and
+    // would put the cut-off file in place: flush first.
+    if (f.write(dati) != dati.size() || !f.flush() || !f.commit())
         throw ErroreFile{75, QStringLiteral("Scrittura non riuscita: %1 (%2)").arg(nome, f.errorString())};
 }
 

@@ -7,7 +7,7 @@
 
 namespace Gest_File {
 
-// A file that cannot be read or written; numero follows the classic run-time error numbers
+// A file that cannot be read or written; numero follows the usual run-time error numbers
 // (53 file not found, 70 permission denied, 75 path/file access error).
 struct ErroreFile : ErroreProgramma {
     using ErroreProgramma::ErroreProgramma;

@@ -1,12 +1,10 @@
 #pragma once
 // A picture control: shows a picture stretched to its size (or none), with a tooltip, an optional
-// single-line border, and the mouse events of the window handlers (positions in twips). The pictures are
+// single-line border, and the mouse events of the window handlers (ControlloMouse). The pictures are
 // drawn for this program as SVG and compiled in.
-#include "common/EventiMouse.h"
+#include "common/ControlloMouse.h"
 
-#include <QLabel>
-
-class Immagine : public QLabel {
+class Immagine : public ControlloMouse {
     Q_OBJECT
 public:
     Immagine(const QString& nome, QWidget* padre);
@@ -18,19 +16,11 @@ public:
     void setBordo(bool bordo);
     bool bordo() const { return m_bordo; }
 
-signals:
-    EVENTI_MOUSE_SEGNALI
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void ridisegna();
-    bool m_doppioClic = false;
     QString m_percorso;
     bool m_bordo = false;
 };

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdlib>
 
 namespace Stringhe {
 
@@ -18,7 +17,6 @@ int InStrDx(const QString& testo, const QString& cercato, bool mostraErrore) {
         const QString titolo = (attiva ? attiva->windowTitle() : QString()) + QStringLiteral("Istruzione: InStrDx");
         MessageBoxes::mostra(QStringLiteral("La lettera non è stata trovata all'interno della stringa"), titolo,
                              MessageBoxes::Icona::Critica);
-        std::exit(0);
     }
     return 0;
 }

@@ -8,7 +8,7 @@ class QTimer;
 
 namespace Waits {
 
-// Handles the events pending now and returns at once (the classic "yield to pending events").
+// Handles the events pending now and returns at once.
 void cediEventi();
 
 // One wait in progress. While any exists the input processor holds back, as it did when it sat below

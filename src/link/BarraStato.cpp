@@ -2,6 +2,8 @@
 
 #include "common/Twips.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int LarghezzePannelli[3] = {1200, 600, 6240}; // twips
 constexpr int AltezzaBarra = 255;
@@ -15,7 +17,12 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
         auto* pannello = new QLabel(this);
         pannello->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
         pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pannello->setFixedWidth(twipsInPixel(LarghezzePannelli[i]));
+        // The link state's panel is never narrower than its longest text.
+        int larghezza = twipsInPixel(LarghezzePannelli[i]);
+        if (i == 0)
+            larghezza = std::max(larghezza, pannello->fontMetrics().horizontalAdvance(QStringLiteral("Non connesso")) +
+                                                2 * pannello->frameWidth() + 8);
+        pannello->setFixedWidth(larghezza);
         pannello->setTextFormat(Qt::PlainText);
         addWidget(pannello, i == 2 ? 1 : 0);
         m_pannelli[i] = pannello;

@@ -1,5 +1,6 @@
 #include "link/frmImpostaPorta.h"
 
+#include "common/CentraSulloSchermo.h"
 #include "common/Twips.h"
 #include "link/VocePorta.h"
 
@@ -11,6 +12,7 @@ frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
     setWindowTitle(QStringLiteral("Imposta porta COM"));
     setWindowFlags(Qt::Dialog | Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(dimensioneTwips(3300, 1560));
+    centraSulloSchermo(this);
 
     m_voce = new VocePorta(this);
     m_voce->move(twipsInPixel(240), twipsInPixel(240));
@@ -24,11 +26,8 @@ frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
 }
 
 void frmImpostaPorta::pulOK_Click() {
-    // When leaving the empty box has just shown the message (the click took the focus), the click does
-    // not show it a second time.
-    const bool giaSegnalato = m_voce->messaggioAppenaMostrato();
-    ErrorePorta.clear();
-    if (giaSegnalato || !m_voce->valida()) {
+    // Whatever happened to the focus, OK acts only on a checked number.
+    if (!m_voce->valida()) {
         ErrorePorta.clear();
         return;
     }

@@ -22,6 +22,11 @@ public:
     void inserisciRiga(const QString& riga) override { m_editor.get()->inserisciRiga(riga); }
     void seguiPrincipale(bool minimizzata, bool normale) override;
     bool chiudi() override;
+    AvvioLista EseguiLista(const QString& fileMosse) override {
+        return m_editor.get()->EseguiLista(fileMosse);
+    }
+    bool inEsecuzione() override { return m_editor.seCaricata() && m_editor.get()->listaInEsecuzione(); }
+    void impostaIconaOmb(IconaOmb stato) override { m_editor.get()->impostaIconaOmb(stato); }
 
 private:
     FinestraPigra<frmValore> m_valore;

@@ -1,14 +1,12 @@
 #include "movelists/frmEditor.h"
 
 #include "common/FinestraPigra.h"
-#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/MessageBoxes.h"
 #include "common/Shape.h"
 #include "common/TruthValue.h"
 #include "common/Twips.h"
 #include "movelists/TimerPassi.h"
-#include "principale/Finestre.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -64,9 +62,6 @@ frmEditor::frmEditor(QWidget* principale, Contesto contesto)
 
     m_tmrEseguiMosse = new TimerPassi(QStringLiteral("tmrEseguiMosse"), 2000, this);
     connect(m_tmrEseguiMosse, &TimerPassi::timer, this, &frmEditor::tmrEseguiMosse_Timer);
-    m_tmrAttivaAut = new GuardedTimer(QStringLiteral("tmrAttivaAut"), 1000, false, this);
-    connect(m_tmrAttivaAut, &GuardedTimer::timer, this,
-            [this] { m_contesto.finestre.processore->attivazioneOraria(); });
 
     // Enter anywhere in the window presses the run button, as a window's default button.
     for (const int tasto : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
@@ -163,7 +158,7 @@ void frmEditor::costruisciControlli(QWidget* area) {
     m_imgOmb = new Immagine(QStringLiteral("imgOmb"), area);
     m_imgOmb->setGeometry(rettangoloTwips(1740, 7080, 630, 420));
     m_imgOmb->setToolTip(QStringLiteral("Apri il Ombrel"));
-    impostaIconaOmb(1);
+    impostaIconaOmb(IconaOmb::Fermo);
     connect(m_imgOmb, &Immagine::Click, this, &frmEditor::imgOmb_Click);
 
     setTabOrder(m_lstMosse, m_pulEsegui);
@@ -360,7 +355,6 @@ void frmEditor::closeEvent(QCloseEvent* e) {
     // A closed editor is discarded with its list and its timers; the next use builds a fresh one.
     e->accept();
     m_tmrEseguiMosse->setEnabled(false);
-    m_tmrAttivaAut->setEnabled(false);
     scaricaFinestra(this);
 }
 
@@ -368,7 +362,7 @@ void frmEditor::imgOmb_Click() {
     m_contesto.finestre.processore->mostra();
 }
 
-void frmEditor::impostaIconaOmb(int stato) {
+void frmEditor::impostaIconaOmb(IconaOmb stato) {
     m_StatoIconaOmb = stato;
-    m_imgOmb->setImmagine(QStringLiteral(":/editor/omb%1.svg").arg(stato));
+    m_imgOmb->setImmagine(QStringLiteral(":/editor/omb%1.svg").arg(int(stato)));
 }

@@ -4,6 +4,7 @@
 // the list processor's state icon. Its handlers are spread over several files by concern.
 #include "movelists/FileMosse.h"
 #include "movelists/LettoreMosse.h"
+#include "principale/Finestre.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,6 @@
 #include <functional>
 
 class Collegamento;
-class GuardedTimer;
 class Immagine;
 class QAction;
 class QLabel;
@@ -23,7 +23,6 @@ class QToolButton;
 class Shape;
 class TimerPassi;
 class frmValore;
-struct Finestre;
 
 class frmEditor : public QWidget {
     Q_OBJECT
@@ -118,20 +117,17 @@ public:
     void tmrEseguiMosse_Timer();
     bool listaInEsecuzione() const; // tmrEseguiMosse is on
     TimerPassi* tmrEseguiMosse() const { return m_tmrEseguiMosse; }
-    // The list processor's time trigger; the processor runs it.
-    GuardedTimer* tmrAttivaAut() const { return m_tmrAttivaAut; }
     int RigaInEsecuzione() const { return m_RigaInEsecuzione; }
     const LettoreMosse& lettore() const { return m_lettore; }
 
-    // The state icon: 1 stopped, 2 started and waiting, 3 executing a list.
-    int StatoIconaOmb() const { return m_StatoIconaOmb; }
-    void impostaIconaOmb(int stato);
+    // The list processor's state icon.
+    IconaOmb StatoIconaOmb() const { return m_StatoIconaOmb; }
+    void impostaIconaOmb(IconaOmb stato);
 
     // The list processor starts one list: nothing when that file is playing already; otherwise it is
-    // loaded, dopoCaricamento runs (the processor's own steps for its row), the file becomes the open
-    // one, the player starts and the icon shows "executing".
-    enum class AvvioLista { GiaInEsecuzione, NonCaricata, Avviata };
-    AvvioLista EseguiLista(const QString& nome, const std::function<void()>& dopoCaricamento = {});
+    // loaded (a running list stops first), becomes the open file and the player starts. No box when it
+    // cannot be read: the processor reports it.
+    AvvioLista EseguiLista(const QString& nome);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -161,10 +157,9 @@ private:
     QPushButton* m_pulEsegui = nullptr;
     Immagine* m_imgOmb = nullptr;
     TimerPassi* m_tmrEseguiMosse = nullptr;
-    GuardedTimer* m_tmrAttivaAut = nullptr;
 
     QString m_nomeFile;
     int m_RigaInEsecuzione = 0;
-    int m_StatoIconaOmb = 1;
+    IconaOmb m_StatoIconaOmb = IconaOmb::Fermo;
     LettoreMosse m_lettore;
 };

@@ -38,14 +38,10 @@ void frmEditor::pulEsegui_Click() {
     aggiornaIconaOmb();
 }
 
-// A list the processor started has ended: it waits for its next trigger while a row is still ticked.
+// A list the processor started has ended: it waits for its next trigger while a row is still ticked,
+// and stops otherwise.
 void frmEditor::aggiornaIconaOmb() {
-    if (m_StatoIconaOmb != 3) return;
-    FinestraProcessore* processore = m_contesto.finestre.processore;
-    if (processore->righeSpuntate())
-        impostaIconaOmb(2);
-    else
-        processore->Stoppa();
+    if (m_StatoIconaOmb == IconaOmb::InEsecuzione) m_contesto.finestre.processore->ListaFinita();
 }
 
 void frmEditor::tmrEseguiMosse_Timer() {
@@ -99,14 +95,11 @@ void frmEditor::eseguiAzione(const AzioneRiga& azione) {
     }
 }
 
-frmEditor::AvvioLista frmEditor::EseguiLista(const QString& nome,
-                                             const std::function<void()>& dopoCaricamento) {
+AvvioLista frmEditor::EseguiLista(const QString& nome) {
     if (nome.compare(m_nomeFile, Qt::CaseInsensitive) == 0 && listaInEsecuzione())
         return AvvioLista::GiaInEsecuzione;
     if (!CaricaLista(nome).riuscito) return AvvioLista::NonCaricata;
-    if (dopoCaricamento) dopoCaricamento();
     m_nomeFile = nome;
     pulEsegui_Click();
-    impostaIconaOmb(3);
     return AvvioLista::Avviata;
 }

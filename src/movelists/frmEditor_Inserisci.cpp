@@ -7,7 +7,6 @@
 #include "common/Immagine.h"
 #include "movelists/RegoleValore.h"
 #include "movelists/frmValore.h"
-#include "principale/Finestre.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -135,5 +134,5 @@ void frmEditor::mnuInsProg_Click() {
 }
 
 void frmEditor::mnuInsCondizione_Click() {
-    m_contesto.finestre.processore->apriCondizione(m_nomeFile);
+    m_contesto.finestre.processore->CondizioneDiAvvio(m_nomeFile);
 }

@@ -4,7 +4,7 @@
 #include "common/ErroreProgramma.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 
 QString frmPrincipale::ModoCamera() { return m_BarraPulsanti->ModoCamera; }
 void frmPrincipale::impostaModoCamera(const QString& modo) { m_BarraPulsanti->ModoCamera = modo; }

@@ -2,9 +2,10 @@
 // the focus, and a key that has acted is not acted on again until some key is released.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/EventiMouse.h"
+#include "common/FiltroEventi.h"
 #include "common/Immagine.h"
+#include "link/ComandiOrvek.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,14 +72,11 @@ int passi(const QString& testo) {
 // The key preview. It watches the whole application, since a key goes to whichever control has the focus;
 // it acts on a key event once, where it first reaches a control of the window (an event nobody takes
 // travels on up to the window), and never takes the event away from that control.
-class AnteprimaTasti : public QObject {
+class AnteprimaTasti {
 public:
-    explicit AnteprimaTasti(frmPrincipale* finestra) : QObject(finestra), m_finestra(finestra) {
-        setObjectName(frmPrincipale::NomeFiltroEventi);
-        qApp->installEventFilter(this);
-    }
+    explicit AnteprimaTasti(frmPrincipale* finestra) : m_finestra(finestra) {}
 
-    bool eventFilter(QObject* oggetto, QEvent* e) override {
+    bool operator()(QObject* oggetto, QEvent* e) {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (!oggetto->isWidgetType()) return false;
         auto* destinatario = static_cast<QWidget*>(oggetto);
@@ -131,7 +129,7 @@ private:
 } // namespace
 
 void frmPrincipale::collegaGuida() {
-    new AnteprimaTasti(this);
+    qApp->installEventFilter(new FiltroEventi(this, AnteprimaTasti(this)));
     for (int i = 1; i <= 10; ++i) {
         connect(m_imgFreccia[i], &Immagine::MouseDown, this,
                 [this, i](int b, int s, int x, int y) { imgFreccia_MouseDown(i, b, s, x, y); });
@@ -142,6 +140,9 @@ void frmPrincipale::collegaGuida() {
 
 void frmPrincipale::Form_KeyDown(int KeyCode, int) {
     if (m_StatoTasto == TastoPremuto) return;
+    // Held from here on: the key's own repeats that come during the answer wait below find it so, and its
+    // release during the wait is the last word.
+    m_StatoTasto = TastoPremuto;
     if (const int freccia = frecciaDelTasto(KeyCode)) {
         m_imgFreccia[freccia]->setImmagine(ListaImg(freccia + 4));
         if (modoTesta()) {
@@ -210,12 +211,11 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             }
         }
     } else if (KeyCode == TastoSpazio && modoBase()) {
-        // STOP first, then its pressed look, which stays until the key is released.
-        lblStop_Click();
+        // The pressed look first, as a click gives it, so that a release during the answer wait puts it
+        // back; it stays until the key is released.
         lblStop_MouseDown(0, 0, 0, 0);
+        lblStop_Click();
     }
-    // Only now: repeats of the key that came during the answer wait have acted on their own.
-    m_StatoTasto = TastoPremuto;
 }
 
 void frmPrincipale::Form_KeyUp(int, int) {

@@ -19,6 +19,12 @@ public:
     virtual void impostaRinunciaCollegamento(const QString& /*testo*/) {}
 };
 
+// The editor's state icon of the list processor (imgOmb).
+enum class IconaOmb { Fermo = 1, InAttesa = 2, InEsecuzione = 3 };
+
+// What the editor did with a list the list processor asked it to play.
+enum class AvvioLista { Avviata, GiaInEsecuzione, NonCaricata };
+
 class FinestraEditor {
 public:
     virtual ~FinestraEditor() = default;
@@ -32,17 +38,26 @@ public:
     virtual void seguiPrincipale(bool /*minimizzata*/, bool /*normale*/) {}
     // The editor's closing questions; false when the user kept it open.
     virtual bool chiudi() { return true; }
+
+    // The list processor's end. Plays the move-list file `fileMosse` (a bare name in the program's
+    // folder): nothing when it is the editor's file and the player runs; otherwise it is loaded (the
+    // player stops first), made the editor's file and started. No box on failure.
+    virtual AvvioLista EseguiLista(const QString& /*fileMosse*/) { return AvvioLista::NonCaricata; }
+    virtual bool inEsecuzione() { return false; } // the player runs
+    virtual void impostaIconaOmb(IconaOmb /*stato*/) {}
 };
 
 class FinestraProcessore : public RicevitoreSensori {
 public:
-    virtual void mostra() {}
+    virtual void mostra() {} // visible, neither minimised nor maximised
     virtual void Stoppa() {}
-    // What the editor asks of it: whether a row is still ticked (a list it started has ended), the tick
-    // of the editor's time trigger, and the editor's menu "Condizione di avvio" with the open file.
-    virtual bool righeSpuntate() { return false; }
-    virtual void attivazioneOraria() {}
-    virtual void apriCondizione(const QString& /*fileEditor*/) {}
+    // The player ended a list while the editor's icon showed it executing: the processor waits for the
+    // next trigger while a row is ticked, and stops otherwise.
+    virtual void ListaFinita() {}
+    // The editor's menu "Condizione di avvio" for the editor's file (full path, or bare name in the
+    // program's folder): the window shown and, when the file is one of its rows, that row's condition
+    // dialog.
+    virtual void CondizioneDiAvvio(const QString& /*fileEditor*/) {}
 };
 
 class FinestraCamera : public RicevitoreVideo {

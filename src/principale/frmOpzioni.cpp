@@ -1,9 +1,11 @@
 #include "principale/frmOpzioni.h"
 
+#include "common/CasellaNumero.h"
+#include "common/CentraSulloSchermo.h"
 #include "common/Gest_File.h"
-#include "principale/ImpostazioniFile.h"
 #include "common/Twips.h"
 #include "link/VocePorta.h"
+#include "principale/ImpostazioniFile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +20,7 @@ frmOpzioni::frmOpzioni(QWidget* padre) : QDialog(padre) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(dimensioneTwips(4245, 3345));
+    centraSulloSchermo(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     m_pulOK = new QPushButton(QStringLiteral("OK"), this);
@@ -109,13 +112,9 @@ void frmOpzioni::Form_Activate() {
 }
 
 void frmOpzioni::pulOK_Click() {
-    // An empty box has no port to save: the message (shown when the click took the focus from the box, or
-    // now) sends the user back to it.
-    if (m_voce->testo().isEmpty()) {
-        if (!m_voce->messaggioAppenaMostrato())
-            m_voce->valida();
-        return;
-    }
+    // Whatever happened to the focus, a number the user has been at is checked before it is saved; an
+    // empty box has no port to save, and its message sends the user back to it.
+    if (!m_voce->txtPorta()->correggiPrimaDiAgire()) return;
     try {
         Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
     } catch (const Gest_File::ErroreFile&) {

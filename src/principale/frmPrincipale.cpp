@@ -1,6 +1,7 @@
 #include "principale/frmPrincipale.h"
 
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
+#include "common/BarraLivello.h"
 #include "link/BarraStato.h"
 #include "common/Immagine.h"
 #include "link/LinkTimes.h"
@@ -93,7 +94,9 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
     m_lblTemperatura->setGeometry(rettangoloTwips(60, 1950, 1680, 390));
     m_lblTemperatura->setAlignment(Qt::AlignCenter);
-    m_lblTemperatura->setFont(QFont(QStringLiteral("Comic Sans MS"), 14));
+    QFont carattere(QStringLiteral("Comic Sans MS"));
+    carattere.setPointSizeF(14.25);
+    m_lblTemperatura->setFont(carattere);
     m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
     m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
 
@@ -101,12 +104,12 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
         auto* c = new Immagine(QString::fromLatin1(contorno), area);
         c->setGeometry(rettangoloTwips(60, y, 765, 330));
         c->setImmagine(QStringLiteral(":/batteria.svg"));
-        auto* l = new Immagine(QString::fromLatin1(livello), area);
-        l->setGeometry(rettangoloTwips(90, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210));
-        l->setImmagine(QStringLiteral(":/livello.svg"));
+        auto* l =
+            new BarraLivello(QString::fromLatin1(livello), QStringLiteral(":/livello.svg"),
+                             rettangoloTwips(90, y + 60, MessaggiRobot::LarghezzaBarraPiena, 210), area);
         l->setAttribute(Qt::WA_TransparentForMouseEvents); // the outline beneath carries the tooltip
         l->hide();
-        return std::pair{c, l};
+        return std::pair<Immagine*, QWidget*>{c, l};
     };
     std::tie(m_imgBattLogica, m_imgLivBattLogica) = batteria("imgBattLogica", "imgLivBattLogica", 2400);
     std::tie(m_imgBattMotori, m_imgLivBattMotori) = batteria("imgBattMotori", "imgLivBattMotori", 2790);

@@ -2,6 +2,7 @@
 // The main window: the toolbar, the status and progress bars, the sensor indicators and the manual panel.
 // It owns the link to the robot and shows what the link reports. Its handlers are spread over several
 // files by concern.
+#include "common/FiltroEventi.h"
 #include "link/Collegamento.h"
 #include "link/VistaCollegamento.h"
 #include "principale/Finestre.h"
@@ -12,6 +13,7 @@
 
 class BarraPulsanti;
 class BarraStato;
+class ComparsaLED;
 class GuardedTimer;
 class Immagine;
 class QComboBox;
@@ -31,7 +33,7 @@ public:
 
     // The objects that route other controls' events to this window's handlers carry this name, so the
     // window can remove them before its members go.
-    static inline const QString NomeFiltroEventi = QStringLiteral("filtroEventi");
+    static inline const QString& NomeFiltroEventi = FiltroEventi::Nome;
 
     // The link, which every window that talks to the robot is given; the names below forward to it.
     Collegamento& collegamento() { return *m_collegamento; }
@@ -77,9 +79,6 @@ public:
     // Recording into the move list.
     bool InserimentoAttivo();
     void Aggiungi(const QString& Stringa);
-    // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
-    // and, when there is a status text, the robot's answer awaited with it.
-    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
 
     QListWidget* lstImgCamera() const { return m_lstImgCamera; }
     static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
@@ -92,11 +91,33 @@ public:
     QComboBox* cbMex() const { return m_cbMex; }
     QComboBox* cbProgrammi() const { return m_cbProgrammi; }
 
-    // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
-    // _PulsantiEtichetta.cpp) ====
+    // ==== Manual panel: what other code reads of it, and the handlers tests drive directly ====
+    // Keys as the window sees them before the focused control; key codes 37-40 the arrows, 32 Space.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyUp(int KeyCode, int Shift);
+    // A release that turned out to be the keyboard's own repeat: the key is still held.
+    void tastoAncoraTenuto();
     // Pictures of the arrows and mode icons: 1-4 arrows up, left, right, down; 5-8 the same pressed;
     // 9 vertical head steps, 10 speed, 11 horizontal head steps, 12 kind of turn.
     static QString ListaImg(int indice);
+    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
+    QString StatoTasto() const { return m_StatoTasto; }
+    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
+    // picture, the robot faces the user), "sinistro" or "" for none.
+    QString LatoTesta() const { return m_LatoTesta; }
+    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
+    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
+    QString ClickConsentitoOn() const;
+    QString ClickConsentitoOff() const;
+    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
+    void tmrAnimazFrecce_Timer();
+    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
+    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
+    // Head picture and eye LEDs; positions in twips.
+
+private:
+    // ==== Manual panel: modes, driving, label buttons (panel/frmPrincipale_Pannello.cpp, _Guida.cpp,
+    // _PulsantiEtichetta.cpp) ====
 
     // Modes: which option button is selected decides what the arrows and keys drive.
     void opzBase_Click();
@@ -110,13 +131,6 @@ public:
     void cbStepV_Click();
     void cbStepO_Click();
 
-    // Keys as the window sees them before the focused control; key codes 37-40 the arrows, 32 Space.
-    void Form_KeyDown(int KeyCode, int Shift);
-    void Form_KeyUp(int KeyCode, int Shift);
-    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
-    QString StatoTasto() const { return m_StatoTasto; }
-    // A release that turned out to be the keyboard's own repeat: the key is still held.
-    void tastoAncoraTenuto();
     void imgFreccia_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void imgFreccia_MouseUp(int Index, int Button, int Shift, int X, int Y);
 
@@ -136,22 +150,11 @@ public:
     // ==== end: modes, driving, label buttons ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
-    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
-    // picture, the robot faces the user), "sinistro" or "" for none.
-    QString LatoTesta() const { return m_LatoTesta; }
-    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
-    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
-    QString ClickConsentitoOn() const { return m_ComparsaOn.ClickConsentito; }
-    QString ClickConsentitoOff() const { return m_ComparsaOff.ClickConsentito; }
 
     // Head picture and eye LEDs; positions in twips.
-    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
     void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
     void imgfr_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void Form_MouseMove(int Button, int Shift, int X, int Y);
-    void tmrAnimazFrecce_Timer();
-    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
-    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
     void mnuComparsaOn_Click();
     void mnuComparsaOff_Click();
 
@@ -185,23 +188,17 @@ public:
     // Phrases and sounds.
     void txtValFrase_Change();
     void txtValFrase_Click();
-    bool txtValFrase_KeyPress(QChar KeyAscii); // false: the character is dropped
     void txtValFrase_LostFocus();
-    void SuGiu1_Change();
     void pulFrase_Click();
     void txtValSuono_Change();
     void txtValSuono_Click();
-    bool txtValSuono_KeyPress(QChar KeyAscii);
     void txtValSuono_LostFocus();
-    void SuGiu2_Change();
     void pulSuono_Click();
     // ==== end: voice messages, phrases and sounds ====
 
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
 
-    // The port dialog, created at its first use and kept (hidden) for the rest of the run.
-    frmImpostaPorta* finestraPorta() { return m_collegamento->finestraPorta(); }
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -209,6 +206,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
+    // and, when there is a status text, the robot's answer awaited with it.
+    void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
     void costruisciIndicatori(QWidget* area);
     void costruisciPannello(QWidget* area);     // modes, driving, label buttons
     void costruisciTesta(QWidget* area);        // head picture and eye LEDs
@@ -251,8 +251,8 @@ private:
     Immagine* m_imgSensori = nullptr;
     Immagine* m_imgBattLogica = nullptr;
     Immagine* m_imgBattMotori = nullptr;
-    Immagine* m_imgLivBattLogica = nullptr;
-    Immagine* m_imgLivBattMotori = nullptr;
+    QWidget* m_imgLivBattLogica = nullptr; // level bars (BarraLivello)
+    QWidget* m_imgLivBattMotori = nullptr;
     Shape* m_shpUltrasuoniDx = nullptr;
     Shape* m_shpUltrasuoniCe = nullptr;
     Shape* m_shpUltrasuoniSx = nullptr;
@@ -294,30 +294,15 @@ private:
     // ==== end: modes, driving, label buttons (members) ====
 
     // ==== Manual panel: head picture, eye LEDs, devices (members) ====
-    // One eye-LED pop-up: its oval, caption and colour list, shown and hidden together.
-    struct ComparsaLED {
-        Shape* cappello = nullptr;
-        Etichetta* titolo = nullptr;
-        QListWidget* lista = nullptr;
-        QString ClickConsentito;
-        bool accendi = true; // "Accendi LED" or "Spegni LED"
-        bool premuta = false; // a left press on the list waits for its release
-    };
-    void costruisciComparsa(ComparsaLED& c, Immagine* testa, bool accendi);
-    bool filtraComparsa(ComparsaLED& c, QEvent* e);
-    void mostraComparsa(ComparsaLED& c, bool visibile);
-    int altezzaRigaComparsa(const ComparsaLED& c) const;
-    int rigaComparsa(const ComparsaLED& c, int Y) const;
-    void comparsa_MouseMove(ComparsaLED& c, int Y);
-    void comparsa_Click(ComparsaLED& c);
+    void comparsa_Click(ComparsaLED& c, int riga);
 
     QString m_LatoTesta;
     int m_PassoFrecce = 0;
     Etichetta* m_lblLED = nullptr;
     std::array<Immagine*, 4> m_imgfr{};
     GuardedTimer* m_tmrAnimazFrecce = nullptr;
-    ComparsaLED m_ComparsaOn;
-    ComparsaLED m_ComparsaOff;
+    ComparsaLED* m_ComparsaOn = nullptr; // the eye-LED pop-ups
+    ComparsaLED* m_ComparsaOff = nullptr;
 
     Immagine* m_imgLEDPos = nullptr;
     Immagine* m_imgPinzaAperta = nullptr;
@@ -338,10 +323,10 @@ private:
     Immagine* m_pulCancMex = nullptr;
     int numeroMex() const;
 
-    class QLineEdit* m_txtValFrase = nullptr;
+    class CasellaNumero* m_txtValFrase = nullptr;
     class QScrollBar* m_SuGiu1 = nullptr;
     class QPushButton* m_pulFrase = nullptr;
-    class QLineEdit* m_txtValSuono = nullptr;
+    class CasellaNumero* m_txtValSuono = nullptr;
     class QScrollBar* m_SuGiu2 = nullptr;
     class QPushButton* m_pulSuono = nullptr;
     // ==== end: voice messages, phrases and sounds (members) ====

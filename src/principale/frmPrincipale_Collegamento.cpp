@@ -11,7 +11,7 @@
 #include "common/Twips.h"
 #include "link/BarraStato.h"
 #include "link/MessaggiRobot.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 
 #include <QLabel>
 #include <QProgressBar>

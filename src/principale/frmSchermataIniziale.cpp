@@ -1,5 +1,6 @@
 #include "principale/frmSchermataIniziale.h"
 
+#include "common/CentraSulloSchermo.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
@@ -7,10 +8,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVersionNumber>
 
@@ -62,6 +62,8 @@ frmSchermataIniziale::frmSchermataIniziale(QWidget* padre) : QWidget(padre) {
     m_pulNonCollegare->setGeometry(rettangoloTwips(4920, 3120, 2040, 420));
     m_pulNonCollegare->setStyleSheet(
         QStringLiteral("QPushButton { background: rgb(255,0,0); color: white; font-weight: bold; }"));
+    m_pulNonCollegare->setIcon(QIcon(QStringLiteral(":/noncollegare.svg")));
+    m_pulNonCollegare->setIconSize(dimensioneTwips(300, 300));
     m_pulNonCollegare->setCursor(Qt::ArrowCursor);
     connect(m_pulNonCollegare, &QPushButton::clicked, this, &frmSchermataIniziale::pulNonCollegare_Click);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -71,16 +73,16 @@ frmSchermataIniziale::frmSchermataIniziale(QWidget* padre) : QWidget(padre) {
     m_tmrAnimazione = new GuardedTimer(QStringLiteral("tmrAnimazione"), 200, false, this);
     connect(m_tmrAnimazione, &GuardedTimer::timer, this, &frmSchermataIniziale::tmrAnimazione_Timer);
 
-    // Centred on the screen.
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->geometry().center() - rect().center());
+    centraSulloSchermo(this);
 }
 
 QString frmSchermataIniziale::percorsoFotogramma(int numero) { return QStringLiteral(":/attesa/%1.svg").arg(numero); }
 
 QString frmSchermataIniziale::testoVersione(const QString& versione) {
     const QVersionNumber v = QVersionNumber::fromString(versione);
-    return QStringLiteral("Versione %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(v.microVersion());
+    // Of a four-part version (major.minor.build.revision) the build is not shown.
+    const int revisione = v.segmentCount() >= 4 ? v.segmentAt(3) : v.microVersion();
+    return QStringLiteral("Versione %1.%2.%3").arg(v.majorVersion()).arg(v.minorVersion()).arg(revisione);
 }
 
 void frmSchermataIniziale::tmrAnimazione_Timer() {

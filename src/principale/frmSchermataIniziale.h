@@ -24,7 +24,7 @@ public:
     int FotogrammaAttesa = 0;
 
     static QString percorsoFotogramma(int numero);
-    // "Versione " + major.minor.revision of the program.
+    // "Versione " + major.minor.revision of the program ("5.6.0.3" and "5.6.3" both show 5.6.3).
     static QString testoVersione(const QString& versione);
 
     void tmrAnimazione_Timer();

@@ -4,9 +4,9 @@
 #include "app/Applicazione.h"
 #include "link/BarraStato.h"
 #include "Hex.h"
-#include "common/ProgramEnd.h"
 #include "link/QtSerialPort.h"
 #include "ScriptedBoxes.h"
+#include "ScriptedProgramEnd.h"
 #include "SimRobot.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
@@ -18,23 +18,16 @@ namespace {
 // The program in the simulated robot's folder, started the way main() starts it.
 struct Programma {
     SimRobot robot;
-    QString cartellaPrima = QDir::currentPath();
     ScriptedBoxes box;
+    ScriptedProgramEnd fine;
     std::unique_ptr<Applicazione> app;
-    int fine = 0;
 
     bool avvia(const QStringList& opzioni = {}) {
         if (!robot.avvia(opzioni)) return false;
         robot.scriviFilePorta(QStringLiteral("3"));
         app = std::make_unique<Applicazione>(new QtSerialPort);
         app->principale().impostaCartellaProgramma(robot.cartella());
-        ProgramEnd::installaTerminatore([this] { ++fine; });
         return true;
-    }
-    ~Programma() {
-        app.reset();
-        ProgramEnd::installaTerminatore({});
-        QDir::setCurrent(cartellaPrima);
     }
     frmPrincipale& w() { return app->principale(); }
 };
@@ -96,7 +89,7 @@ void TestE2eAvvio::chiusuraDaCollegato() {
     p.app->avvia();
     QVERIFY(p.w().connesso());
     p.w().close();
-    QCOMPARE(p.fine, 1);
+    QCOMPARE(p.fine.volte, 1);
     QVERIFY(p.robot.attendiRicevuti(hex("04")));
     QVERIFY(p.robot.ricevuti().endsWith(hex("04")));
 }

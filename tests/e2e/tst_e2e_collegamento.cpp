@@ -1,12 +1,13 @@
 // The link's life cycle end to end: the real main window and serial port against the simulated robot on a
 // pseudo-terminal. Connect and the sensor poll, a short greeting and the time-out, the port dialog, a port
 // that cannot be opened, the watchdog, the answer wait and a line that hangs up.
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
 #include "link/ComandiOrvek.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "link/QtSerialPort.h"
+#include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
 #include "SimRobot.h"
 #include "link/VocePorta.h"
@@ -28,7 +29,6 @@ const QString NonTrovato = QStringLiteral("Robot non trovato, chiusura della con
 // The main window with a real port, in the folder of a simulated robot.
 struct Banco {
     SimRobot robot;
-    QString cartellaPrima = QDir::currentPath();
     ScriptedBoxes box;
     frmPrincipale finestra{new QtSerialPort};
     QString pannello3AlloScollegamento;
@@ -44,12 +44,10 @@ struct Banco {
         finte.installa(finestra);
         finestra.show();
     }
-    ~Banco() { QDir::setCurrent(cartellaPrima); }
 
-    // Starts the robot as COM3 and makes its folder the program's; "Porta COM" holds `porta` unless null.
+    // Starts the robot as COM3 in the program's folder; "Porta COM" holds `porta` unless null.
     bool avvia(const QStringList& opzioni = {}, const QString& porta = QStringLiteral("3")) {
         if (!robot.avvia(opzioni)) return false;
-        QDir::setCurrent(robot.cartella());
         if (!porta.isNull()) robot.scriviFilePorta(porta);
         return true;
     }
@@ -171,19 +169,14 @@ void TestE2eCollegamento::filePortaMancante() {
     Banco b;
     AVVIA(b, {}, QString());
     QString testoIniziale;
-    QTimer cerca;
-    connect(&cerca, &QTimer::timeout, [&] {
-        auto* dialogo = b.finestra.findChild<frmImpostaPorta*>();
-        if (!dialogo || !dialogo->isVisible()) return;
-        cerca.stop();
-        testoIniziale = dialogo->voce()->testo();
-        QLineEdit* txt = dialogo->voce()->txtPorta();
+    QuandoAppare<frmImpostaPorta> dialogo([&](frmImpostaPorta& d) {
+        testoIniziale = d.voce()->testo();
+        QLineEdit* txt = d.voce()->txtPorta();
         txt->setFocus();
         txt->selectAll();
         QTest::keyClicks(txt, QStringLiteral("3"));
-        QTest::mouseClick(dialogo->findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     });
-    cerca.start(20);
     b.finestra.pulConnetti_Click();
 
     QCOMPARE(testoIniziale, QStringLiteral("1"));

@@ -9,7 +9,7 @@
 #include "common/FileDialogs.h"
 #include "link/QtSerialPort.h"
 #include "movelists/frmEditor.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAction>
@@ -62,8 +62,7 @@ struct Banco {
     }
     // File > Apri through the menu bar, the open dialog answering `percorso`.
     void apri(const QString& percorso) {
-        FileDialogs::installaScelta(
-            [percorso](FileDialogs::Tipo, const QString&, const QString&) { return percorso; });
+        FileDialogs::installaScelta([percorso](const FileDialogs::Richiesta&) { return percorso; });
         QAction* apri = editor->voceMenu(QStringLiteral("mnuFileApri"));
         QVERIFY(apri);
         apri->trigger();
@@ -135,7 +134,9 @@ void TestE2eEditor::registrazioneDuranteEsecuzione() {
     b.invio();
     QTRY_VERIFY(b.editor->listaInEsecuzione() && b.editor->rigaSelezionata() == 0);
     QVERIFY(b.app->principale().InserimentoAttivo());
-    b.app->principale().lblScattaFoto_Click(); // the label "Scatta", recorded
+    auto* scatta = b.app->principale().findChild<QWidget*>(QStringLiteral("lblScattaFoto"));
+    QVERIFY(scatta);
+    QTest::mouseClick(scatta, Qt::LeftButton); // the label "Scatta", recorded
     QCOMPARE(b.editor->righe(), QStringList({"Pausa 600", "Foto", "Pausa 300", "Testa LED Vd on"}));
     QCOMPARE(b.editor->rigaSelezionata(), 1);
     QVERIFY(b.robot.attendiRicevuti(LED, 1, da, 10000));

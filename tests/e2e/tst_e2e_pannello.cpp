@@ -67,7 +67,6 @@ void TestE2ePannello::frecciaSuNelleFinestre() {
     SimRobot robot;
     QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
     robot.scriviFilePorta(QStringLiteral("3"));
-    const QString cartellaPrima = QDir::currentPath();
     ScriptedBoxes box;
     {
         Applicazione app(new QtSerialPort);
@@ -93,7 +92,6 @@ void TestE2ePannello::frecciaSuNelleFinestre() {
         QCOMPARE(robot.quante(Avanti), 1);
         QVERIFY(box.viste.isEmpty());
     }
-    QDir::setCurrent(cartellaPrima);
 }
 
 void TestE2ePannello::frecciaSuNelProgrammaVero() {

@@ -5,29 +5,14 @@
 #include "principale/frmPrincipale.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
-#include <QTimer>
 
-ProgrammaDiProva::ProgrammaDiProva() : cartellaPrima(QDir::currentPath()), porta(new FakePort), app(porta) {
-    w().impostaCartellaProgramma(cartella.path());
-    QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-    if (prog.open(QIODevice::WriteOnly)) prog.write("0;00:00:00,no,no,no,no");
-    prog.close();
+ProgrammaDiProva::ProgrammaDiProva() : porta(new FakePort), app(porta) {
+    w().impostaCartellaProgramma(cartella.percorso());
+    cartella.scrivi(QStringLiteral("Prog.dat"), "0;00:00:00,no,no,no,no");
     app.avvia();
     QApplication::setActiveWindow(&w());
     porta->open();
-    porta->dopoScrittura = [this](const QByteArray&) {
-        if (!risponde) return;
-        if (ritardoRisposta == 0)
-            porta->feed(QByteArray(1, '\x06'));
-        else
-            QTimer::singleShot(ritardoRisposta, porta, [this] { porta->feed(QByteArray(1, '\x06')); });
-    };
-}
-
-ProgrammaDiProva::~ProgrammaDiProva() {
-    QDir::setCurrent(cartellaPrima);
 }
 
 QObject* ProgrammaDiProva::trova(const QString& nome, const QMetaObject* tipo) {

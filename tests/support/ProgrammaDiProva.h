@@ -1,28 +1,26 @@
 #pragma once
 // The program started in a fresh folder without connecting (its start-up run with "0;" in Prog.dat),
-// its main window on the screen and active, and the fake port open on a robot that answers every write
-// with one byte: at once, `ritardoRisposta` ms later, or not at all (`risponde` false).
+// its main window on the screen and active, and the fake port open on a robot that answers each command
+// (set `robot.ritardoMs` to answer later, `robot.muto` not at all).
 #include "app/Applicazione.h"
+#include "CartellaProgramma.h"
 #include "FakePort.h"
+#include "RobotFinto.h"
 #include "ScriptedBoxes.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 
 class frmPrincipale;
 
 class ProgrammaDiProva {
 public:
     ProgrammaDiProva();
-    ~ProgrammaDiProva();
 
-    QTemporaryDir cartella;
-    QString cartellaPrima;
+    CartellaProgramma cartella;
     FakePort* porta;
     Applicazione app;
+    RobotFinto robot{porta};
     ScriptedBoxes box;
-    bool risponde = true;
-    int ritardoRisposta = 0;
 
     frmPrincipale& w() { return app.principale(); }
     // A control of the main window by name; a missing one ends the test program with its name.

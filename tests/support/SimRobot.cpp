@@ -29,10 +29,6 @@ bool SimRobot::avvia(const QStringList& opzioni, int porta) {
         m_errore = QStringLiteral("ORVEK_SIM is not set");
         return false;
     }
-    if (!m_cartella.isValid()) {
-        m_errore = QStringLiteral("no temporary folder: %1").arg(m_cartella.errorString());
-        return false;
-    }
     m_processo.start(programma, QStringList{QStringLiteral("--dir"), cartella(), QStringLiteral("--port"),
                                             QString::number(porta)} +
                                     opzioni);

@@ -1,13 +1,15 @@
 #pragma once
-// The simulated robot (orvek-sim, found through ORVEK_SIM) in a temporary folder, for end-to-end tests.
-// The program finds it as COMn in that folder. Records what the robot received and sent, with the
-// simulator's own times, and steers it through its control lines.
+// The simulated robot (orvek-sim, found through ORVEK_SIM) in a temporary program folder, for end-to-end
+// tests. The program finds it as COMn in that folder; the working folder from before comes back when the
+// robot goes. Records what the robot received and sent, with the simulator's own times, and steers it
+// through its control lines.
+#include "CartellaProgramma.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 class SimRobot : public QObject {
     Q_OBJECT
@@ -26,7 +28,7 @@ public:
     bool avvia(const QStringList& opzioni = {}, int porta = 3);
     QString errore() const { return m_errore; }
 
-    QString cartella() const { return m_cartella.path(); }
+    QString cartella() const { return m_cartella.percorso(); }
     // Writes "Porta COM" in cartella() as the program does: the text and CR LF.
     void scriviFilePorta(const QString& testo) const;
 
@@ -70,7 +72,7 @@ signals:
 private:
     void leggiUscita();
 
-    QTemporaryDir m_cartella;
+    CartellaProgramma m_cartella;
     QProcess m_processo;
     QString m_errore;
     QByteArray m_ricevuti;

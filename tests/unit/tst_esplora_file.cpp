@@ -274,6 +274,20 @@ void TestEsploraFile::scambi_data() {
     }) << "[28 10 00] [2E 03] [2E 03] [29 03] [28 10 00]"
                                                                   << "Elenco"
                                                                   << "";
+    QTest::newRow("riattivata durante l'elenco: nessuna seconda richiesta") << Passi([](EsploratoreFile& e) {
+        e.Attivata();
+        e.StatoFile(3, 0x00);
+        e.VisualizzaElenco(3, 1, "a.txt");
+        e.Attivata();
+    }) << "[28 10 00] [2E 03] [2E 03]"
+                                                                            << "Elenco"
+                                                                            << "";
+    QTest::newRow("riattivata durante uno scaricamento: nulla") << Passi([](EsploratoreFile& e) {
+        e.ScaricaFile(QStringLiteral("a.txt"));
+        e.Attivata();
+    }) << "[28 01 05 'a.txt']"
+                                                                << "File"
+                                                                << "";
     QTest::newRow("stato 4 in mezzo: il seguito come sempre") << Passi([](EsploratoreFile& e) {
         e.ListaRadice();
         e.StatoFile(3, 0x00);

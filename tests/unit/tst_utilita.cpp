@@ -1,5 +1,6 @@
 // The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
 // arrays, the code page and the truth-value rule.
+#include "FileDiProva.h"
 #include "common/Abilita_Disabilita.h"
 #include "common/AggiungiALista.h"
 #include "common/Gest_File.h"
@@ -28,17 +29,6 @@
 namespace {
 using Calcolo = std::function<int()>;
 
-QByteArray contenuto(const QString& percorso) {
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
-    return f.readAll();
-}
-
-void scriviGrezzo(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(dati), dati.size());
-}
 
 QByteArray tuttiIByte() {
     QByteArray b(256, Qt::Uninitialized);
@@ -124,6 +114,9 @@ void TestUtilita::inStrDx() {
     ScriptedBoxes box;
     QCOMPARE(Stringhe::InStrDx(testo, cercato, false), atteso);
     QVERIFY(box.viste.isEmpty());
+    // Asked to show its error, it shows the box and returns: the program goes on.
+    QCOMPARE(Stringhe::InStrDx(testo, cercato, true), atteso);
+    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")), atteso == 0 ? 1 : 0);
 }
 
 void TestUtilita::interi_data() {

@@ -1,9 +1,10 @@
 #pragma once
 // The editor of a program started on the fake port (ProgrammaDiProva), shown and active, with the list
-// processor as a stand-in; file dialogs answered from a script; a modal dialog handled when it appears.
+// processor and the camera as stand-ins; file dialogs answered from a script; a modal dialog handled when it
+// appears.
 #include "FinestreFinte.h"
 #include "ProgrammaDiProva.h"
-#include "common/FileDialogs.h"
+#include "ScriptedFileDialogs.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmValore.h"
 
@@ -15,34 +16,17 @@
 #include <QtTest>
 
 struct ProcessoreDiProva : ProcessoreFinto {
-    bool spuntate = false;
+    int finite = 0;
     QStringList condizioni;
-    bool righeSpuntate() override { return spuntate; }
-    void apriCondizione(const QString& file) override { condizioni << file; }
-};
-
-// Each file dialog takes the next answer ("" is a cancel) and records what it was asked.
-struct DialoghiFile {
-    struct Richiesta {
-        FileDialogs::Tipo tipo;
-        QString filtro;
-    };
-    QStringList risposte;
-    QList<Richiesta> viste;
-    DialoghiFile() {
-        FileDialogs::installaScelta([this](FileDialogs::Tipo t, const QString&, const QString& filtro) {
-            viste.append({t, filtro});
-            return risposte.isEmpty() ? QString() : risposte.takeFirst();
-        });
-    }
-    ~DialoghiFile() { FileDialogs::installaScelta({}); }
+    void ListaFinita() override { ++finite; }
+    void CondizioneDiAvvio(const QString& file) override { condizioni << file; }
 };
 
 struct EditorDiProva {
     ProgrammaDiProva p;
     ProcessoreDiProva processore;
     CameraFinta camera;
-    DialoghiFile dialoghi;
+    ScriptedFileDialogs dialoghi;
     frmEditor* e;
 
     EditorDiProva() {
@@ -60,7 +44,7 @@ struct EditorDiProva {
         lista()->addItems(r);
         lista()->setCurrentRow(selezionata);
     }
-    QString percorso(const QString& nome) const { return QDir(p.cartella.path()).filePath(nome); }
+    QString percorso(const QString& nome) const { return QDir(p.cartella.percorso()).filePath(nome); }
 };
 
 // Runs `azione` on the value dialog once it is shown modally; fails the test when it has not appeared

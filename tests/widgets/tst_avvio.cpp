@@ -1,14 +1,16 @@
 // Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
 // splash animation, minimise and restore with the editor, and closing.
 #include "app/Applicazione.h"
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
+#include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "common/Immagine.h"
-#include "common/ProgramEnd.h"
+#include "RobotFinto.h"
 #include "ScriptedBoxes.h"
+#include "ScriptedProgramEnd.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
@@ -17,39 +19,24 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 // A program started in a fresh folder, its port a fake robot that greets after the hello.
 struct Avvio {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
+    CartellaProgramma cartella;
     FakePort* porta = new FakePort;
     Applicazione app{porta};
+    RobotFinto robot{porta};
     ScriptedBoxes box;
-    bool risponde = true;
-    int fine = 0;
+    ScriptedProgramEnd fine;
 
     Avvio() {
-        app.principale().impostaCartellaProgramma(cartella.path());
+        app.principale().impostaCartellaProgramma(cartella.percorso());
         scrivi(QStringLiteral("Porta COM"), "3\r\n");
-        porta->dopoScrittura = [this](const QByteArray&) {
-            if (risponde && porta->scritti().endsWith(hex("03 01 01")))
-                porta->feed("OK");
-        };
-        ProgramEnd::installaTerminatore([this] { ++fine; });
     }
-    ~Avvio() {
-        ProgramEnd::installaTerminatore({});
-        QDir::setCurrent(cartellaPrima);
-    }
-    void scrivi(const QString& nome, const QByteArray& dati) {
-        QFile f(QDir(cartella.path()).filePath(nome));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-    }
+    void scrivi(const QString& nome, const QByteArray& dati) { cartella.scrivi(nome, dati); }
     frmPrincipale& w() { return app.principale(); }
     bool tentato() const { return porta->scritti().startsWith(hex("03 01 01")); }
 };
@@ -68,6 +55,9 @@ private slots:
     void posizione_data();
     void posizione();
     void animazione();
+    void versione_data();
+    void versione();
+    void pulsanteNonCollegare();
     void splashRicreatoNascosto();
     void riduciERipristina();
     void chiusura_data();
@@ -116,6 +106,11 @@ void TestAvvio::caricamentoDeiControlli() {
     frmPrincipale& w = a.w();
     QCOMPARE(w.cbMex()->count(), 10);
     QCOMPARE(w.cbMex()->currentText(), QStringLiteral("1"));
+    QCOMPARE(w.findChild<QLabel*>("lblTemperatura")->font().pointSizeF(), 14.25);
+    // The link state's panel shows its longest text whole.
+    const QLabel* pannello1 = w.barraStato()->findChild<QLabel*>("Pannello1");
+    QCOMPARE(pannello1->text(), QStringLiteral("Non connesso"));
+    QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <= pannello1->contentsRect().width());
     QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
     QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
     QCOMPARE(w.cbStepV()->count(), 4);
@@ -160,7 +155,7 @@ void TestAvvio::rinunciaAllAvvio_data() {
 void TestAvvio::rinunciaAllAvvio() {
     QFETCH(QString, come);
     Avvio a;
-    a.risponde = false;
+    a.robot.muto = true;
     SplashRegistrato registrato(a.w().finestre().splash);
     Finestre f = a.w().finestre();
     f.splash = &registrato;
@@ -254,6 +249,40 @@ void TestAvvio::animazione() {
     QCOMPARE(frmSchermataIniziale::testoVersione(QStringLiteral("5.6.3")), QStringLiteral("Versione 5.6.3"));
 }
 
+// Major, minor and revision; the build of a four-part version is left out.
+void TestAvvio::versione_data() {
+    QTest::addColumn<QString>("versione");
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("four parts") << "5.6.0.3"
+                                << "Versione 5.6.3";
+    QTest::newRow("four parts, build set") << "5.6.2.3"
+                                           << "Versione 5.6.3";
+    QTest::newRow("three parts") << "1.0.4"
+                                 << "Versione 1.0.4";
+    QTest::newRow("two parts") << "2.1"
+                               << "Versione 2.1.0";
+}
+
+void TestAvvio::versione() {
+    QFETCH(QString, versione);
+    QFETCH(QString, testo);
+    QCOMPARE(frmSchermataIniziale::testoVersione(versione), testo);
+}
+
+void TestAvvio::pulsanteNonCollegare() {
+    frmSchermataIniziale splash;
+    QPushButton* p = splash.pulNonCollegare();
+    QCOMPARE(p->text(), QStringLiteral("Non collegare"));
+    const QImage figura = p->icon().pixmap(p->iconSize()).toImage();
+    QVERIFY(!figura.isNull());
+    // Drawn, not an empty picture.
+    bool disegnata = false;
+    for (int y = 0; y < figura.height() && !disegnata; ++y)
+        for (int x = 0; x < figura.width() && !disegnata; ++x)
+            disegnata = qAlpha(figura.pixel(x, y)) > 0;
+    QVERIFY(disegnata);
+}
+
 void TestAvvio::splashRicreatoNascosto() {
     Avvio a;
     a.scrivi(QStringLiteral("Prog.dat"), "0;");
@@ -312,7 +341,7 @@ void TestAvvio::chiusura() {
         a.w().BarraPulsanti_ButtonClick(5);
     a.porta->dimentica();
     a.w().close();
-    QCOMPARE(a.fine, 1);
+    QCOMPARE(a.fine.volte, 1);
     QCOMPARE(mostraChunks(a.porta->chunks), connesso ? QStringLiteral("[04]") : QString());
     // A visible editor is closed first; a hidden one is simply left behind.
     QCOMPARE(a.app.editorCaricato(), !conEditor);
@@ -325,7 +354,7 @@ void TestAvvio::chiusuraDaSistema() {
     a.w().BarraPulsanti_ButtonClick(5);
     a.porta->dimentica();
     a.w().chiudiDaSistema();
-    QCOMPARE(a.fine, 1);
+    QCOMPARE(a.fine.volte, 1);
     QCOMPARE(mostraChunks(a.porta->chunks), QStringLiteral("[04]"));
     QVERIFY2(a.app.editorCaricato(), "no question and no closing step of another window");
 }

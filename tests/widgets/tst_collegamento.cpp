@@ -1,11 +1,14 @@
 // The link's life cycle on an in-memory port: connect, time-out and retry byte, abandon, port errors, the
 // port dialog, the watchdog, the answer wait, disconnect and the toolbar.
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 #include "link/BarraStato.h"
+#include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "FinestreFinte.h"
 #include "common/GuardedTimer.h"
 #include "Hex.h"
+#include "QuandoAppare.h"
+#include "RobotFinto.h"
 #include "ScriptedBoxes.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
@@ -15,57 +18,25 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 const QString NonRiuscito = QStringLiteral("Collegamento non riuscito!");
 
-// A robot on the fake port: greets after the hello and answers what the real one answers.
-struct RobotFinto {
-    FakePort* porta;
-    int saluto = 2;              // bytes sent after the hello
-    bool salutaAlRitento = false; // greet only after the retry byte
-    bool muto = false;
-    QByteArray ricevuti;
-
-    void installa() {
-        porta->dopoScrittura = [this](const QByteArray& c) {
-            ricevuti += c;
-            if (muto)
-                return;
-            if (ricevuti.endsWith(hex("03 01 01")) && !salutaAlRitento)
-                porta->feed(QByteArray(saluto, 'K'));
-            else if (salutaAlRitento && ricevuti.endsWith(hex("03 01 01 01")))
-                porta->feed(QByteArray(saluto, 'K'));
-            else if (c == hex("1C 67") || c.size() == 1 && ricevuti.right(3).startsWith('\x13'))
-                porta->feed(hex("06"));
-        };
-    }
-};
-
 struct Fixture {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
+    CartellaProgramma cartella;
     FakePort* porta = new FakePort;
     frmPrincipale finestra{porta};
     RobotFinto robot{porta};
     ScriptedBoxes box;
 
     explicit Fixture(bool conFilePorta = true) {
-        QDir::setCurrent(cartella.path());
-        if (conFilePorta) {
-            QFile f(QStringLiteral("Porta COM"));
-            f.open(QIODevice::WriteOnly);
-            f.write("3\r\n");
-        }
+        if (conFilePorta) cartella.scrivi(QStringLiteral("Porta COM"), "3\r\n");
         // As at start-up without auto-connect.
         finestra.tmrChiusuraAutomatica()->setEnabled(false);
-        robot.installa();
         finestra.show();
     }
-    ~Fixture() { QDir::setCurrent(cartellaPrima); }
 
     QString pannello(int n) const { return finestra.barraStato()->testo(n); }
     QToolButton* pulsante(int n) const { return finestra.barraPulsanti()->pulsante(n); }
@@ -94,6 +65,7 @@ private slots:
     void portaNonApribile();
     void filePortaMancante();
     void dialogoPortaValidazione();
+    void dialogoPortaAncheDopoUnAvviso();
     void watchdogTollerUnSilenzio();
     void watchdogDueSilenziScollegano();
     void allaRisposta();
@@ -130,7 +102,8 @@ void TestCollegamento::connessioneRiuscita() {
 
 void TestCollegamento::unSoloByteNonBasta() {
     Fixture f;
-    f.robot.saluto = 1;
+    f.robot.saluto = "O";
+    f.robot.salutoAlRitento.clear();
     f.finestra.tmrChiusuraAutomatica()->setInterval(50); // past its first tick: retry, then time-out
     f.finestra.pulConnetti_Click();
     QCOMPARE(mostraChunks(f.porta->chunks), QStringLiteral("[03] [01] [01] [01]"));
@@ -148,7 +121,7 @@ void TestCollegamento::unSoloByteNonBasta() {
 
 void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
     Fixture f;
-    f.robot.salutaAlRitento = true;
+    f.robot.saluto.clear(); // greets the retry byte only
     f.finestra.tmrChiusuraAutomatica()->setInterval(50);
     f.connetti();
     QCOMPARE(mostraChunks(f.porta->chunks.mid(0, 4)), QStringLiteral("[03] [01] [01] [01]"));
@@ -219,18 +192,12 @@ void TestCollegamento::portaNonApribile() {
 void TestCollegamento::filePortaMancante() {
     Fixture f(false);
     QString testoIniziale;
-    QTimer cerca;
-    cerca.start(20);
-    connect(&cerca, &QTimer::timeout, [&] {
-        auto* dialogo = f.finestra.findChild<frmImpostaPorta*>();
-        if (!dialogo || !dialogo->isVisible())
-            return;
-        cerca.stop();
-        testoIniziale = dialogo->voce()->testo();
-        dialogo->voce()->txtPorta()->setFocus();
-        dialogo->voce()->txtPorta()->selectAll();
-        QTest::keyClicks(dialogo->voce()->txtPorta(), QStringLiteral("7"));
-        QTest::mouseClick(dialogo->findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    QuandoAppare<frmImpostaPorta> dialogo([&](frmImpostaPorta& d) {
+        testoIniziale = d.voce()->testo();
+        d.voce()->txtPorta()->setFocus();
+        d.voce()->txtPorta()->selectAll();
+        QTest::keyClicks(d.voce()->txtPorta(), QStringLiteral("7"));
+        QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     });
     f.connetti();
     QCOMPARE(testoIniziale, QStringLiteral("1"));
@@ -239,6 +206,36 @@ void TestCollegamento::filePortaMancante() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("7\r\n"));
     QVERIFY(f.box.viste.isEmpty()); // an open failure right after the dialog is not shown
+}
+
+// Every OK with an empty box checks it and shows the message, by Enter or by the mouse, also after the
+// message that leaving the box showed; a mouse click shows it once.
+void TestCollegamento::dialogoPortaAncheDopoUnAvviso() {
+    const QString vuoto = QStringLiteral("Devi impostare un numero di porta!");
+    ScriptedBoxes box;
+    frmImpostaPorta dialogo;
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    QLineEdit* txt = dialogo.voce()->txtPorta();
+    txt->setFocus();
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClick(txt, Qt::Key_Tab);
+    QCOMPARE(box.quante(vuoto), 1);
+    QTRY_VERIFY(txt->hasFocus());
+    QTest::keyClick(txt, Qt::Key_Return);
+    QCOMPARE(box.quante(vuoto), 2);
+    QTest::keyClick(txt, Qt::Key_Enter);
+    QCOMPARE(box.quante(vuoto), 3);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    QCOMPARE(box.quante(vuoto), 4);
+    QVERIFY(dialogo.isVisible());
+    QCOMPARE(dialogo.ErrorePorta, QString());
+
+    QTest::keyClicks(txt, QStringLiteral("5"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    QVERIFY(!dialogo.isVisible());
+    QCOMPARE(box.viste.size(), 4);
 }
 
 void TestCollegamento::dialogoPortaValidazione() {

@@ -204,7 +204,7 @@ void TestEditor::domandaDiSalvataggio() {
     const QString file = t.percorso("a.zvm");
     if (conFile) {
         scrivi(file, " 0 \r\nFoto\r\n");
-        t.dialoghi.risposte << file;
+        t.dialoghi.scelte << file;
         t.e->mnuFileApri_Click();
         QCOMPARE(t.e->lblFile()->text(), QStringLiteral("a.zvm"));
         QCOMPARE(t.e->lblFile()->toolTip(), QStringLiteral("File aperto: a.zvm"));
@@ -267,7 +267,7 @@ void TestEditor::salvaEApri() {
     t.riempi({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")});
     t.e->ListaSalvata = QStringLiteral("False");
     const QString file = t.percorso("lista");
-    t.dialoghi.risposte << file;
+    t.dialoghi.scelte << file;
     t.e->voceMenu("mnuFileSalva")->trigger();
     QCOMPARE(t.dialoghi.viste.size(), 1);
     QCOMPARE(t.dialoghi.viste[0].tipo, FileDialogs::Tipo::Salva);
@@ -289,7 +289,7 @@ void TestEditor::salvaEApri() {
 
     // Apri reads it back, nothing selected.
     t.p.box.risposte << Risposta::No;
-    t.dialoghi.risposte << file;
+    t.dialoghi.scelte << file;
     t.e->voceMenu("mnuFileApri")->trigger();
     QCOMPARE(t.righe(),
              QStringList({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")}));
@@ -321,7 +321,7 @@ void TestEditor::fileMalformati() {
     if (!dati.isEmpty()) scrivi(file, dati);
     t.e->inserisciRiga(QStringLiteral("vecchia"));
     t.e->ListaSalvata = QStringLiteral("True");
-    t.dialoghi.risposte << file;
+    t.dialoghi.scelte << file;
     t.e->mnuFileApri_Click();
     QCOMPARE(t.righe(), lette);
     if (riuscito) {
@@ -361,12 +361,12 @@ void TestEditor::salvataggioFallito_data() {
 void TestEditor::salvataggioFallito() {
     QFETCH(bool, solaLettura);
     EditorDiProva t;
-    QDir radice(t.p.cartella.path());
+    QDir radice(t.p.cartella.percorso());
     radice.mkdir("sola");
     const QString cartella = t.percorso("sola");
     const QString file = cartella + "/l.zvm";
     scrivi(file, " 0 \r\nFoto\r\n");
-    t.dialoghi.risposte << file;
+    t.dialoghi.scelte << file;
     t.e->mnuFileApri_Click();
     QString rimasto = file;
     if (solaLettura) {
@@ -403,7 +403,7 @@ void TestEditor::nuovoEApriDuranteEsecuzione() {
     t.e->tmrEseguiMosse()->scatta();
     t.e->tmrEseguiMosse()->scatta(); // the repeat has counted once
     QCOMPARE(t.e->lettore().ContatoreRipetizioni(), 1);
-    t.dialoghi.risposte << file;
+    t.dialoghi.scelte << file;
     t.e->mnuFileApri_Click();
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("ESEGUI"));
@@ -532,7 +532,7 @@ void TestEditor::apriProgramma() {
     EditorDiProva t;
     const QString file = t.percorso("c.zvm");
     scrivi(file, " 0 \r\nFoto\r\n");
-    t.dialoghi.risposte << file << "/opt/un programma/avvia" << QString();
+    t.dialoghi.scelte << file << "/opt/un programma/avvia" << QString();
     t.e->mnuFileApri_Click();
     t.lista()->setCurrentRow(0);
     t.e->voceMenu("mnuInsProg")->trigger();

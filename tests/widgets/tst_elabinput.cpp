@@ -127,6 +127,7 @@ private slots:
     void consegnaCheFallisce_data();
     void consegnaCheFallisce();
     void trattenutoDaUnAttesa();
+    void barreDiUnaSolaFigura();
 };
 
 void TestElabInput::sensori_data() {
@@ -521,6 +522,33 @@ void TestElabInput::trattenutoDaUnAttesa() {
     QTRY_COMPARE(b.temperatura(), QStringLiteral("23°"));
     QCOMPARE(b.consegne, eventi({"Temperatura:23"}));
     QCOMPARE(b.buffer(), QString());
+}
+
+// A battery bar on the screen draws its one picture at whatever width the readings give it: a robot that
+// keeps changing the levels costs no new picture, so no memory.
+void TestElabInput::barreDiUnaSolaFigura() {
+    Banco b;
+    b.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.w));
+    QWidget* logica = b.controllo("imgLivBattLogica");
+    QWidget* motori = b.controllo("imgLivBattMotori");
+    logica->show();
+    motori->show();
+    for (int i = 0; i < 120; ++i) {
+        QVERIFY(b.dai(QByteArray{"\x20", 1} + char(i * 97) + char(255 - i)));
+        if (i % 20 == 0) QTest::qWait(1); // lets the bars be drawn
+    }
+    QVERIFY(b.dai(hex("20 80 FF")));
+    QCOMPARE(logica->width(), twipsInPixel(308));
+    QCOMPARE(motori->width(), twipsInPixel(615));
+    for (QWidget* barra : {logica, motori}) {
+        // The bar still shows the level picture: its light top band over its darker body.
+        const QImage figura = barra->grab().toImage();
+        const int x = figura.width() / 2;
+        QCOMPARE(figura.pixelColor(x, 1).rgb(), QColor(0x6a, 0xd8, 0x78).rgb());
+        QCOMPARE(figura.pixelColor(x, figura.height() - 2).rgb(), QColor(0x3c, 0xb8, 0x4a).rgb());
+        QCOMPARE(barra->property("rendering"), QVariant(1));
+    }
 }
 
 QTEST_MAIN(TestElabInput)

@@ -5,6 +5,7 @@
 #include "EditorDiProva.h"
 
 #include "Hex.h"
+#include "common/Immagine.h"
 #include "movelists/TimerPassi.h"
 #include "principale/frmPrincipale.h"
 
@@ -45,7 +46,6 @@ private slots:
     void chiusuraDuranteAttesa();
     void portaChiusaDuranteEsecuzione();
     void righeFatteAMano();
-    void iconaDelProcessore_data();
     void iconaDelProcessore();
     void eseguiLista();
 };
@@ -178,7 +178,7 @@ void TestEsecuzione::camera() {
 
 void TestEsecuzione::stopDuranteAttesa() {
     EditorDiProva t;
-    t.p.ritardoRisposta = 300;
+    t.p.robot.ritardoMs = 300;
     t.riempi({"Foto", "Foto", "Foto"});
     QTimer::singleShot(100, t.e, [&] { QTest::mouseClick(t.e->pulEsegui(), Qt::LeftButton); });
     avviaFermo(t);
@@ -195,7 +195,7 @@ void TestEsecuzione::stopDuranteAttesa() {
 
 void TestEsecuzione::chiusuraDuranteAttesa() {
     EditorDiProva t;
-    t.p.ritardoRisposta = 300;
+    t.p.robot.ritardoMs = 300;
     t.riempi({"Foto", "Foto"});
     QPointer<frmEditor> editor = t.e;
     t.e->pulEsegui_Click();
@@ -232,31 +232,19 @@ void TestEsecuzione::righeFatteAMano() {
     QCOMPARE(t.e->tmrEseguiMosse()->interval(), std::numeric_limits<int>::max());
 }
 
-void TestEsecuzione::iconaDelProcessore_data() {
-    QTest::addColumn<bool>("spuntate");
-    QTest::newRow("a row still ticked: waiting") << true;
-    QTest::newRow("none: the processor stops") << false;
-}
-
 void TestEsecuzione::iconaDelProcessore() {
-    QFETCH(bool, spuntate);
     EditorDiProva t;
-    int fermate = 0;
-    t.processore.spuntate = spuntate;
-    t.processore.stoppa = [&] {
-        ++fermate;
-        t.e->impostaIconaOmb(1);
-    };
     t.riempi({"Pausa 1"});
     t.e->pulEsegui_Click();
-    t.e->impostaIconaOmb(3);
+    t.e->impostaIconaOmb(IconaOmb::InEsecuzione);
+    QCOMPARE(t.e->imgOmb()->immagine(), QStringLiteral(":/editor/omb3.svg"));
     QTRY_VERIFY(!t.e->listaInEsecuzione());
-    QCOMPARE(t.e->StatoIconaOmb(), spuntate ? 2 : 1);
-    QCOMPARE(fermate, spuntate ? 0 : 1);
-    // Another end leaves the icon alone, as it no longer shows "executing".
+    QCOMPARE(t.processore.finite, 1);
+    // An end while the icon shows anything else tells the processor nothing.
+    t.e->impostaIconaOmb(IconaOmb::InAttesa);
     t.e->pulEsegui_Click();
     QTRY_VERIFY(!t.e->listaInEsecuzione());
-    QCOMPARE(fermate, spuntate ? 0 : 1);
+    QCOMPARE(t.processore.finite, 1);
 }
 
 void TestEsecuzione::eseguiLista() {
@@ -265,18 +253,13 @@ void TestEsecuzione::eseguiLista() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(" 0 \r\nPausa 100000\r\n");
     f.close();
-    int dopo = 0;
     // A bare name of the program's folder, in any letter case.
-    QCOMPARE(t.e->EseguiLista("lista.zvm", [&] { ++dopo; }), frmEditor::AvvioLista::Avviata);
-    QCOMPARE(dopo, 1);
+    QCOMPARE(t.e->EseguiLista("lista.zvm"), AvvioLista::Avviata);
     QVERIFY(t.e->listaInEsecuzione());
-    QCOMPARE(t.e->StatoIconaOmb(), 3);
     QCOMPARE(t.e->nomeFile(), QStringLiteral("lista.zvm"));
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("lista.zvm"));
-    QCOMPARE(t.e->EseguiLista("LISTA.zvm", [&] { ++dopo; }), frmEditor::AvvioLista::GiaInEsecuzione);
-    QCOMPARE(dopo, 1);
-    QCOMPARE(t.e->EseguiLista("manca.zvm", [&] { ++dopo; }), frmEditor::AvvioLista::NonCaricata);
-    QCOMPARE(dopo, 1);
+    QCOMPARE(t.e->EseguiLista("LISTA.zvm"), AvvioLista::GiaInEsecuzione);
+    QCOMPARE(t.e->EseguiLista("manca.zvm"), AvvioLista::NonCaricata);
     QVERIFY(!t.e->listaInEsecuzione());
     QVERIFY(t.p.box.viste.isEmpty()); // reporting is the processor's
 }

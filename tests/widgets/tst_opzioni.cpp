@@ -1,40 +1,26 @@
 // The options dialog: loading both settings, the port box's checks, saving and cancelling.
-#include "app/Applicazione.h"
-#include "panel/BarraPulsanti.h"
+#include "CartellaProgramma.h"
 #include "FakePort.h"
+#include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
+#include "app/Applicazione.h"
 #include "link/VocePorta.h"
+#include "link/frmImpostaPorta.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmOpzioni.h"
 #include "principale/frmPrincipale.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
 const QString Vuoto = QStringLiteral("Devi impostare un numero di porta!");
-
-struct Cartella {
-    QTemporaryDir dir;
-    QString prima = QDir::currentPath();
-    Cartella() { QDir::setCurrent(dir.path()); }
-    ~Cartella() { QDir::setCurrent(prima); }
-
-    static void scrivi(const QString& nome, const QByteArray& dati) {
-        QFile f(nome);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-    }
-    static QByteArray leggi(const QString& nome) {
-        QFile f(nome);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-};
 
 // Keys and focus changes need the dialog to be the active window.
 void mostra(frmOpzioni& d) {
@@ -67,6 +53,9 @@ private slots:
     void annulla();
     void dallaBarra();
     void frecceDelloSpinner();
+    void soloCifreEBackspace();
+    void alCentroDelloSchermo_data();
+    void alCentroDelloSchermo();
 };
 
 void TestOpzioni::caricamento_data() {
@@ -96,11 +85,11 @@ void TestOpzioni::caricamento() {
     QFETCH(int, spinner);
     QFETCH(bool, avviso);
     QFETCH(bool, spunta);
-    Cartella c;
+    CartellaProgramma c;
     if (porta != "<missing>")
-        Cartella::scrivi(QStringLiteral("Porta COM"), porta);
+        c.scrivi(QStringLiteral("Porta COM"), porta);
     if (prog != "<missing>")
-        Cartella::scrivi(QStringLiteral("Prog.dat"), prog);
+        c.scrivi(QStringLiteral("Prog.dat"), prog);
     frmOpzioni d;
     mostra(d);
     QCOMPARE(d.voce()->testo(), testo);
@@ -123,7 +112,7 @@ void TestOpzioni::validazione_data() {
 void TestOpzioni::validazione() {
     QFETCH(QString, digitato);
     QFETCH(QString, atteso);
-    Cartella c;
+    CartellaProgramma c;
     ScriptedBoxes box;
     frmOpzioni d;
     mostra(d);
@@ -140,7 +129,7 @@ void TestOpzioni::validazione() {
 }
 
 void TestOpzioni::boxVuoto() {
-    Cartella c;
+    CartellaProgramma c;
     ScriptedBoxes box;
     frmOpzioni d;
     mostra(d);
@@ -154,7 +143,7 @@ void TestOpzioni::boxVuoto() {
     // OK with the box still empty saves nothing and keeps the dialog.
     QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(box.quante(Vuoto), 2);
-    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("<missing>"));
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("<missing>"));
     QVERIFY(d.isVisible());
 }
 
@@ -174,18 +163,18 @@ void TestOpzioni::salva() {
     QFETCH(QByteArray, prog);
     QFETCH(bool, spunta);
     QFETCH(QByteArray, atteso);
-    Cartella c;
-    Cartella::scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    CartellaProgramma c;
+    c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
     if (prog != "<missing>")
-        Cartella::scrivi(QStringLiteral("Prog.dat"), prog);
+        c.scrivi(QStringLiteral("Prog.dat"), prog);
     frmOpzioni d;
     mostra(d);
     digita(d, QStringLiteral("8"));
     if (d.opzCollegaAut()->isChecked() != spunta)
         QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
     QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
-    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
-    QCOMPARE(Cartella::leggi(QStringLiteral("Prog.dat")), atteso);
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
+    QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), atteso);
     QVERIFY(!d.isVisible());
 }
 
@@ -197,9 +186,9 @@ void TestOpzioni::annulla_data() {
 
 void TestOpzioni::annulla() {
     QFETCH(bool, conEsc);
-    Cartella c;
-    Cartella::scrivi(QStringLiteral("Porta COM"), "3\r\n");
-    Cartella::scrivi(QStringLiteral("Prog.dat"), "1;x");
+    CartellaProgramma c;
+    c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    c.scrivi(QStringLiteral("Prog.dat"), "1;x");
     frmOpzioni d;
     mostra(d);
     digita(d, QStringLiteral("9"));
@@ -209,24 +198,19 @@ void TestOpzioni::annulla() {
     else
         QTest::mouseClick(d.findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(!d.isVisible());
-    QCOMPARE(Cartella::leggi(QStringLiteral("Porta COM")), QByteArray("3\r\n"));
-    QCOMPARE(Cartella::leggi(QStringLiteral("Prog.dat")), QByteArray("1;x"));
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("3\r\n"));
+    QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), QByteArray("1;x"));
 }
 
 void TestOpzioni::dallaBarra() {
-    Cartella c;
-    Cartella::scrivi(QStringLiteral("Porta COM"), "4\r\n");
+    CartellaProgramma c;
+    c.scrivi(QStringLiteral("Porta COM"), "4\r\n");
     Applicazione app(new FakePort);
     QStringList viste;
-    QTimer cerca;
-    cerca.start(20);
-    connect(&cerca, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<frmOpzioni*>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        viste << d->voce()->testo();
-        digita(*d, QStringLiteral("6"));
-        QTest::mouseClick(d->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
+    QuandoAppare<frmOpzioni> opzioni([&](frmOpzioni& d) {
+        viste << d.voce()->testo();
+        digita(d, QStringLiteral("6"));
+        QTest::mouseClick(d.findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     });
     QTest::mouseClick(app.principale().barraPulsanti()->pulsante(2), Qt::LeftButton);
     QTest::mouseClick(app.principale().barraPulsanti()->pulsante(2), Qt::LeftButton);
@@ -235,7 +219,7 @@ void TestOpzioni::dallaBarra() {
 }
 
 void TestOpzioni::frecceDelloSpinner() {
-    Cartella c;
+    CartellaProgramma c;
     frmOpzioni d;
     mostra(d);
     QScrollBar* s = d.voce()->SuGiu();
@@ -243,6 +227,45 @@ void TestOpzioni::frecceDelloSpinner() {
     QCOMPARE(d.voce()->testo(), QStringLiteral("2"));
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 3)); // lower arrow
     QCOMPARE(d.voce()->testo(), QStringLiteral("1"));
+}
+
+// Cutting and dropping take nothing out of the port box and put nothing into it.
+void TestOpzioni::soloCifreEBackspace() {
+    CartellaProgramma c;
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("12"));
+    QLineEdit* txt = d.voce()->txtPorta();
+    txt->selectAll();
+    QTest::keyClick(txt, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(txt->text(), QStringLiteral("12"));
+    QMimeData dati;
+    dati.setText(QStringLiteral("3"));
+    QDropEvent lascia(txt->rect().center(), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(txt, &lascia);
+    QCOMPARE(txt->text(), QStringLiteral("12"));
+}
+
+// Both port dialogs open in the middle of the screen, not over the window that opens them.
+void TestOpzioni::alCentroDelloSchermo_data() {
+    QTest::addColumn<bool>("opzioni");
+    QTest::newRow("frmOpzioni") << true;
+    QTest::newRow("frmImpostaPorta") << false;
+}
+
+void TestOpzioni::alCentroDelloSchermo() {
+    QFETCH(bool, opzioni);
+    CartellaProgramma c;
+    QWidget padre;
+    padre.setGeometry(0, 0, 200, 150);
+    padre.show();
+    QDialog* d = opzioni ? static_cast<QDialog*>(new frmOpzioni(&padre)) : new frmImpostaPorta(&padre);
+    d->show();
+    // Within the window frame's margins.
+    const QPoint scarto = d->geometry().center() - padre.screen()->geometry().center();
+    QVERIFY2(scarto.manhattanLength() <= 16,
+             qPrintable(QStringLiteral("%1,%2").arg(scarto.x()).arg(scarto.y())));
+    delete d;
 }
 
 QTEST_MAIN(TestOpzioni)

@@ -23,7 +23,7 @@ const QString Premuto = QStringLiteral("Tasto premuto");
 const QString Rilasciato = QStringLiteral("Tasto rilasciato");
 const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 
-// The program with its robot answering every write at once (or, with ritardoRisposta, that much later).
+// The program with its robot answering every command at once (or, with robot.ritardoMs, that much later).
 struct Banco : ProgrammaDiProva {
     QWindow* finestra() { return w().windowHandle(); }
     QString inviati() const { return mostraChunks(porta->chunks); }
@@ -68,8 +68,10 @@ private slots:
     void tastoTenutoAgisceUnaVolta();
     void ripetizioneNonAppaiata();
     void secondoTastoIgnorato();
-    void rilascioDuranteLAttesa();
-    void ripetizioneDuranteLAttesa();
+    void tastiDuranteLAttesa_data();
+    void tastiDuranteLAttesa();
+    void pressioniRapide();
+    void spazioRilasciatoDuranteLAttesa();
     void ogniTastoBloccaLeFrecce_data();
     void ogniTastoBloccaLeFrecce();
     void tastoAllaFinestraEAlControllo();
@@ -301,33 +303,85 @@ void TestPannelloGuida::secondoTastoIgnorato() {
     QCOMPARE(b.w().StatoTasto(), Premuto);
 }
 
-// The guard is set only once the answer wait is over, so a release that comes during the wait is
-// overtaken: the next key press is lost, and its own release clears the guard.
-void TestPannelloGuida::rilascioDuranteLAttesa() {
-    Banco b;
-    b.ritardoRisposta = 200;
-    QTimer::singleShot(20, b.porta, [&b] { b.rilascia(Qt::Key_Up); });
-    b.premi(Qt::Key_Up);
-    QCOMPARE(b.stato(), QStringLiteral("Orvek sta andando avanti"));
-    QCOMPARE(b.w().StatoTasto(), Premuto);
-
-    b.ritardoRisposta = 0;
-    b.premi(Qt::Key_Down);
-    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
-    b.rilascia(Qt::Key_Down);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
-    b.premi(Qt::Key_Down);
-    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [42] [01]"));
+void TestPannelloGuida::tastiDuranteLAttesa_data() {
+    QTest::addColumn<QStringList>("durante"); // keys, 20 ms apart, while Up waits for the robot
+    QTest::addColumn<QString>("stato");       // the guard once Up's wait is over
+    QTest::addColumn<QString>("inviati");     // then Down is pressed
+    const QString su = QStringLiteral("[13] [41] [01]");
+    const QString giu = QStringLiteral(" [13] [42] [01]");
+    QTest::newRow("repeats") << QStringList{"ripeti", "ripeti", "ripeti"} << Premuto << su;
+    QTest::newRow("release") << QStringList{"rilascia"} << Rilasciato << su + giu;
+    QTest::newRow("release, repeat of another key")
+        << QStringList{"rilascia", "ripeti giu"} << Premuto << su + giu;
+    QTest::newRow("release, new press") << QStringList{"rilascia", "premi"} << Premuto << su + " " + su;
+    QTest::newRow("release, press, release")
+        << QStringList{"rilascia", "premi", "rilascia"} << Rilasciato << su + " " + su + giu;
+    QTest::newRow("on-screen arrow released") << QStringList{"freccia"} << Rilasciato << su + giu;
 }
 
-// A repeat that comes during the wait finds the guard not yet set and acts with a wait of its own.
-void TestPannelloGuida::ripetizioneDuranteLAttesa() {
+// The guard holds from the moment a press acts: the key's repeats during the answer wait send nothing,
+// and a release during the wait lets the next press act.
+void TestPannelloGuida::tastiDuranteLAttesa() {
+    QFETCH(QStringList, durante);
+    QFETCH(QString, stato);
+    QFETCH(QString, inviati);
     Banco b;
-    b.ritardoRisposta = 150;
-    QTimer::singleShot(20, b.porta, [&b] { b.ripeti(Qt::Key_Up); });
-    b.premi(Qt::Key_Up);
-    QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [41] [01]"));
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    b.robot.ritardoMs = 300;
+    const bool freccia = durante == QStringList{"freccia"};
+    for (int i = 0; i < durante.size(); ++i)
+        QTimer::singleShot(20 * (i + 1), b.porta, [&b, passo = durante[i]] {
+            if (passo == QLatin1String("ripeti"))
+                b.ripeti(Qt::Key_Up);
+            else if (passo == QLatin1String("ripeti giu"))
+                b.ripeti(Qt::Key_Down);
+            else if (passo == QLatin1String("premi"))
+                b.premi(Qt::Key_Up);
+            else if (passo == QLatin1String("rilascia"))
+                b.rilascia(Qt::Key_Up);
+            else
+                QTest::mouseRelease(b.w().imgFreccia(1), Qt::LeftButton);
+        });
+    if (freccia)
+        QTest::mousePress(b.w().imgFreccia(1), Qt::LeftButton);
+    else
+        b.premi(Qt::Key_Up);
+    QCOMPARE(b.stato(), QStringLiteral("Orvek sta andando avanti"));
+    QCOMPARE(b.w().StatoTasto(), stato);
+
+    b.robot.ritardoMs = 0;
+    b.premi(Qt::Key_Down);
+    QCOMPARE(b.inviati(), inviati);
+}
+
+// Quick taps, each let go before the robot has answered: every one of them drives.
+void TestPannelloGuida::pressioniRapide() {
+    Banco b;
+    b.robot.ritardoMs = 60;
+    for (int i = 0; i < 15; ++i) {
+        QTimer::singleShot(10, b.porta, [&b] { b.rilascia(Qt::Key_Up); });
+        b.premi(Qt::Key_Up);
+    }
+    QCOMPARE(b.porta->chunks.size(), 15 * 3);
+    QCOMPARE(b.inviati().count(QStringLiteral("[13] [41] [01]")), 15);
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+}
+
+// Space let go while STOP waits for the robot: the button is not left drawn pressed.
+void TestPannelloGuida::spazioRilasciatoDuranteLAttesa() {
+    Banco b;
+    auto* s = b.controllo<Shape>("shpStop");
+    b.robot.ritardoMs = 200;
+    bool premutoNellAttesa = false;
+    QTimer::singleShot(20, b.porta, [&] {
+        premutoNellAttesa = s->pos() == puntoTwips(2540, 3950);
+        b.rilascia(Qt::Key_Space);
+    });
+    b.premi(Qt::Key_Space);
+    QCOMPARE(b.stato(), QStringLiteral("Robot stoppato"));
+    QVERIFY(premutoNellAttesa);
+    QCOMPARE(s->pos(), puntoTwips(2490, 3915));
+    QCOMPARE(b.controllo<Etichetta>("lblStop")->pos(), s->pos());
+    QCOMPARE(b.w().StatoTasto(), Rilasciato);
 }
 
 void TestPannelloGuida::ogniTastoBloccaLeFrecce_data() {

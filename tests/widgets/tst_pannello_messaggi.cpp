@@ -205,7 +205,7 @@ QString virgolettata(const char* testo) {
 
 // The program on a robot that never answers: none of these actions waits for it.
 struct Finestra : ProgrammaDiProva {
-    Finestra() { risponde = false; }
+    Finestra() { robot.muto = true; }
 
     // The user clicks into the box, empties it and types.
     void digita(QLineEdit* casella, const QString& testo) {
@@ -255,6 +255,7 @@ private slots:
     void rotellina();
     void pulsanti_data();
     void pulsanti();
+    void pulsantiDopoUnAltraFinestra();
 };
 
 // Every control stands in its own part of the window, the pictures at their design size with their
@@ -696,6 +697,28 @@ void TestPannelloMessaggi::pulsanti() {
         QCOMPARE(f.righe(), registrando ? QStringList{riga} : QStringList());
         QTRY_VERIFY(f.w().ImgTesta()->hasFocus());
         QVERIFY(f.box.viste.isEmpty());
+    }
+}
+
+// Coming back from another window puts the focus on the head picture without passing by the box: the
+// button still acts on the corrected number, and the box shows it.
+void TestPannelloMessaggi::pulsantiDopoUnAltraFinestra() {
+    for (bool registrando : {false, true}) {
+        Finestra f;
+        if (registrando) f.registra();
+        auto* casella = f.c<QLineEdit>(QStringLiteral("txtValFrase"));
+        f.digita(casella, QStringLiteral("999"));
+        QWidget altra;
+        altra.show();
+        QApplication::setActiveWindow(&altra);
+        QTRY_VERIFY(altra.isActiveWindow());
+        QApplication::setActiveWindow(&f.w());
+        QTRY_VERIFY(f.w().ImgTesta()->hasFocus());
+        f.porta->dimentica();
+        QTest::mouseClick(f.c(QStringLiteral("pulFrase")), Qt::LeftButton);
+        QCOMPARE(mostraChunks(f.porta->chunks), registrando ? QString() : QStringLiteral("[13] [61] [CE]"));
+        QCOMPARE(f.righe(), registrando ? QStringList{QStringLiteral("Frase 140")} : QStringList());
+        QCOMPARE(casella->text(), QStringLiteral("140"));
     }
 }
 

@@ -389,18 +389,12 @@ void TestPannelloTesta::hoverEClicColPuntatore() {
 // The pop-up stays open while the answer is awaited and closes after it.
 void TestPannelloTesta::attesaDellaRisposta() {
     Banco b;
-    b.risponde = false;
+    b.robot.ritardoMs = 1; // answers from inside the wait
     b.w().impostaLatoTesta(QStringLiteral("sinistro"));
     QTest::mouseClick(b.testa(), Qt::RightButton);
     QWidget* vista = b.lista(false)->viewport();
     bool apertaNellAttesa = false;
-    b.porta->dopoScrittura = [&](const QByteArray&) {
-        if (b.porta->chunks.size() == 3)
-            QTimer::singleShot(0, [&] {
-                apertaNellAttesa = b.lista(false)->isVisible();
-                b.porta->feed(hex("06"));
-            });
-    };
+    connect(&b.robot, &RobotFinto::risponde, [&] { apertaNellAttesa = b.lista(false)->isVisible(); });
     QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(20, 79)); // row 3
     QVERIFY(apertaNellAttesa);
     QCOMPARE(mostraChunks(b.porta->chunks), QStringLiteral("[13] [26] [01]"));

@@ -1,4 +1,4 @@
-#include "panel/BarraPulsanti.h"
+#include "principale/BarraPulsanti.h"
 
 #include "common/Twips.h"
 

@@ -1,0 +1,215 @@
+#include "camera/LibreriaImmagini.h"
+
+#include "common/Gest_File.h"
+#include "common/TextCodec.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+// Offsets are 32-bit; a file this large is refused rather than misread.
+constexpr qsizetype DimensioneMassima = qsizetype(std::numeric_limits<std::uint32_t>::max()) - 1;
+
+QString testoTroppoGrande(const QString& nomeFile) {
+    return QStringLiteral("File troppo grande: %1").arg(nomeFile);
+}
+
+// Calls f(inizio, fine) for every record of the content, the line end excluded.
+template <class F> void perOgniRecord(const QByteArray& dati, F f) {
+    const char* d = dati.constData();
+    const qsizetype n = dati.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        const void* cr = std::memchr(d + pos, '\r', size_t(n - pos));
+        const qsizetype fine = cr ? static_cast<const char*>(cr) - d : n;
+        if (f(pos, fine)) return;
+        pos = fine + 1;
+        if (pos < n && d[pos] == '\n') ++pos;
+    }
+}
+} // namespace
+
+bool LibreriaImmagini::Carica(const QString& nomeFile, QString* motivo) {
+    QByteArray dati;
+    try {
+        dati = Gest_File::LeggiFile(nomeFile, 0);
+    } catch (const Gest_File::ErroreFile& e) {
+        CaricaDati(QByteArray());
+        if (e.numero == 53) return true;
+        if (motivo) *motivo = e.descrizione;
+        return false;
+    }
+    if (dati.size() > DimensioneMassima) {
+        CaricaDati(QByteArray());
+        if (motivo) *motivo = testoTroppoGrande(nomeFile);
+        return false;
+    }
+    return CaricaDati(std::move(dati), motivo);
+}
+
+bool LibreriaImmagini::CaricaDati(QByteArray contenuto, QString* motivo) {
+    m_flag.clear();
+    m_inizi.clear();
+    m_inizi.shrink_to_fit();
+    m_fineUltima = 0;
+    if (contenuto.size() > DimensioneMassima) {
+        m_dati.clear();
+        if (motivo) *motivo = testoTroppoGrande(QStringLiteral("Immagini.dat"));
+        return false;
+    }
+    m_dati = std::move(contenuto);
+    indicizzaDa(0);
+    if (conta() >= 2) cerca(1, FlagAvvio);
+    return true;
+}
+
+void LibreriaImmagini::indicizzaDa(std::uint32_t inizio) {
+    const char* d = m_dati.constData();
+    const qsizetype n = m_dati.size();
+    // Exactly the room needed: a large library must not pay for the vector's growth.
+    m_inizi.reserve(m_inizi.size() + size_t(std::count(d + inizio, d + n, '\r')) + 1);
+    qsizetype pos = inizio;
+    while (pos < n) {
+        m_inizi.push_back(std::uint32_t(pos));
+        const void* cr = std::memchr(d + pos, '\r', size_t(n - pos));
+        if (!cr) {
+            m_fineUltima = std::uint32_t(n);
+            break;
+        }
+        const qsizetype fine = static_cast<const char*>(cr) - d;
+        m_fineUltima = std::uint32_t(fine);
+        pos = fine + 1;
+        if (pos < n && d[pos] == '\n') ++pos;
+    }
+}
+
+QByteArrayView LibreriaImmagini::record(int posizione) const {
+    if (posizione < 0 || posizione >= conta()) return {};
+    const std::uint32_t inizio = m_inizi[size_t(posizione)];
+    std::uint32_t fine;
+    if (posizione + 1 < conta()) {
+        // The byte before the next record is the CR, or the LF of a CR LF.
+        fine = m_inizi[size_t(posizione) + 1] - 1;
+        if (m_dati.at(qsizetype(fine)) == '\n') --fine;
+    } else {
+        fine = m_fineUltima;
+    }
+    return QByteArrayView(m_dati.constData() + inizio, qsizetype(fine - inizio));
+}
+
+QString LibreriaImmagini::nomeTesto(int posizione) const {
+    return TextCodec::daByte(nome(posizione));
+}
+
+std::int32_t LibreriaImmagini::ImmagineDaCercare(int posizione) const {
+    const auto it = m_flag.find(posizione);
+    return it == m_flag.end() ? 0 : it->second.flag;
+}
+
+void LibreriaImmagini::ImpostaImmagineDaCercare(int posizione, std::int32_t flag) {
+    if (posizione < 0 || posizione >= conta()) return;
+    if (flag == 0)
+        m_flag.erase(posizione);
+    else
+        cerca(posizione, flag);
+}
+
+// The search runs on every frame: the picture is parsed once here, not on every frame.
+void LibreriaImmagini::cerca(int posizione, std::int32_t flag) {
+    Cercata& c = m_flag[posizione];
+    if (c.flag == 0) c.modello = immagine(posizione);
+    c.flag = flag;
+}
+
+std::vector<std::pair<int, const RecordImmagine::Immagine*>> LibreriaImmagini::ModelliDaCercare() const {
+    std::vector<std::pair<int, const RecordImmagine::Immagine*>> modelli;
+    modelli.reserve(m_flag.size());
+    for (const auto& [posizione, cercata] : m_flag)
+        if (cercata.modello) modelli.emplace_back(posizione, &*cercata.modello);
+    return modelli;
+}
+
+std::vector<int> LibreriaImmagini::PosizioniDaCercare() const {
+    std::vector<int> posizioni;
+    posizioni.reserve(m_flag.size());
+    for (const auto& voce : m_flag)
+        posizioni.push_back(voce.first);
+    return posizioni;
+}
+
+bool LibreriaImmagini::NomeEsiste(const QByteArray& contenuto, const QByteArray& nome) {
+    bool trovato = false;
+    perOgniRecord(contenuto, [&](qsizetype inizio, qsizetype fine) {
+        trovato =
+            RecordImmagine::NomeLetto(QByteArrayView(contenuto.constData() + inizio, fine - inizio)) == nome;
+        return trovato;
+    });
+    return trovato;
+}
+
+LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, const QString& nome,
+                                                    const QByteArray& datiAcquisiti) {
+    using Tipo = Esito::Tipo;
+    if (nome.isEmpty()) return {Tipo::NomeVuoto, {}};
+    const QByteArray nomeByte = TextCodec::aByte(nome);
+    if (nomeByte.contains('\r')) return {Tipo::NomeNonValido, {}};
+
+    QByteArray vecchio;
+    try {
+        vecchio = Gest_File::LeggiFile(nomeFile, 0);
+    } catch (const Gest_File::ErroreFile& e) {
+        if (e.numero != 53) return {Tipo::FileNonLeggibile, e.descrizione};
+    }
+    if (!vecchio.isEmpty() && NomeEsiste(vecchio, nomeByte)) return {Tipo::NomeEsistente, {}};
+
+    const QByteArray record = RecordImmagine::Componi(nomeByte, datiAcquisiti);
+    const qsizetype separatore = vecchio.isEmpty() ? 0 : 1;
+    if (vecchio.size() + separatore + record.size() > DimensioneMassima)
+        return {Tipo::ScritturaFallita, testoTroppoGrande(nomeFile)};
+    QByteArray nuovo;
+    nuovo.reserve(vecchio.size() + separatore + record.size());
+    nuovo.append(vecchio);
+    if (separatore) nuovo.append('\r');
+    nuovo.append(record);
+    try {
+        Gest_File::ScriviFile(nomeFile, nuovo);
+    } catch (const Gest_File::ErroreFile& e) {
+        return {Tipo::ScritturaFallita, e.descrizione};
+    }
+
+    if (vecchio == m_dati) {
+        // The usual case: only the last record can have changed (it gained its line end), so index on
+        // from its start.
+        vecchio = QByteArray();
+        m_dati = std::move(nuovo);
+        std::uint32_t da = 0;
+        if (!m_inizi.empty()) {
+            da = m_inizi.back();
+            m_inizi.pop_back();
+        }
+        indicizzaDa(da);
+    } else {
+        // Someone else changed the file since it was loaded: the library follows the file, so that
+        // position i stays record i. The flags stay with their positions.
+        m_dati = std::move(nuovo);
+        m_inizi.clear();
+        m_inizi.shrink_to_fit();
+        indicizzaDa(0);
+        m_flag.erase(m_flag.lower_bound(conta()), m_flag.end());
+        for (auto& [posizione, cercata] : m_flag)
+            cercata.modello = immagine(posizione);
+    }
+    // The new picture is not searched.
+    m_flag.erase(conta() - 1);
+    return {Tipo::Memorizzata, {}};
+}
+
+std::size_t LibreriaImmagini::memoriaUsata() const {
+    // A map node holds the pair, three pointers and a colour, roughly.
+    std::size_t n = std::size_t(m_dati.capacity()) + m_inizi.capacity() * sizeof(std::uint32_t) +
+                    m_flag.size() * (sizeof(std::pair<const int, Cercata>) + 4 * sizeof(void*));
+    for (const auto& [posizione, cercata] : m_flag)
+        if (cercata.modello) n += cercata.modello->colori.capacity() * sizeof(std::uint32_t);
+    return n;
+}

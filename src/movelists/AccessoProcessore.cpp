@@ -1,0 +1,26 @@
+#include "movelists/AccessoProcessore.h"
+
+AccessoProcessore::AccessoProcessore(QWidget* principale, std::function<QString()> cartella,
+                                     FinestraEditor& editor, Collegamento& collegamento)
+    : m_editor(editor), m_processore([principale, cartella = std::move(cartella), &editor, &collegamento] {
+          return new frmProcessor(cartella(), editor, collegamento, principale);
+      }) {}
+
+void AccessoProcessore::VerificaCondizioni(const QString& ValoreInput) {
+    if (m_processore.seCaricata()) m_processore.get()->VerificaCondizioni(ValoreInput);
+}
+
+void AccessoProcessore::Stoppa() {
+    if (m_processore.seCaricata())
+        m_processore.get()->Stoppa();
+    else
+        m_editor.impostaIconaOmb(IconaOmb::Fermo);
+}
+
+void AccessoProcessore::ListaFinita() {
+    // A closed processor left the icon stopped already; nothing runs that could wait.
+    if (m_processore.seCaricata())
+        m_processore.get()->ListaFinita();
+    else
+        m_editor.impostaIconaOmb(IconaOmb::Fermo);
+}

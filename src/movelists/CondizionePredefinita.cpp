@@ -1,0 +1,58 @@
+#include "movelists/CondizionePredefinita.h"
+
+#include "common/Gest_File.h"
+#include "common/TextCodec.h"
+#include "movelists/CondizioneAvvio.h"
+
+namespace CondizionePredefinita {
+namespace {
+std::optional<QByteArray> contenutoDi(const QString& percorso) {
+    try {
+        return Gest_File::LeggiFile(percorso, 0);
+    } catch (const Gest_File::ErroreFile&) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
+QString DaContenuto(const std::optional<QByteArray>& contenuto) {
+    if (!contenuto) return CondizioneAvvio::Predefinita;
+    const int separatore = contenuto->indexOf(';');
+    if (separatore < 0) return CondizioneAvvio::Predefinita; // just the flag: no condition to take
+    const QString condizione = TextCodec::daByte(contenuto->mid(separatore + 1));
+    return CondizioneAvvio::CondizioneValida(condizione) ? condizione : CondizioneAvvio::Predefinita;
+}
+
+QString Leggi(const QString& percorso) {
+    return DaContenuto(contenutoDi(percorso));
+}
+
+QByteArray ConCondizione(const std::optional<QByteArray>& vecchio, const QString& condizione) {
+    QByteArray flag;
+    if (vecchio) {
+        const int separatore = vecchio->indexOf(';');
+        if (separatore >= 0) flag = vecchio->left(separatore);
+    }
+    if (flag.isEmpty()) flag = "1";
+    return flag + ';' + TextCodec::aByte(condizione);
+}
+
+bool Scrivi(const QString& condizione, QString* errore, const QString& percorso) {
+    try {
+        std::optional<QByteArray> vecchio;
+        try {
+            vecchio = Gest_File::LeggiFile(percorso, 0);
+        } catch (const Gest_File::ErroreFile& e) {
+            // Only a missing file starts from the flag "1": one that is there but unreadable would lose
+            // its flag, so it is left alone.
+            if (e.numero != 53) throw;
+        }
+        Gest_File::ScriviFile(percorso, ConCondizione(vecchio, condizione));
+        return true;
+    } catch (const Gest_File::ErroreFile& e) {
+        if (errore) *errore = e.descrizione;
+        return false;
+    }
+}
+
+} // namespace CondizionePredefinita

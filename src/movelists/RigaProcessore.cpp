@@ -1,0 +1,30 @@
+#include "movelists/RigaProcessore.h"
+
+#include "movelists/CondizioneAvvio.h"
+
+#include <QDir>
+
+namespace RigheProcessore {
+
+QString FormattaNome(const QString& nome) {
+    if (nome.size() < LarghezzaNome) return nome.leftJustified(LarghezzaNome, QLatin1Char(' '));
+    return nome.left(27) + QStringLiteral("... ");
+}
+
+QString TestoRiga(const RigaProcessore& riga) {
+    return FormattaNome(riga.nome) + CondizioneAvvio::RiassumiCondizione(riga.condizione);
+}
+
+QStringList ElencoFileMosse(const QString& cartella) {
+    return QDir(cartella).entryList({QStringLiteral("*.zvm")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+QVector<RigaProcessore> RigheIniziali(const QStringList& nomi, const QString& predefinita) {
+    QVector<RigaProcessore> righe;
+    righe.reserve(nomi.size());
+    for (const QString& nome : nomi)
+        righe.push_back({nome, false, predefinita});
+    return righe;
+}
+
+} // namespace RigheProcessore

@@ -1,0 +1,106 @@
+#pragma once
+// The list processor "Ombrel": one row per move-list file of the program's folder with its start
+// condition, the ticks that choose the rows taking part, list-set files (.zvp), and the processor itself:
+// started with AVVIA, it plays a ticked row's list when the clock reaches the row's time (tmrAttivaAut,
+// every second) or when a sensor reading meets the row's condition (VerificaCondizioni). The lists are
+// played by the editor.
+#include "movelists/OrologioAttivazione.h"
+#include "movelists/RigaProcessore.h"
+#include "principale/Finestre.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+class Collegamento;
+class GuardedTimer;
+class QAction;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+class frmProcessor : public QMainWindow {
+    Q_OBJECT
+public:
+    static inline const QString Titolo = QStringLiteral("Ombrel");
+    static inline const QString Avviato = QStringLiteral("AVVIATO");
+
+    // `cartella` is the program's folder, where the move-list files and Prog.dat are; `principale` the
+    // window this one belongs to.
+    frmProcessor(const QString& cartella, FinestraEditor& editor, Collegamento& collegamento,
+                 QWidget* principale = nullptr);
+    ~frmProcessor() override;
+
+    // "AVVIATO" while the processor runs, "" while stopped, "Annulla" once the window is being closed.
+    QString StatoProcessore;
+    // "True"/"-1" while the ticks and conditions are saved or unchanged, "False" after a change.
+    QString ListeSalvate = QStringLiteral("-1");
+
+    // The rows as they stand: name, tick and condition.
+    QVector<RigaProcessore> righe() const;
+    QString fileInsieme() const { return m_fileInsieme; } // the list-set file, "" without one
+
+    QListWidget* lstFile() const { return m_lstFile; }
+    QPushButton* pulAvvia() const { return m_pulAvvia; }
+    GuardedTimer* tmrAttivaAut() const { return m_tmrAttivaAut; }
+    QAction* mnuOpzRiduci() const { return m_mnuOpzRiduci; }
+    QAction* mnuOpzDeselezionaAut() const { return m_mnuOpzDeselezionaAut; }
+
+    // Visible, neither minimised nor maximised (the toolbar and the editor's state icon).
+    void mostraNormale();
+    // The editor's menu "Condizione di avvio".
+    void CondizioneDiAvvio(const QString& fileEditor);
+
+    // Running.
+    void pulAvvia_Click();
+    void Stoppa();
+    void VerificaCondizioni(const QString& ValoreInput);
+    void tmrAttivaAut_Timer();
+    void EseguiLista(int I);
+    void ListaFinita();
+
+    // Rows.
+    void lstFile_Click();
+    void lstFile_DblClick();
+
+    // Menus and buttons.
+    void mnuFileNuovo_Click();
+    void mnuFileApri_Click();
+    bool mnuFileSalva_Click();     // false when nothing was saved
+    bool mnuFileSalvacome_Click(); // false when nothing was saved
+    void mnuOpzCondizionePred_Click();
+    bool ChiediSalvataggio(); // true = the user cancelled
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void creaControlli();
+    void creaMenu();
+    void carica();
+    void nuovoInsieme();
+    void impostaRiga(int i, bool spuntata);
+    void aggiornaTesto(int i);
+    // The list's click reaction without the changed mark: AVVIA enabled while a row is ticked; with none,
+    // AVVIA disabled and the processor stopped.
+    void aggiornaAvvia();
+    bool qualcheSpuntata() const;
+    void mostraPulsante(bool avviato);
+    QString fileProg() const;
+
+    QString m_cartella;
+    FinestraEditor& m_editor;
+    Collegamento& m_collegamento;
+
+    QStringList m_nomi;       // the folder's move-list files, one per row
+    QStringList m_condizioni; // each row's start condition
+    QString m_fileInsieme;
+
+    QListWidget* m_lstFile = nullptr;
+    QPushButton* m_pulAnnulla = nullptr;
+    QPushButton* m_pulSalva = nullptr;
+    QPushButton* m_pulAvvia = nullptr;
+    QAction* m_mnuOpzRiduci = nullptr;
+    QAction* m_mnuOpzDeselezionaAut = nullptr;
+    GuardedTimer* m_tmrAttivaAut = nullptr;
+    OrologioAttivazione m_orologio;
+};
