@@ -3,7 +3,13 @@
 #include "camera/LibreriaImmagini.h"
 #include "camera/RicercaImmagini.h"
 #include "camera/RicezioneVideo.h"
+#include "camera/SchermoCamera.h"
+#include "camera/frmCamera.h"
+#include "link/Collegamento.h"
+#include "link/SerialPort.h"
+#include "link/VistaCollegamento.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -60,6 +66,53 @@ void misura(const char* titolo, const std::vector<QByteArray>& righe, const Libr
                 trovate);
 }
 
+// A robot that answers at once: the camera window starts its video and then only gets rows.
+class PortaMuta : public SerialPort {
+public:
+    void setPortNumber(int) override {}
+    int portNumber() const override { return 1; }
+    void open() override { m_aperta = true; }
+    bool isOpen() const override { return m_aperta; }
+    void close() override { m_aperta = false; }
+    void write(const QByteArray&) override {}
+    QByteArray readAll() override { return {}; }
+    int waitingCount() const override { return ++m_conteggio; }
+    void discardInput() override {}
+
+private:
+    bool m_aperta = false;
+    mutable int m_conteggio = 0;
+};
+
+// The window's path: the 60th row handed to the camera window decodes the row, draws the frame into the
+// picture, searches the library and updates the outline; the picture is then painted on the screen
+// (repaint, not a later update). Timed from the last row's hand-over to the painted picture.
+void misuraFinestra(const char* titolo, const std::vector<QByteArray>& righe, LibreriaImmagini& lib) {
+    VistaCollegamento vista;
+    Collegamento collegamento(new PortaMuta, vista);
+    collegamento.COM().open();
+    ContestoCamera contesto;
+    contesto.ModoCamera = [] { return QStringLiteral("Camera"); };
+    contesto.impostaModoCamera = [](const QString&) {};
+    contesto.libreria = &lib;
+    frmCamera camera(collegamento, contesto);
+    camera.Form_Load();
+    camera.show();
+    QApplication::processEvents();
+    std::vector<double> ms;
+    for (int f = 0; f < Fotogrammi; ++f) {
+        for (int r = 0; r < Video::Righe - 1; ++r)
+            camera.CalcolaRiga(righe[size_t(r)]);
+        QElapsedTimer t;
+        t.start();
+        camera.CalcolaRiga(righe.back());
+        camera.repaint();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-58s median %7.3f ms   slowest %7.3f ms\n", titolo, ms[ms.size() / 2], ms.back());
+}
+
 long rssKb() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -69,9 +122,18 @@ long rssKb() {
 }
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QRandomGenerator caso(1234);
     const std::vector<QByteArray> righe = righeCasuali(caso);
+
+    {
+        LibreriaImmagini vuota;
+        misuraFinestra("window: last row to painted frame, 0 flagged", righe, vuota);
+        LibreriaImmagini piena = libreria(256, 20, 20, [&](int, int) { return caso.bounded(16777216); });
+        misuraFinestra("window: last row to painted frame, 256 flagged 20x20", righe, piena);
+    }
 
     misura("decode + search, 0 flagged", righe, LibreriaImmagini());
     misura("decode + search, 256 flagged 20x20 random (none present)", righe,

@@ -1,6 +1,6 @@
 #include "app/Applicazione.h"
-#include "link/QtSerialPort.h"
 #include "common/SegnaliChiusura.h"
+#include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
 
 #include <QApplication>

@@ -15,10 +15,14 @@ if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
 fi
 
 printf '3\r\n' >"$cartella/Porta COM"
+# The robot's storage for the file explorer: its media folders and a file to download.
+memoria="$cartella/memoria-robot"
+mkdir -p "$memoria/disk" "$memoria/mmc" "$memoria/usb"
+[[ -e $memoria/leggimi.txt ]] || echo "Un file di prova sul robot." >"$memoria/leggimi.txt"
 log="$cartella/orvek-sim.log"
 : >"$log"
 # The simulator ends when its input does: fd 3 holds that input open until this script ends.
-exec 3> >(exec "$cartella/tools/orvek-sim/orvek-sim" --dir "$cartella" --port 3 >"$log")
+exec 3> >(exec "$cartella/tools/orvek-sim/orvek-sim" --dir "$cartella" --port 3 --files "$memoria" >"$log")
 sim=$!
 trap 'exec 3>&-; wait "$sim" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do

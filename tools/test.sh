@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test (unit, widgets, end to end against the simulated
 # robot), then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
-# widget tests there. A failing test run does not stop the other one; the script fails if either did.
+# widget tests there, and checks the sources' formatting. A failing step does not stop the others; the
+# script fails if any did.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,5 +19,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORDANE_SANITIZE=ON
 # Only the test programs that run here: one per tests/unit and tests/widgets source.
 cmake --build build-asan -j "$lavori" --target $(basename -s .cpp tests/unit/tst_*.cpp tests/widgets/tst_*.cpp)
 (cd build-asan && ctest --output-on-failure -j "$lavori" -L '^(unit|widgets)$') || esito=1
+
+# Every source formatted as .clang-format says (tools/formato.sh --correggi formats them).
+tools/formato.sh || esito=1
 
 exit "$esito"

@@ -3,13 +3,19 @@
 // interface and built at its first use.
 #include <memory>
 
+class AccessoCamera;
 class AccessoEditor;
 class AccessoEsploratore;
+class AccessoImmaginiAcquisite;
 class AccessoProcessore;
 class AccessoSplash;
+class LibreriaImmagini;
 class SerialPort;
+class frmCamera;
 class frmEditor;
 class frmEsploraFile;
+class frmImmaginiAcquisite;
+class frmNomeImmagine;
 class frmProcessor;
 class frmPrincipale;
 class frmSchermataIniziale;
@@ -28,6 +34,14 @@ public:
     bool splashCaricato() const;
     frmEditor* editor(); // created (hidden) at its first use
     bool editorCaricato() const;
+    // The picture library, loaded by the main window's load step.
+    LibreriaImmagini& libreriaImmagini() { return *m_libreria; }
+    frmCamera* camera(); // created (hidden) at its first use, without its load step
+    bool cameraCaricata() const;
+    frmNomeImmagine* nomeImmagine();
+    bool nomeImmagineCaricato() const;
+    frmImmaginiAcquisite* immaginiAcquisite();
+    bool immaginiAcquisiteCaricata() const;
     frmEsploraFile* esploratore(); // created (hidden) at its first use
     bool esploratoreCaricato() const;
     frmProcessor* processore(); // created (hidden) at its first use
@@ -37,6 +51,9 @@ private:
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;
+    std::unique_ptr<LibreriaImmagini> m_libreria;
+    std::unique_ptr<AccessoImmaginiAcquisite> m_immaginiAcquisite;
+    std::unique_ptr<AccessoCamera> m_camera;
     std::unique_ptr<AccessoEsploratore> m_esploratore;
     std::unique_ptr<AccessoProcessore> m_processore;
 };

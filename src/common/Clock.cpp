@@ -8,6 +8,10 @@ std::optional<QTime>& oraFissata() {
 }
 } // namespace
 
-QTime oraCorrente() { return oraFissata() ? *oraFissata() : QTime::currentTime(); }
-void impostaOraPerTest(std::optional<QTime> ora) { oraFissata() = ora; }
+QTime oraCorrente() {
+    return oraFissata() ? *oraFissata() : QTime::currentTime();
+}
+void impostaOraPerTest(std::optional<QTime> ora) {
+    oraFissata() = ora;
+}
 } // namespace Clock

@@ -15,16 +15,19 @@ QString filtroQt(const QString& filtro) {
     const QStringList parti = filtro.split(QLatin1Char('|'));
     QStringList voci;
     for (int i = 0; i + 1 < parti.size(); i += 2)
-        voci << QStringLiteral("%1 (%2)").arg(parti[i], QString(parti[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
+        voci << QStringLiteral("%1 (%2)").arg(
+            parti[i], QString(parti[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')));
     return voci.join(QStringLiteral(";;"));
 }
 } // namespace
 
-void installaScelta(Scelta scelta) { sceltaInstallata() = std::move(scelta); }
+void installaScelta(Scelta scelta) {
+    sceltaInstallata() = std::move(scelta);
+}
 
-QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro, const QString& nomeIniziale) {
-    if (sceltaInstallata())
-        return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
+QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro,
+               const QString& nomeIniziale) {
+    if (sceltaInstallata()) return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
 #ifndef Q_OS_WIN
     if (tipo == Tipo::ApriProgramma) {
         QFileDialog dialogo(padre, titolo, nomeIniziale);

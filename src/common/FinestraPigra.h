@@ -18,14 +18,12 @@ public:
 
     // The window, made (hidden) when it is not loaded.
     T* get() {
-        if (!seCaricata())
-            m_finestra = m_crea();
+        if (!seCaricata()) m_finestra = m_crea();
         return m_finestra;
     }
     bool seCaricata() const { return m_finestra && !finestraScaricata(m_finestra); }
     void scarica() {
-        if (seCaricata())
-            scaricaFinestra(m_finestra);
+        if (seCaricata()) scaricaFinestra(m_finestra);
         m_finestra.clear();
     }
 

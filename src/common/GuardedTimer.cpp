@@ -16,13 +16,11 @@ void GuardedTimer::setEnabled(bool abilitato) {
 
 void GuardedTimer::setInterval(int ms) {
     m_intervallo = ms;
-    if (m_qtimer.isActive())
-        m_qtimer.start(m_intervallo);
+    if (m_qtimer.isActive()) m_qtimer.start(m_intervallo);
 }
 
 void GuardedTimer::risveglia() {
-    if (!m_dorme)
-        return;
+    if (!m_dorme) return;
     m_dorme = false;
     riarma();
 }
@@ -35,8 +33,7 @@ void GuardedTimer::riarma() {
 }
 
 void GuardedTimer::scatta() {
-    if (m_inGestore || !m_abilitato)
-        return;
+    if (m_inGestore || !m_abilitato) return;
     m_inGestore = true;
     m_qtimer.stop();
     emit timer();

@@ -1,9 +1,9 @@
 #include "common/MessageBoxes.h"
 
-#include <QApplication>
 #include <QAbstractButton>
-#include <QPushButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace MessageBoxes {
 namespace {
@@ -14,31 +14,40 @@ Risponditore& risponditoreInstallato() {
 
 QMessageBox::Icon iconaQt(Icona icona) {
     switch (icona) {
-    case Icona::Informazione: return QMessageBox::Information;
-    case Icona::Critica: return QMessageBox::Critical;
-    case Icona::Domanda: return QMessageBox::Question;
-    case Icona::Avviso: return QMessageBox::Warning;
-    case Icona::Nessuna: break;
+    case Icona::Informazione:
+        return QMessageBox::Information;
+    case Icona::Critica:
+        return QMessageBox::Critical;
+    case Icona::Domanda:
+        return QMessageBox::Question;
+    case Icona::Avviso:
+        return QMessageBox::Warning;
+    case Icona::Nessuna:
+        break;
     }
     return QMessageBox::NoIcon;
 }
 
 } // namespace
 
-void installaRisponditore(Risponditore risponditore) { risponditoreInstallato() = std::move(risponditore); }
+void installaRisponditore(Risponditore risponditore) {
+    risponditoreInstallato() = std::move(risponditore);
+}
 
 Risposta mostra(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) {
     const Richiesta richiesta{testo, titolo.isEmpty() ? TitoloProgramma : titolo, icona, pulsanti};
-    if (risponditoreInstallato())
-        return risponditoreInstallato()(richiesta);
+    if (risponditoreInstallato()) return risponditoreInstallato()(richiesta);
 
-    QMessageBox box(iconaQt(icona), richiesta.titolo, testo, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconaQt(icona), richiesta.titolo, testo, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     QAbstractButton* ok = nullptr;
     QAbstractButton* si = nullptr;
     QAbstractButton* no = nullptr;
     QAbstractButton* annulla = nullptr;
     switch (pulsanti) {
-    case Pulsanti::OK: ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole); break;
+    case Pulsanti::OK:
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
     case Pulsanti::OKAnnulla:
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
@@ -53,18 +62,13 @@ Risposta mostra(const QString& testo, const QString& titolo, Icona icona, Pulsan
         annulla = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
         break;
     }
-    if (annulla)
-        box.setEscapeButton(annulla);
+    if (annulla) box.setEscapeButton(annulla);
     box.exec();
     const QAbstractButton* premuto = box.clickedButton();
-    if (premuto && premuto == si)
-        return Risposta::Si;
-    if (premuto && premuto == no)
-        return Risposta::No;
-    if (premuto && premuto == ok)
-        return Risposta::OK;
-    if (premuto && premuto == annulla)
-        return Risposta::Annulla;
+    if (premuto && premuto == si) return Risposta::Si;
+    if (premuto && premuto == no) return Risposta::No;
+    if (premuto && premuto == ok) return Risposta::OK;
+    if (premuto && premuto == annulla) return Risposta::Annulla;
     // Closing a box that has a Cancel button counts as Cancel; otherwise as OK.
     return pulsanti == Pulsanti::OK ? Risposta::OK : Risposta::Annulla;
 }

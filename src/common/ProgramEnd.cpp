@@ -11,7 +11,9 @@ std::function<void()>& terminatore() {
 }
 } // namespace
 
-void installaTerminatore(std::function<void()> f) { terminatore() = std::move(f); }
+void installaTerminatore(std::function<void()> f) {
+    terminatore() = std::move(f);
+}
 
 void terminaSubito() {
     if (terminatore()) {

@@ -10,11 +10,12 @@ std::function<bool(const QString&)>& avviatore() {
 }
 } // namespace
 
-void installaAvviatore(std::function<bool(const QString&)> f) { avviatore() = std::move(f); }
+void installaAvviatore(std::function<bool(const QString&)> f) {
+    avviatore() = std::move(f);
+}
 
 bool avvia(const QString& percorso) {
-    if (avviatore())
-        return avviatore()(percorso);
+    if (avviatore()) return avviatore()(percorso);
     return QProcess::startDetached(percorso, {});
 }
 } // namespace ProgramStart

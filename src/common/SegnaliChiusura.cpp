@@ -21,8 +21,7 @@ void gestore(int) {
 } // namespace
 
 void installa(std::function<void()> allaChiusura) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_coppia) != 0)
-        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_coppia) != 0) return;
     auto* notificatore = new QSocketNotifier(g_coppia[1], QSocketNotifier::Read);
     QObject::connect(notificatore, &QSocketNotifier::activated, [notificatore, allaChiusura] {
         char c;

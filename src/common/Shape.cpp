@@ -24,8 +24,14 @@ void Shape::paintEvent(QPaintEvent*) {
     p.setBrush(m_riempimento.isValid() ? QBrush(m_riempimento) : QBrush(Qt::NoBrush));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (m_forma) {
-    case Forma::Rettangolo: p.drawRect(r); break;
-    case Forma::Ovale: p.drawEllipse(r); break;
-    case Forma::RettangoloArrotondato: p.drawRoundedRect(r, r.height() / 4, r.height() / 4); break;
+    case Forma::Rettangolo:
+        p.drawRect(r);
+        break;
+    case Forma::Ovale:
+        p.drawEllipse(r);
+        break;
+    case Forma::RettangoloArrotondato:
+        p.drawRoundedRect(r, r.height() / 4, r.height() / 4);
+        break;
     }
 }

@@ -12,11 +12,20 @@ QScrollBar* creaSpinner(const QString& nome, QWidget* padre, int minimo, int mas
     s->setFocusPolicy(Qt::NoFocus);
     QObject::connect(s, &QAbstractSlider::actionTriggered, s, [s](int azione) {
         switch (azione) {
-        case QAbstractSlider::SliderSingleStepAdd: s->setSliderPosition(s->value() - s->singleStep()); break;
-        case QAbstractSlider::SliderSingleStepSub: s->setSliderPosition(s->value() + s->singleStep()); break;
-        case QAbstractSlider::SliderPageStepAdd: s->setSliderPosition(s->value() - s->pageStep()); break;
-        case QAbstractSlider::SliderPageStepSub: s->setSliderPosition(s->value() + s->pageStep()); break;
-        default: break;
+        case QAbstractSlider::SliderSingleStepAdd:
+            s->setSliderPosition(s->value() - s->singleStep());
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            s->setSliderPosition(s->value() + s->singleStep());
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            s->setSliderPosition(s->value() - s->pageStep());
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            s->setSliderPosition(s->value() + s->pageStep());
+            break;
+        default:
+            break;
         }
     });
     return s;

@@ -14,7 +14,8 @@ void MostraErrore(const QString& messaggio, const QString& argomento) {
             titolo = QStringLiteral("Errore - ") + argomento;
         } else {
             const QWidget* attiva = QApplication::activeWindow();
-            titolo = (attiva ? attiva->windowTitle() : MessageBoxes::TitoloProgramma) + QStringLiteral(" - Errore");
+            titolo = (attiva ? attiva->windowTitle() : MessageBoxes::TitoloProgramma) +
+                     QStringLiteral(" - Errore");
         }
         MessageBoxes::mostra(messaggio, titolo, MessageBoxes::Icona::Critica);
     });

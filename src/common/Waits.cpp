@@ -19,14 +19,18 @@ QElapsedTimer& orologio() {
 }
 } // namespace
 
-void cediEventi() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void cediEventi() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 Avvisi* avvisi() {
     static Avvisi a;
     return &a;
 }
 
-int attiveOra() { return g_attive; }
+int attiveOra() {
+    return g_attive;
+}
 
 Attesa::Attesa(int risveglioMs) {
     ++g_attive;
@@ -39,8 +43,7 @@ Attesa::Attesa(int risveglioMs) {
 
 Attesa::~Attesa() {
     delete m_risveglio;
-    if (--g_attive == 0)
-        emit avvisi()->fineAttese();
+    if (--g_attive == 0) emit avvisi()->fineAttese();
 }
 
 void Attesa::passo() {
@@ -59,8 +62,7 @@ void Attesa::passo() {
         m_inizioRapidi = ora;
         m_passiRapidi = 0;
     }
-    if (++m_passiRapidi > 200)
-        QThread::msleep(5);
+    if (++m_passiRapidi > 200) QThread::msleep(5);
 }
 
 bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::function<void(qint64)>& progresso,
@@ -71,17 +73,13 @@ bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::functi
     // Wakes the last pass at the bound even when nothing else happens.
     QTimer limite;
     limite.setSingleShot(true);
-    if (limiteMs >= 0)
-        limite.start(limiteMs);
+    if (limiteMs >= 0) limite.start(limiteMs);
     for (;;) {
         attesa.passo();
-        if (fatto())
-            return true;
+        if (fatto()) return true;
         const qint64 ms = trascorso.elapsed();
-        if (progresso)
-            progresso(ms);
-        if (limiteMs >= 0 && ms >= limiteMs)
-            return fatto();
+        if (progresso) progresso(ms);
+        if (limiteMs >= 0 && ms >= limiteMs) return fatto();
     }
 }
 

@@ -43,7 +43,7 @@ Avvisi* avvisi();
 
 // Waits until `fatto` holds or limiteMs have passed (no bound when negative); true when it held.
 // With aggiornaMs > 0, `progresso` gets the time waited so far at least that often (for a progress bar).
-bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::function<void(qint64)>& progresso = {},
-             int aggiornaMs = 0);
+bool attendi(const std::function<bool()>& fatto, int limiteMs,
+             const std::function<void(qint64)>& progresso = {}, int aggiornaMs = 0);
 
 } // namespace Waits

@@ -20,8 +20,9 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
         // The link state's panel is never narrower than its longest text.
         int larghezza = twipsInPixel(LarghezzePannelli[i]);
         if (i == 0)
-            larghezza = std::max(larghezza, pannello->fontMetrics().horizontalAdvance(QStringLiteral("Non connesso")) +
-                                                2 * pannello->frameWidth() + 8);
+            larghezza = std::max(larghezza,
+                                 pannello->fontMetrics().horizontalAdvance(QStringLiteral("Non connesso")) +
+                                     2 * pannello->frameWidth() + 8);
         pannello->setFixedWidth(larghezza);
         pannello->setTextFormat(Qt::PlainText);
         addWidget(pannello, i == 2 ? 1 : 0);
@@ -34,6 +35,5 @@ QString BarraStato::testo(int pannello) const {
 }
 
 void BarraStato::impostaTesto(int pannello, const QString& testo) {
-    if (pannello >= 1 && pannello <= 3)
-        m_pannelli[pannello - 1]->setText(testo);
+    if (pannello >= 1 && pannello <= 3) m_pannelli[pannello - 1]->setText(testo);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's status bar: three text panels, numbered 1 to 3, each keeping its text until the next write.
+// The main window's status bar: three text panels, numbered 1 to 3, each keeping its text until the next
+// write.
 #include <QLabel>
 #include <QStatusBar>
 #include <array>

@@ -37,36 +37,40 @@ Collegamento::Collegamento(SerialPort* COM, VistaCollegamento& vista, QObject* p
     connect(Waits::avvisi(), &Waits::Avvisi::fineAttese, m_tmrElabInput, &GuardedTimer::risveglia);
 }
 
-Collegamento::~Collegamento() { delete m_frmImpostaPorta.data(); }
+Collegamento::~Collegamento() {
+    delete m_frmImpostaPorta.data();
+}
 
-void Collegamento::impostaRicevitori(RicevitoreVideo* video, RicevitoreFile* file, RicevitoreSensori* sensori) {
+void Collegamento::impostaRicevitori(RicevitoreVideo* video, RicevitoreFile* file,
+                                     RicevitoreSensori* sensori) {
     m_video = video ? video : &nessunVideo;
     m_file = file ? file : &nessunFile;
     m_sensori = sensori ? sensori : &nessunSensore;
 }
 
-bool Collegamento::connesso() const { return m_tmrControllaConn->isEnabled() && m_COM->isOpen(); }
+bool Collegamento::connesso() const {
+    return m_tmrControllaConn->isEnabled() && m_COM->isOpen();
+}
 
-void Collegamento::scriviStato(const QString& testo) { m_vista.scriviStato(testo); }
+void Collegamento::scriviStato(const QString& testo) {
+    m_vista.scriviStato(testo);
+}
 
 void Collegamento::AllaRisposta(const QString& Stringa) {
-    if (!m_COM->isOpen())
-        return;
+    if (!m_COM->isOpen()) return;
     m_vista.impostaBarra(LinkTimes::MinimoBarra);
     bool chiusa = false;
     int conteggio = m_UltimoConteggio;
     const bool risposto = Waits::attendi(
         [&] {
             chiusa = !m_COM->isOpen();
-            if (!chiusa)
-                conteggio = m_COM->waitingCount();
+            if (!chiusa) conteggio = m_COM->waitingCount();
             return chiusa || conteggio != m_UltimoConteggio;
         },
         LinkTimes::LimiteRispostaMs,
         [&](qint64 ms) { m_vista.impostaBarra(LinkTimes::valoreBarra(ms, LinkTimes::LimiteRispostaMs)); },
         LinkTimes::AggiornaBarraMs);
-    if (chiusa)
-        return; // a disconnect ran while we waited
+    if (chiusa) return; // a disconnect ran while we waited
     if (!risposto) {
         scriviStato(QStringLiteral("Nessuna risposta."));
         return;
@@ -77,7 +81,6 @@ void Collegamento::AllaRisposta(const QString& Stringa) {
 }
 
 frmImpostaPorta* Collegamento::finestraPorta() {
-    if (!m_frmImpostaPorta)
-        m_frmImpostaPorta = new frmImpostaPorta(m_vista.finestraDialoghi());
+    if (!m_frmImpostaPorta) m_frmImpostaPorta = new frmImpostaPorta(m_vista.finestraDialoghi());
     return m_frmImpostaPorta;
 }

@@ -29,9 +29,9 @@ public:
     void impostaRicevitori(RicevitoreVideo* video, RicevitoreFile* file, RicevitoreSensori* sensori);
 
     // Life cycle.
-    void pulConnetti_Click();       // the connect attempt, to its success or failure
-    void Disconnetti();             // timers off, the goodbye byte, the port closed
-    bool connesso() const;          // the watchdog runs and the port is open
+    void pulConnetti_Click(); // the connect attempt, to its success or failure
+    void Disconnetti();       // timers off, the goodbye byte, the port closed
+    bool connesso() const;    // the watchdog runs and the port is open
     void AllaRisposta(const QString& Stringa) override;
     void scriviStato(const QString& testo) override;
 

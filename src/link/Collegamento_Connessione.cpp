@@ -5,11 +5,11 @@
 #include "common/Abilita_Disabilita.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
+#include "common/MessageBoxes.h"
 #include "common/TruthValue.h"
 #include "common/VisErrori.h"
 #include "common/Waits.h"
 #include "link/ComandiOrvek.h"
-#include "common/MessageBoxes.h"
 #include "link/LinkTimes.h"
 #include "link/SerialPort.h"
 #include "link/VistaCollegamento.h"
@@ -36,13 +36,13 @@ int primoNumeroPorta(const QByteArray& contenuto) {
         if (n > 255)
             throw ErroreCom{6, QStringLiteral("Il numero di porta nel file «Porta COM» è troppo grande")};
     }
-    if (!cifre)
-        throw ErroreCom{13, QStringLiteral("Il file «Porta COM» non contiene un numero di porta")};
+    if (!cifre) throw ErroreCom{13, QStringLiteral("Il file «Porta COM» non contiene un numero di porta")};
     return int(n);
 }
 
 void mostraErroreCollegamento(const ErroreProgramma& e) {
-    VisErrori::MostraErrore(QStringLiteral("%1 (%2)").arg(e.descrizione).arg(e.numero), QStringLiteral("Collegamento"));
+    VisErrori::MostraErrore(QStringLiteral("%1 (%2)").arg(e.descrizione).arg(e.numero),
+                            QStringLiteral("Collegamento"));
 }
 } // namespace
 
@@ -64,8 +64,7 @@ void Collegamento::ApriPorta() {
             const QString testo = ImpostaPorta();
             ignoraErrori([&] {
                 m_COM->setPortNumber(int(VocePorta::numero(testo)));
-                if (!m_COM->isOpen())
-                    m_COM->open();
+                if (!m_COM->isOpen()) m_COM->open();
             });
             return;
         }
@@ -75,8 +74,7 @@ void Collegamento::ApriPorta() {
     try {
         m_COM->setPortNumber(primoNumeroPorta(contenuto));
         Waits::cediEventi();
-        if (!m_COM->isOpen())
-            m_COM->open();
+        if (!m_COM->isOpen()) m_COM->open();
     } catch (const ErroreCom& e) {
         mostraErroreCollegamento(e);
     }
@@ -109,9 +107,9 @@ void Collegamento::pulConnetti_Click() {
         [&] {
             const bool scaduto = leggiVerita(m_tmrChiusuraAutomatica->tag);
             if (scaduto)
-                MessageBoxes::mostra(QStringLiteral("Collegamento non riuscito!"), MessageBoxes::TitoloProgramma);
-            if (m_vista.rinunciaCollegamento() || scaduto)
-                return true;
+                MessageBoxes::mostra(QStringLiteral("Collegamento non riuscito!"),
+                                     MessageBoxes::TitoloProgramma);
+            if (m_vista.rinunciaCollegamento() || scaduto) return true;
             try {
                 riuscito = m_COM->waitingCount() >= 2;
                 return riuscito;
@@ -166,7 +164,9 @@ void Collegamento::tmrChiusuraAutomatica_Timer() {
     }
 }
 
-void Collegamento::tmrSensori_Timer() { RichiediSensori(*m_COM); }
+void Collegamento::tmrSensori_Timer() {
+    RichiediSensori(*m_COM);
+}
 
 void Collegamento::tmrControllaConn_Timer() {
     Comando1D(*m_COM);
@@ -175,8 +175,7 @@ void Collegamento::tmrControllaConn_Timer() {
     QByteArray letti;
     Waits::attendi(
         [&] {
-            if (!m_COM->isOpen())
-                return true; // a disconnect ran meanwhile
+            if (!m_COM->isOpen()) return true; // a disconnect ran meanwhile
             ignoraErrori([&] { letti = m_COM->readAll(); });
             return !letti.isEmpty();
         },
@@ -190,8 +189,7 @@ void Collegamento::tmrControllaConn_Timer() {
         LinkTimes::AggiornaBarraMs);
     // A disconnect run by a handler nested in the wait has already ended the link; there is nothing left
     // to check, and pressing button 1 now would start a new connection.
-    if (!connesso())
-        return;
+    if (!connesso()) return;
 
     if (!letti.isEmpty()) {
         m_BufferIngresso.append(letti);

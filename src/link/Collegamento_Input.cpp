@@ -17,15 +17,18 @@ constexpr int LimiteBuffer = 1024 * 1024;
 } // namespace
 
 void Collegamento::PrelevaInput() {
-    if (m_BufferIngresso.size() >= LimiteBuffer)
-        return;
+    if (m_BufferIngresso.size() >= LimiteBuffer) return;
     ignoraErrori([&] { m_BufferIngresso.append(m_COM->readAll()); });
 }
 
-bool Collegamento::processoreAvviato() { return m_sensori->StatoProcessore() == QStringLiteral("AVVIATO"); }
+bool Collegamento::processoreAvviato() {
+    return m_sensori->StatoProcessore() == QStringLiteral("AVVIATO");
+}
 
 // A hand-over that fails drops its message and lets the processing go on.
-template <class F> void Collegamento::consegna(F&& f) { ignoraErrori(std::forward<F>(f)); }
+template <class F> void Collegamento::consegna(F&& f) {
+    ignoraErrori(std::forward<F>(f));
+}
 
 void Collegamento::tmrElabInput_Timer() {
     // While another handler waits for the robot the processor holds back, as it did when it sat below
@@ -40,20 +43,16 @@ void Collegamento::tmrElabInput_Timer() {
             const unsigned generazione = m_BufferIngresso.generazione();
             int LunghezzaMessaggio = 1;
             const Esito esito = elaboraMessaggio(LunghezzaMessaggio);
-            if (esito == Esito::Incompleto)
-                break;
+            if (esito == Esito::Incompleto) break;
             // The buffer was emptied (camera reset) while the message was being handled: start again.
-            if (esito == Esito::Ricomincia || generazione != m_BufferIngresso.generazione())
-                continue;
+            if (esito == Esito::Ricomincia || generazione != m_BufferIngresso.generazione()) continue;
             m_BufferIngresso.rimuovi(LunghezzaMessaggio);
-            if (m_BufferIngresso.isEmpty())
-                PrelevaInput();
+            if (m_BufferIngresso.isEmpty()) PrelevaInput();
         }
         // Bytes that came in while this tick ran may complete the message at the front.
         const int prima = m_BufferIngresso.size();
         PrelevaInput();
-        if (m_BufferIngresso.size() == prima)
-            break;
+        if (m_BufferIngresso.size() == prima) break;
     }
     // Nothing more to parse until new bytes arrive.
     m_tmrElabInput->dormiDopoQuestoGiro();
@@ -62,15 +61,13 @@ void Collegamento::tmrElabInput_Timer() {
 // Waits in place for the first `quanti` bytes of the message at the front. False when the buffer was
 // emptied meanwhile.
 bool Collegamento::attendiByte(int quanti) {
-    if (m_BufferIngresso.size() >= quanti)
-        return true;
+    if (m_BufferIngresso.size() >= quanti) return true;
     const unsigned generazione = m_BufferIngresso.generazione();
     bool svuotato = false;
     Waits::attendi(
         [&] {
             svuotato = generazione != m_BufferIngresso.generazione();
-            if (!svuotato)
-                PrelevaInput();
+            if (!svuotato) PrelevaInput();
             return svuotato || m_BufferIngresso.size() >= quanti;
         },
         -1);
@@ -79,16 +76,13 @@ bool Collegamento::attendiByte(int quanti) {
 
 Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     const unsigned char TipoMessaggio = m_BufferIngresso.at(0);
-    if (!attendiByte(byteIntestazione(TipoMessaggio)))
-        return Esito::Ricomincia;
+    if (!attendiByte(byteIntestazione(TipoMessaggio))) return Esito::Ricomincia;
     const BufferIngresso& b = m_BufferIngresso;
     const int lunghezza = lunghezzaMessaggio(b.mid(0, byteIntestazione(TipoMessaggio)));
 
     // File data shows the wait picture from its header on, while the rest is still coming.
-    if (TipoMessaggio == DatiFile)
-        consegna([&] { m_file->ImmagineAttesa(true); });
-    if (b.size() < lunghezza)
-        return Esito::Incompleto;
+    if (TipoMessaggio == DatiFile) consegna([&] { m_file->ImmagineAttesa(true); });
+    if (b.size() < lunghezza) return Esito::Incompleto;
     LunghezzaMessaggio = lunghezza;
 
     switch (TipoMessaggio) {
@@ -103,8 +97,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     case MessaggioTemperatura: {
         const int gradi = b.at(1);
         m_vista.mostraTemperatura(gradi);
-        if (processoreAvviato())
-            consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
+        if (processoreAvviato()) consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
         break;
     }
 
@@ -121,13 +114,14 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
         const int destro = b.at(1), centro = b.at(2), sinistro = b.at(3);
         m_vista.mostraUltrasuoni(destro, centro, sinistro);
         if (processoreAvviato())
-            consegna([&] { m_sensori->VerificaCondizioni(EventoUltrasuoni(destro != 0, centro != 0, sinistro != 0)); });
+            consegna([&] {
+                m_sensori->VerificaCondizioni(EventoUltrasuoni(destro != 0, centro != 0, sinistro != 0));
+            });
         break;
     }
 
     case StatoFile:
-        if (m_file->mostrato() && b.at(2) != 4)
-            consegna([&] { m_file->StatoFile(b.at(1), b.at(2)); });
+        if (m_file->mostrato() && b.at(2) != 4) consegna([&] { m_file->StatoFile(b.at(1), b.at(2)); });
         break;
 
     case DatiFile:

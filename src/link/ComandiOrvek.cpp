@@ -1,8 +1,8 @@
 #include "link/ComandiOrvek.h"
 
 #include "common/MessageBoxes.h"
-#include "link/SerialPort.h"
 #include "common/TextCodec.h"
+#include "link/SerialPort.h"
 
 #include <initializer_list>
 
@@ -13,8 +13,7 @@ constexpr int ErroreOverflow = 6;
 
 // A byte computed from a parameter; a value outside 0..255 fails the command (without the box).
 char b(int valore) {
-    if (valore < 0 || valore > 255)
-        throw ErroreCom{ErroreOverflow, QStringLiteral("Overflow")};
+    if (valore < 0 || valore > 255) throw ErroreCom{ErroreOverflow, QStringLiteral("Overflow")};
     return char(valore);
 }
 
@@ -65,8 +64,7 @@ int MascheraLED(const QString& Led) {
     } tabella[] = {{"Bs", 0x01}, {"Gs", 0x02}, {"Rs", 0x04}, {"Vs", 0x08},
                    {"Bd", 0x10}, {"Gd", 0x20}, {"Rd", 0x40}, {"Vd", 0x80}};
     for (const auto& voce : tabella)
-        if (Led == QLatin1String(voce.nome))
-            return voce.maschera;
+        if (Led == QLatin1String(voce.nome)) return voce.maschera;
     return 0;
 }
 
@@ -76,9 +74,13 @@ void Collega(SerialPort& COM) {
     scriviIgnorando(COM, {0x01});
 }
 
-void Scollega(SerialPort& COM) { scriviIgnorando(COM, {0x04}); }
+void Scollega(SerialPort& COM) {
+    scriviIgnorando(COM, {0x04});
+}
 
-void FermaVideo(SerialPort& COM) { scriviIgnorando(COM, {0x0C}); }
+void FermaVideo(SerialPort& COM) {
+    scriviIgnorando(COM, {0x0C});
+}
 
 bool PartenzaVideo(SerialPort& COM, AttesaRisposta& finestra, int FattoreRisoluzione, int ParametroVideo) {
     try {
@@ -100,10 +102,18 @@ bool PartenzaVideo(SerialPort& COM, AttesaRisposta& finestra, int FattoreRisoluz
     }
 }
 
-void TestaSu(SerialPort& COM, int Passi) { azione(COM, 0x21, Passi); }
-void TestaGiu(SerialPort& COM, int Passi) { azione(COM, 0x22, Passi); }
-void TestaDestra(SerialPort& COM, int Passi) { azione(COM, 0x23, Passi); }
-void TestaSinistra(SerialPort& COM, int Passi) { azione(COM, 0x24, Passi); }
+void TestaSu(SerialPort& COM, int Passi) {
+    azione(COM, 0x21, Passi);
+}
+void TestaGiu(SerialPort& COM, int Passi) {
+    azione(COM, 0x22, Passi);
+}
+void TestaDestra(SerialPort& COM, int Passi) {
+    azione(COM, 0x23, Passi);
+}
+void TestaSinistra(SerialPort& COM, int Passi) {
+    azione(COM, 0x24, Passi);
+}
 
 void LEDTesta(SerialPort& COM, bool Acceso, const QString& Led) {
     azione(COM, Acceso ? 0x25 : 0x26, MascheraLED(Led));
@@ -125,13 +135,27 @@ void Pinza(SerialPort& COM, bool Apri) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0xA1, Apri ? 0x01 : 0x02})); });
 }
 
-void Avanti(SerialPort& COM, int Velocita) { azione(COM, 0x41, Velocita); }
-void Indietro(SerialPort& COM, int Velocita) { azione(COM, 0x42, Velocita); }
-void RuotaDestra(SerialPort& COM, int Quanto) { azione(COM, 0x43, 0x13 - Quanto); }
-void RuotaSinistra(SerialPort& COM, int Quanto) { azione(COM, 0x44, 0x13 - Quanto); }
-void Braccio(SerialPort& COM, int Lato, int Movimento) { azione(COM, 0x81 + Lato, Movimento); }
-void StopBase(SerialPort& COM) { azione(COM, 0x41, 0x00); }
-void LEDPosizione(SerialPort& COM, bool Valore) { azione(COM, 0x83, Valore ? 0xFF : 0x00); }
+void Avanti(SerialPort& COM, int Velocita) {
+    azione(COM, 0x41, Velocita);
+}
+void Indietro(SerialPort& COM, int Velocita) {
+    azione(COM, 0x42, Velocita);
+}
+void RuotaDestra(SerialPort& COM, int Quanto) {
+    azione(COM, 0x43, 0x13 - Quanto);
+}
+void RuotaSinistra(SerialPort& COM, int Quanto) {
+    azione(COM, 0x44, 0x13 - Quanto);
+}
+void Braccio(SerialPort& COM, int Lato, int Movimento) {
+    azione(COM, 0x81 + Lato, Movimento);
+}
+void StopBase(SerialPort& COM) {
+    azione(COM, 0x41, 0x00);
+}
+void LEDPosizione(SerialPort& COM, bool Valore) {
+    azione(COM, 0x83, Valore ? 0xFF : 0x00);
+}
 
 void Bacino(SerialPort& COM, int Posizione) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0x49, 4 * Posizione})); });
@@ -141,7 +165,9 @@ void ScattaFoto(SerialPort& COM) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0x03, 0x01})); });
 }
 
-void EseguiSuono(SerialPort& COM, int Indice) { azione(COM, 0x61, Indice); }
+void EseguiSuono(SerialPort& COM, int Indice) {
+    azione(COM, 0x61, Indice);
+}
 
 void PlayMessaggio(SerialPort& COM, int Numero) {
     esegui([&] {
@@ -163,8 +189,12 @@ void RegistraMessaggio(SerialPort& COM, int Numero) {
     });
 }
 
-void CancellaMessaggio(SerialPort& COM, int Numero) { azione(COM, 0x63, 0x20 + Numero); }
-void StopMessaggio(SerialPort& COM) { azione(COM, 0x63, 0x00); }
+void CancellaMessaggio(SerialPort& COM, int Numero) {
+    azione(COM, 0x63, 0x20 + Numero);
+}
+void StopMessaggio(SerialPort& COM) {
+    azione(COM, 0x63, 0x00);
+}
 
 void ProgrammaInterno(SerialPort& COM, int Numero) {
     esegui([&] {

@@ -8,7 +8,6 @@
 
 class SerialPort;
 
-
 namespace ComandiOrvek {
 
 // The box for a closed port (8018); any other error number shows nothing.

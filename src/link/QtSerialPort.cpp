@@ -18,8 +18,7 @@ QtSerialPort::QtSerialPort(QObject* padre) : SerialPort(padre) {
 QString QtSerialPort::percorsoPerNumero(int numero) {
     const QString locale = QDir::current().absoluteFilePath(QStringLiteral("COM%1").arg(numero));
     const QFileInfo info(locale);
-    if (info.exists() || info.isSymLink())
-        return locale;
+    if (info.exists() || info.isSymLink()) return locale;
 #ifdef Q_OS_WIN
     return QStringLiteral("COM%1").arg(numero);
 #else
@@ -29,17 +28,17 @@ QString QtSerialPort::percorsoPerNumero(int numero) {
 
 void QtSerialPort::setPortNumber(int numero) {
     if (numero < 0 || numero > 255)
-        throw ErroreCom{CodiciCom::NumeroPortaNonValido, QStringLiteral("Numero di porta non valido: %1").arg(numero)};
-    if (isOpen())
-        throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
+        throw ErroreCom{CodiciCom::NumeroPortaNonValido,
+                        QStringLiteral("Numero di porta non valido: %1").arg(numero)};
+    if (isOpen()) throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     m_numero = numero;
 }
 
 void QtSerialPort::open() {
-    if (isOpen())
-        throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
+    if (isOpen()) throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     if (m_numero < 1)
-        throw ErroreCom{CodiciCom::NumeroPortaNonValido, QStringLiteral("Numero di porta non valido: %1").arg(m_numero)};
+        throw ErroreCom{CodiciCom::NumeroPortaNonValido,
+                        QStringLiteral("Numero di porta non valido: %1").arg(m_numero)};
 
     const QString percorso = percorsoPerNumero(m_numero);
     m_porta.setPortName(percorso);
@@ -48,79 +47,74 @@ void QtSerialPort::open() {
     m_porta.setParity(QSerialPort::NoParity);
     m_porta.setStopBits(QSerialPort::OneStop);
     m_porta.setFlowControl(QSerialPort::NoFlowControl);
-    if (m_porta.open(QIODevice::ReadWrite))
-        return;
+    if (m_porta.open(QIODevice::ReadWrite)) return;
 
     const QString nome = QStringLiteral("COM%1 (%2)").arg(m_numero).arg(QDir::toNativeSeparators(percorso));
     switch (m_porta.error()) {
     case QSerialPort::DeviceNotFoundError:
-        throw ErroreCom{CodiciCom::NumeroPortaNonValido,
-                        QStringLiteral("La porta %1 non esiste. Per usare un altro dispositivo, creare nella cartella "
-                                       "del programma un collegamento COM%2 (ad esempio: ln -s /dev/ttyUSB0 COM%2)")
-                            .arg(nome)
-                            .arg(m_numero)};
+        throw ErroreCom{
+            CodiciCom::NumeroPortaNonValido,
+            QStringLiteral("La porta %1 non esiste. Per usare un altro dispositivo, creare nella cartella "
+                           "del programma un collegamento COM%2 (ad esempio: ln -s /dev/ttyUSB0 COM%2)")
+                .arg(nome)
+                .arg(m_numero)};
     case QSerialPort::PermissionError:
 #ifdef Q_OS_WIN
         throw ErroreCom{CodiciCom::PortaGiaAperta,
                         QStringLiteral("La porta %1 è in uso da un altro programma").arg(nome)};
 #else
         // On Linux this is nearly always a missing group membership, rarely a port held by someone else.
-        throw ErroreCom{CodiciCom::PortaNonDisponibile,
-                        QStringLiteral("Accesso negato alla porta %1. L'utente deve far parte del gruppo dialout "
-                                       "(sudo usermod -aG dialout $USER, poi uscire e rientrare nella sessione), "
-                                       "oppure la porta è in uso da un altro programma")
-                            .arg(nome)};
+        throw ErroreCom{
+            CodiciCom::PortaNonDisponibile,
+            QStringLiteral("Accesso negato alla porta %1. L'utente deve far parte del gruppo dialout "
+                           "(sudo usermod -aG dialout $USER, poi uscire e rientrare nella sessione), "
+                           "oppure la porta è in uso da un altro programma")
+                .arg(nome)};
 #endif
     default:
-        throw ErroreCom{CodiciCom::AperturaNonRiuscita,
-                        QStringLiteral("Impossibile aprire la porta %1: %2").arg(nome, m_porta.errorString())};
+        throw ErroreCom{
+            CodiciCom::AperturaNonRiuscita,
+            QStringLiteral("Impossibile aprire la porta %1: %2").arg(nome, m_porta.errorString())};
     }
 }
 
 void QtSerialPort::close() {
     m_lineaPersa = false;
-    if (!m_porta.isOpen())
-        return;
+    if (!m_porta.isOpen()) return;
     flush(); // QSerialPort drops what it has not written yet when it closes
     m_porta.close();
 }
 
 void QtSerialPort::write(const QByteArray& dati) {
     controllaAperta(isOpen());
-    if (m_lineaPersa)
-        return;
+    if (m_lineaPersa) return;
     m_porta.write(dati);
     m_porta.flush(); // onto the line now, in call order, without waiting
 }
 
 QByteArray QtSerialPort::readAll() {
     controllaAperta(isOpen());
-    if (m_lineaPersa)
-        return {};
+    if (m_lineaPersa) return {};
     return m_porta.readAll();
 }
 
 int QtSerialPort::waitingCount() const {
     controllaAperta(isOpen());
-    if (m_lineaPersa)
-        return 0;
+    if (m_lineaPersa) return 0;
     return int(quint16(m_porta.bytesAvailable()));
 }
 
 void QtSerialPort::discardInput() {
     controllaAperta(isOpen());
-    if (m_lineaPersa)
-        return;
+    if (m_lineaPersa) return;
     m_porta.clear(QSerialPort::Input);
     m_porta.readAll();
 }
 
 void QtSerialPort::flush() {
-    if (!m_porta.isOpen())
-        return;
+    if (!m_porta.isOpen()) return;
     m_porta.flush();
-    if (m_porta.bytesToWrite() > 0)
-        m_porta.waitForBytesWritten(500);
+    if (m_porta.bytesToWrite() > 0) m_porta.waitForBytesWritten(500);
 }
 
 void QtSerialPort::erroreDiLinea(QSerialPort::SerialPortError errore) {

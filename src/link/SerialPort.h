@@ -25,7 +25,8 @@ public:
 
     static void controllaAperta(bool aperta) {
         if (!aperta)
-            throw ErroreCom{CodiciCom::PortaChiusa, QStringLiteral("Operazione valida solo con la porta aperta")};
+            throw ErroreCom{CodiciCom::PortaChiusa,
+                            QStringLiteral("Operazione valida solo con la porta aperta")};
     }
 
 signals:

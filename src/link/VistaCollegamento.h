@@ -9,15 +9,15 @@ class VistaCollegamento {
 public:
     virtual ~VistaCollegamento() = default;
 
-    virtual void scriviStato(const QString& /*testo*/) {}        // status-bar panel 3
-    virtual void scriviStatoLink(const QString& /*testo*/) {}    // panel 1: "Connesso", "Ricerca..."
-    virtual void scriviTipoMessaggio(int /*tipo*/) {}            // panel 2
-    virtual void impostaBarra(int /*valore*/) {}                 // progress bar, 1..100000
-    virtual void abilitaConnessione(bool /*abilitato*/) {}       // toolbar button 1
-    virtual void collegato() {}                                  // the attempt succeeded
-    virtual void premiConnessione() {}                           // the watchdog gives up: button 1
-    virtual QString ModoCamera() { return {}; }                  // "Camera" while the video runs
-    virtual QWidget* finestraDialoghi() { return nullptr; }      // owner of the port dialog
+    virtual void scriviStato(const QString& /*testo*/) {}     // status-bar panel 3
+    virtual void scriviStatoLink(const QString& /*testo*/) {} // panel 1: "Connesso", "Ricerca..."
+    virtual void scriviTipoMessaggio(int /*tipo*/) {}         // panel 2
+    virtual void impostaBarra(int /*valore*/) {}              // progress bar, 1..100000
+    virtual void abilitaConnessione(bool /*abilitato*/) {}    // toolbar button 1
+    virtual void collegato() {}                               // the attempt succeeded
+    virtual void premiConnessione() {}                        // the watchdog gives up: button 1
+    virtual QString ModoCamera() { return {}; }               // "Camera" while the video runs
+    virtual QWidget* finestraDialoghi() { return nullptr; }   // owner of the port dialog
 
     // The splash while the start-up connects.
     virtual bool splashVisibile() { return false; }

@@ -36,6 +36,5 @@ void frmImpostaPorta::pulOK_Click() {
 }
 
 void frmImpostaPorta::closeEvent(QCloseEvent* e) {
-    if (isVisible())
-        e->ignore();
+    if (isVisible()) e->ignore();
 }

@@ -1,10 +1,10 @@
 // Position LEDs, gripper, tools and the programs stored in the robot.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
+#include "link/ComandiOrvek.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -122,7 +122,7 @@ private:
     struct {
         int tasto = 0;
         quint64 istante = 0;
-    } m_rilascio; // the last release handled
+    } m_rilascio;                     // the last release handled
     const QEvent* m_evento = nullptr; // only compared, never read
     QPointer<QWidget> m_ultimo;
 };
@@ -226,8 +226,7 @@ void frmPrincipale::Form_KeyUp(int, int) {
 }
 
 void frmPrincipale::tastoAncoraTenuto() {
-    if (m_StatoTasto == TastoRilasciato)
-        m_StatoTasto = TastoPremuto;
+    if (m_StatoTasto == TastoRilasciato) m_StatoTasto = TastoPremuto;
 }
 
 void frmPrincipale::imgFreccia_MouseDown(int Index, int, int, int, int) {

@@ -2,10 +2,10 @@
 // records, stops or deletes it. None of these waits for the robot or writes a status text.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/Immagine.h"
 #include "common/MessageBoxes.h"
 #include "common/Twips.h"
+#include "link/ComandiOrvek.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -69,15 +69,20 @@ void frmPrincipale::cbMex_Click() {
 }
 
 void frmPrincipale::pulPlayMex_Click() {
-    azioneManuale(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"), [&] { ComandiOrvek::PlayMessaggio(COM(), numeroMex()); }, QString());
+    azioneManuale(
+        QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"),
+        [&] { ComandiOrvek::PlayMessaggio(COM(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulRegistraMex_Click() {
-    azioneManuale(QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"), [&] { ComandiOrvek::RegistraMessaggio(COM(), numeroMex()); }, QString());
+    azioneManuale(
+        QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"),
+        [&] { ComandiOrvek::RegistraMessaggio(COM(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulStopMex_Click() {
-    azioneManuale(QStringLiteral("Mex stop"), [&] { ComandiOrvek::StopMessaggio(COM()); }, QString());
+    azioneManuale(
+        QStringLiteral("Mex stop"), [&] { ComandiOrvek::StopMessaggio(COM()); }, QString());
 }
 
 void frmPrincipale::pulCancMex_Click() {

@@ -3,10 +3,10 @@
 // back to their rest place; the click then runs the action.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "link/ComandiOrvek.h"
 
 #include <QFont>
 #include <QLabel>

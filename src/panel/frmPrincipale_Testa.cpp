@@ -2,7 +2,6 @@
 // the chosen eye, and the two pop-ups that switch one LED on or off.
 #include "principale/frmPrincipale.h"
 
-#include "link/ComandiOrvek.h"
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
 #include "common/FiltroEventi.h"
@@ -10,6 +9,7 @@
 #include "common/Immagine.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "link/ComandiOrvek.h"
 #include "panel/ComparsaLED.h"
 #include "panel/ScritteTesta.h"
 

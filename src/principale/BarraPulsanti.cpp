@@ -19,6 +19,7 @@ const PulsanteIniziale Iniziali[BarraPulsanti::NumeroPulsanti + 1] = {
     {4, "Accedi all'editor delle mosse Tarsel"},
     {5, "Accedi al Ombrel"},
     {7, "Esplora i file all'interno di Orvek"},
+    {8, "Immagini acquisite"},
 };
 } // namespace
 
@@ -45,7 +46,9 @@ BarraPulsanti::BarraPulsanti(QWidget* padre) : QToolBar(padre) {
     }
 }
 
-QString BarraPulsanti::percorsoImmagine(int immagine) { return QStringLiteral(":/pulsanti/%1.svg").arg(immagine); }
+QString BarraPulsanti::percorsoImmagine(int immagine) {
+    return QStringLiteral(":/pulsanti/%1.svg").arg(immagine);
+}
 
 QToolButton* BarraPulsanti::pulsante(int indice) const {
     return indice >= 1 && indice <= NumeroPulsanti ? m_pulsanti[indice] : nullptr;
@@ -56,8 +59,7 @@ int BarraPulsanti::immagine(int indice) const {
 }
 
 void BarraPulsanti::impostaImmagine(int indice, int immagine) {
-    if (!pulsante(indice))
-        return;
+    if (!pulsante(indice)) return;
     m_immagini[indice] = immagine;
     m_pulsanti[indice]->setIcon(QIcon(percorsoImmagine(immagine)));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window's toolbar. Buttons are numbered 1 to 7 from the left (3 is a separator); each shows one
+// The main window's toolbar. Buttons are numbered 1 to 8 from the left (3 is a separator); each shows one
 // of the eight pictures of imgPulsanti, and clicks are dispatched on that picture number.
 #include <QToolBar>
 #include <QToolButton>
@@ -8,7 +8,7 @@
 class BarraPulsanti : public QToolBar {
     Q_OBJECT
 public:
-    static constexpr int NumeroPulsanti = 7;
+    static constexpr int NumeroPulsanti = 8;
     static constexpr int Separatore = 3;
 
     explicit BarraPulsanti(QWidget* padre);

@@ -77,6 +77,9 @@ class FinestraImmaginiAcquisite {
 public:
     virtual ~FinestraImmaginiAcquisite() = default;
     virtual void mostra() {}
+    // A picture was stored: a visible window refills its list.
+    virtual bool visibile() { return false; }
+    virtual void Aggiorna() {}
 };
 
 // The set the main window holds; every slot always points at a window or at its stand-in.

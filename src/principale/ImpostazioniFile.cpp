@@ -9,8 +9,7 @@ std::optional<double> numeroIniziale(const QByteArray& c) {
     while (i < c.size() && (c[i] == ' ' || c[i] == '\t'))
         ++i;
     const int inizio = i;
-    if (i < c.size() && (c[i] == '+' || c[i] == '-'))
-        ++i;
+    if (i < c.size() && (c[i] == '+' || c[i] == '-')) ++i;
     int cifre = 0;
     while (i < c.size() && std::isdigit(static_cast<unsigned char>(c[i]))) {
         ++i;
@@ -23,8 +22,7 @@ std::optional<double> numeroIniziale(const QByteArray& c) {
             ++cifre;
         }
     }
-    if (cifre == 0)
-        return std::nullopt;
+    if (cifre == 0) return std::nullopt;
     bool ok = false;
     const double valore = c.mid(inizio, i - inizio).toDouble(&ok);
     return ok ? std::optional<double>(valore) : std::nullopt;
@@ -46,8 +44,7 @@ QByteArray conCampo1(const QByteArray& vecchio, const QByteArray& flag) {
 }
 
 bool collegaAllAvvio(const std::optional<QByteArray>& contenuto) {
-    if (!contenuto)
-        return true;
+    if (!contenuto) return true;
     const auto n = numeroIniziale(*contenuto);
     return n.value_or(0.0) == 1.0;
 }

@@ -9,16 +9,16 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
 frmOpzioni::frmOpzioni(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmOpzioni"));
     setWindowTitle(QStringLiteral("Opzioni"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(dimensioneTwips(4245, 3345));
     centraSulloSchermo(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -47,8 +47,9 @@ frmOpzioni::frmOpzioni(QWidget* padre) : QDialog(padre) {
     m_lblSpiegazioneCOM->setStyleSheet(QStringLiteral("color: rgb(0,128,0);"));
 
     m_lblAttenzionePorta = new QLabel(
-        QStringLiteral("Attenzione: non è stato impostato il numero di porta COM. Senza di esso non è possibile "
-                       "collegarsi al ROBOT!"),
+        QStringLiteral(
+            "Attenzione: non è stato impostato il numero di porta COM. Senza di esso non è possibile "
+            "collegarsi al ROBOT!"),
         Frame1);
     m_lblAttenzionePorta->setObjectName(QStringLiteral("lblAttenzionePorta"));
     m_lblAttenzionePorta->setGeometry(m_lblSpiegazioneCOM->geometry());
@@ -86,14 +87,14 @@ void frmOpzioni::showEvent(QShowEvent* e) {
 void frmOpzioni::Form_Activate() {
     bool portaLetta = false;
     try {
-        const QString testo = ImpostazioniFile::primoCampo(Gest_File::LeggiFile(ImpostazioniFile::FilePorta, 0));
+        const QString testo =
+            ImpostazioniFile::primoCampo(Gest_File::LeggiFile(ImpostazioniFile::FilePorta, 0));
         if (!testo.isEmpty()) {
             portaLetta = true;
             m_voce->impostaTesto(testo);
             const long long numero = VocePorta::numero(testo);
             // A number the spinner cannot take ends the loading here, as read.
-            if (numero < VocePorta::Minimo || numero > VocePorta::Massimo)
-                return;
+            if (numero < VocePorta::Minimo || numero > VocePorta::Massimo) return;
             m_voce->SuGiu()->setValue(int(numero));
         }
     } catch (const Gest_File::ErroreFile&) {
@@ -104,9 +105,9 @@ void frmOpzioni::Form_Activate() {
     }
 
     try {
-        const auto flag = ImpostazioniFile::numeroIniziale(Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0));
-        if (flag && (*flag == 0 || *flag == 1))
-            m_opzCollegaAut->setChecked(*flag == 1);
+        const auto flag =
+            ImpostazioniFile::numeroIniziale(Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0));
+        if (flag && (*flag == 0 || *flag == 1)) m_opzCollegaAut->setChecked(*flag == 1);
     } catch (const Gest_File::ErroreFile&) {
     }
 }
@@ -132,4 +133,6 @@ void frmOpzioni::pulOK_Click() {
     accept();
 }
 
-void frmOpzioni::pulAnnulla_Click() { reject(); }
+void frmOpzioni::pulAnnulla_Click() {
+    reject();
+}

@@ -1,19 +1,18 @@
 #include "principale/frmPrincipale.h"
 
-#include "principale/BarraPulsanti.h"
 #include "common/BarraLivello.h"
-#include "link/BarraStato.h"
 #include "common/Immagine.h"
-#include "link/LinkTimes.h"
-#include "link/MessaggiRobot.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "link/BarraStato.h"
+#include "link/LinkTimes.h"
+#include "link/MessaggiRobot.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmOpzioni.h"
 
-#include <QFont>
 #include <QCoreApplication>
+#include <QFont>
 #include <QLabel>
-#include <QListWidget>
 #include <QProgressBar>
 
 namespace {
@@ -50,10 +49,6 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
 
     m_BarraStato = new BarraStato(this);
     setStatusBar(m_BarraStato);
-
-    m_lstImgCamera = new QListWidget(area);
-    m_lstImgCamera->setObjectName(QStringLiteral("lstImgCamera"));
-    m_lstImgCamera->hide();
 
     costruisciIndicatori(area);
     costruisciTesta(area);
@@ -97,7 +92,8 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     QFont carattere(QStringLiteral("Comic Sans MS"));
     carattere.setPointSizeF(14.25);
     m_lblTemperatura->setFont(carattere);
-    m_lblTemperatura->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
+    m_lblTemperatura->setStyleSheet(
+        QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
     m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
 
     auto batteria = [&](const char* contorno, const char* livello, int y) {
@@ -119,9 +115,6 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     }
 }
 
-
-
 void frmPrincipale::FuocoTesta() {
-    if (isVisible())
-        m_ImgTesta->setFocus();
+    if (isVisible()) m_ImgTesta->setFocus();
 }

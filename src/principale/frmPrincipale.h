@@ -80,8 +80,8 @@ public:
     bool InserimentoAttivo();
     void Aggiungi(const QString& Stringa);
 
-    QListWidget* lstImgCamera() const { return m_lstImgCamera; }
-    static constexpr int RuoloImmagineDaCercare = Qt::UserRole + 1;
+    // The load step's picture library: the program installs it, the library being the camera's data.
+    std::function<void()> caricaLibreriaImmagini;
 
     Immagine* imgFreccia(int indice) const; // 1..10
     QComboBox* cbVelocita() const { return m_cbVelocita; }
@@ -149,7 +149,8 @@ private:
     void lblStop_Click();
     // ==== end: modes, driving, label buttons ====
 
-    // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp) ====
+    // ==== Manual panel: head picture, eye LEDs, devices (panel/frmPrincipale_Testa.cpp, _Dispositivi.cpp)
+    // ====
 
     // Head picture and eye LEDs; positions in twips.
     void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
@@ -199,7 +200,6 @@ private:
     // The head picture takes the focus, when the window is on the screen.
     void FuocoTesta();
 
-
 protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -210,15 +210,14 @@ private:
     // and, when there is a status text, the robot's answer awaited with it.
     void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
     void costruisciIndicatori(QWidget* area);
-    void costruisciPannello(QWidget* area);     // modes, driving, label buttons
-    void costruisciTesta(QWidget* area);        // head picture and eye LEDs
-    void costruisciDispositivi(QWidget* area);  // position LEDs, gripper, tools, stored programs
-    void costruisciMessaggi(QWidget* area);     // voice messages
-    void costruisciFrasiSuoni(QWidget* area);   // phrases and sounds
+    void costruisciPannello(QWidget* area);    // modes, driving, label buttons
+    void costruisciTesta(QWidget* area);       // head picture and eye LEDs
+    void costruisciDispositivi(QWidget* area); // position LEDs, gripper, tools, stored programs
+    void costruisciMessaggi(QWidget* area);    // voice messages
+    void costruisciFrasiSuoni(QWidget* area);  // phrases and sounds
     void Form_Resize();
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);
-    void caricaLibreriaImmagini();
     void eseguiPulsante(int indice);
     void Disconnetti();
 
@@ -259,7 +258,6 @@ private:
 
     QString m_cartellaProgramma;
     bool m_chiusuraDiSistema = false;
-    QListWidget* m_lstImgCamera = nullptr;
 
     // ==== Manual panel: modes, driving, label buttons (members) ====
     enum class Modo { Base, Braccia, Testa };

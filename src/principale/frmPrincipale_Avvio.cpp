@@ -1,23 +1,21 @@
 // Start-up, activation, minimising and closing of the main window.
 #include "principale/frmPrincipale.h"
 
-#include "link/BarraStato.h"
-#include "link/ComandiOrvek.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
-#include "principale/ImpostazioniFile.h"
 #include "common/Immagine.h"
 #include "common/ProgramEnd.h"
-#include "link/SerialPort.h"
-#include "common/TextCodec.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
+#include "link/BarraStato.h"
+#include "link/ComandiOrvek.h"
+#include "link/SerialPort.h"
+#include "principale/ImpostazioniFile.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QScreen>
 
 void frmPrincipale::Form_Initialize() {
@@ -57,7 +55,7 @@ void frmPrincipale::Form_Load() {
         m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     }
 
-    caricaLibreriaImmagini();
+    if (caricaLibreriaImmagini) caricaLibreriaImmagini();
 
     int larghezzaSchermo = 12000;
     int altezzaSchermo = 9000;
@@ -66,14 +64,15 @@ void frmPrincipale::Form_Load() {
         altezzaSchermo = pixelInTwips(schermo->geometry().height());
     }
     const QSize esterna = frameGeometry().size();
-    const QPoint posizione = posizioneIniziale(larghezzaSchermo, altezzaSchermo, pixelInTwips(esterna.width()),
-                                               pixelInTwips(esterna.height()));
+    const QPoint posizione = posizioneIniziale(larghezzaSchermo, altezzaSchermo,
+                                               pixelInTwips(esterna.width()), pixelInTwips(esterna.height()));
     move(twipsInPixel(posizione.x()), twipsInPixel(posizione.y()));
 
     m_finestre.splash->chiudi();
 }
 
-QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza, int altezza) {
+QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo, int larghezza,
+                                        int altezza) {
     int alto = altezzaSchermo / 2 - altezza / 2;
     int sinistra;
     if (larghezzaSchermo == 12000) {
@@ -83,31 +82,6 @@ QPoint frmPrincipale::posizioneIniziale(int larghezzaSchermo, int altezzaSchermo
         alto += 800;
     }
     return QPoint(sinistra, alto);
-}
-
-// Immagini.dat, one record per line; a line ends at CR or CR LF. The second entry is the one searched
-// for in the live image.
-void frmPrincipale::caricaLibreriaImmagini() {
-    QByteArray contenuto;
-    try {
-        contenuto = Gest_File::LeggiFile(QStringLiteral("Immagini.dat"), 0);
-    } catch (const Gest_File::ErroreFile&) {
-        return;
-    }
-    int inizio = 0;
-    while (inizio < contenuto.size()) {
-        int fine = contenuto.indexOf('\r', inizio);
-        if (fine < 0)
-            fine = contenuto.size();
-        auto* voce = new QListWidgetItem(TextCodec::daByte(contenuto.mid(inizio, fine - inizio)));
-        voce->setData(RuoloImmagineDaCercare, 0);
-        m_lstImgCamera->addItem(voce);
-        inizio = fine + 1;
-        if (inizio < contenuto.size() && contenuto[inizio] == '\n')
-            ++inizio;
-    }
-    if (m_lstImgCamera->count() >= 2)
-        m_lstImgCamera->item(1)->setData(RuoloImmagineDaCercare, 1);
 }
 
 void frmPrincipale::showEvent(QShowEvent* e) {
@@ -126,11 +100,14 @@ void frmPrincipale::changeEvent(QEvent* e) {
 void frmPrincipale::Form_Resize() {
     // Asking the editor to follow creates it (hidden) at the window's first resize.
     const bool minimizzata = windowState() & Qt::WindowMinimized;
-    const bool normale = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool normale =
+        !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     m_finestre.editor->seguiPrincipale(minimizzata, normale);
 }
 
-void frmPrincipale::Form_Activate() { m_ImgTesta->setFocus(); }
+void frmPrincipale::Form_Activate() {
+    m_ImgTesta->setFocus();
+}
 
 void frmPrincipale::chiudiDaSistema() {
     m_chiusuraDiSistema = true;

@@ -23,12 +23,24 @@ void frmPrincipale::impostaFinestre(const Finestre& finestre) {
     m_collegamento->impostaRicevitori(finestre.camera, finestre.esploratore, finestre.processore);
 }
 
-void frmPrincipale::scriviStato(const QString& testo) { m_BarraStato->impostaTesto(3, testo); }
-void frmPrincipale::scriviStatoLink(const QString& testo) { m_BarraStato->impostaTesto(1, testo); }
-void frmPrincipale::scriviTipoMessaggio(int tipo) { m_BarraStato->impostaTesto(2, QStringLiteral("<%1>").arg(tipo)); }
-void frmPrincipale::impostaBarra(int valore) { m_BarraCaricamento->setValue(valore); }
-void frmPrincipale::abilitaConnessione(bool abilitato) { m_BarraPulsanti->pulsante(1)->setEnabled(abilitato); }
-void frmPrincipale::premiConnessione() { BarraPulsanti_ButtonClick(1); }
+void frmPrincipale::scriviStato(const QString& testo) {
+    m_BarraStato->impostaTesto(3, testo);
+}
+void frmPrincipale::scriviStatoLink(const QString& testo) {
+    m_BarraStato->impostaTesto(1, testo);
+}
+void frmPrincipale::scriviTipoMessaggio(int tipo) {
+    m_BarraStato->impostaTesto(2, QStringLiteral("<%1>").arg(tipo));
+}
+void frmPrincipale::impostaBarra(int valore) {
+    m_BarraCaricamento->setValue(valore);
+}
+void frmPrincipale::abilitaConnessione(bool abilitato) {
+    m_BarraPulsanti->pulsante(1)->setEnabled(abilitato);
+}
+void frmPrincipale::premiConnessione() {
+    BarraPulsanti_ButtonClick(1);
+}
 
 void frmPrincipale::collegato() {
     m_BarraPulsanti->impostaImmagine(1, 6);
@@ -37,20 +49,28 @@ void frmPrincipale::collegato() {
     FuocoTesta();
 }
 
-bool frmPrincipale::splashVisibile() { return m_finestre.splash->visibile(); }
-void frmPrincipale::scriviSplash(const QString& testo) { m_finestre.splash->scrivi(testo); }
-void frmPrincipale::avviaAnimazioneSplash() { m_finestre.splash->avviaAnimazione(); }
-bool frmPrincipale::rinunciaCollegamento() { return leggiVerita(m_finestre.splash->RinunciaCollegamento()); }
-void frmPrincipale::azzeraRinunciaCollegamento() { m_finestre.splash->impostaRinunciaCollegamento(testoVerita(false)); }
+bool frmPrincipale::splashVisibile() {
+    return m_finestre.splash->visibile();
+}
+void frmPrincipale::scriviSplash(const QString& testo) {
+    m_finestre.splash->scrivi(testo);
+}
+void frmPrincipale::avviaAnimazioneSplash() {
+    m_finestre.splash->avviaAnimazione();
+}
+bool frmPrincipale::rinunciaCollegamento() {
+    return leggiVerita(m_finestre.splash->RinunciaCollegamento());
+}
+void frmPrincipale::azzeraRinunciaCollegamento() {
+    m_finestre.splash->impostaRinunciaCollegamento(testoVerita(false));
+}
 
 void frmPrincipale::Disconnetti() {
     ignoraErrori([&] {
-        if (m_finestre.camera->mostrata())
-            m_finestre.camera->chiudi();
+        if (m_finestre.camera->mostrata()) m_finestre.camera->chiudi();
     });
     ignoraErrori([&] {
-        if (m_finestre.esploratore->mostrato())
-            m_finestre.esploratore->chiudi();
+        if (m_finestre.esploratore->mostrato()) m_finestre.esploratore->chiudi();
     });
     ignoraErrori([&] {
         if (m_finestre.processore->StatoProcessore() == QStringLiteral("AVVIATO"))
@@ -60,8 +80,8 @@ void frmPrincipale::Disconnetti() {
     m_BarraStato->impostaTesto(1, QStringLiteral("Non connesso"));
     m_BarraStato->impostaTesto(2, QStringLiteral("<>"));
     m_BarraStato->impostaTesto(3, QStringLiteral("Disconnesso"));
-    Abilita_Disabilita::MostraControlli(
-        false, {m_imgLivBattLogica, m_imgLivBattMotori, m_shpUltrasuoniDx, m_shpUltrasuoniCe, m_shpUltrasuoniSx});
+    Abilita_Disabilita::MostraControlli(false, {m_imgLivBattLogica, m_imgLivBattMotori, m_shpUltrasuoniDx,
+                                                m_shpUltrasuoniCe, m_shpUltrasuoniSx});
     m_imgBattLogica->setToolTip(QString());
     m_imgBattMotori->setToolTip(QString());
     m_lblTemperatura->clear();
@@ -70,8 +90,7 @@ void frmPrincipale::Disconnetti() {
 }
 
 void frmPrincipale::mostraTemperatura(int gradi) {
-    if (gradi <= TemperaturaMassimaMostrata)
-        m_lblTemperatura->setText(QStringLiteral("%1°").arg(gradi));
+    if (gradi <= TemperaturaMassimaMostrata) m_lblTemperatura->setText(QStringLiteral("%1°").arg(gradi));
 }
 
 void frmPrincipale::mostraBatterie(int logica, int motori) {

@@ -6,7 +6,9 @@ bool frmPrincipale::InserimentoAttivo() {
     return m_finestre.editor->visibile() && m_finestre.editor->registrazioneAttiva();
 }
 
-void frmPrincipale::Aggiungi(const QString& Stringa) { m_finestre.editor->inserisciRiga(Stringa); }
+void frmPrincipale::Aggiungi(const QString& Stringa) {
+    m_finestre.editor->inserisciRiga(Stringa);
+}
 
 void frmPrincipale::azioneManuale(const QString& riga, const std::function<void()>& comando,
                                   const QString& stato) {
@@ -15,6 +17,5 @@ void frmPrincipale::azioneManuale(const QString& riga, const std::function<void(
         return;
     }
     comando();
-    if (!stato.isEmpty())
-        AllaRisposta(stato);
+    if (!stato.isEmpty()) AllaRisposta(stato);
 }

@@ -76,7 +76,9 @@ frmSchermataIniziale::frmSchermataIniziale(QWidget* padre) : QWidget(padre) {
     centraSulloSchermo(this);
 }
 
-QString frmSchermataIniziale::percorsoFotogramma(int numero) { return QStringLiteral(":/attesa/%1.svg").arg(numero); }
+QString frmSchermataIniziale::percorsoFotogramma(int numero) {
+    return QStringLiteral(":/attesa/%1.svg").arg(numero);
+}
 
 QString frmSchermataIniziale::testoVersione(const QString& versione) {
     const QVersionNumber v = QVersionNumber::fromString(versione);
@@ -90,7 +92,9 @@ void frmSchermataIniziale::tmrAnimazione_Timer() {
     m_imgAttesa->setImmagine(percorsoFotogramma(FotogrammaAttesa));
 }
 
-void frmSchermataIniziale::pulNonCollegare_Click() { RinunciaCollegamento = QStringLiteral("True"); }
+void frmSchermataIniziale::pulNonCollegare_Click() {
+    RinunciaCollegamento = QStringLiteral("True");
+}
 
 void frmSchermataIniziale::closeEvent(QCloseEvent* e) {
     pulNonCollegare_Click();

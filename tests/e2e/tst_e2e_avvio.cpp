@@ -1,13 +1,13 @@
 // Start-up and shut-down end to end: the program's own start-up against the simulated robot on a
 // pseudo-terminal (the auto-connect, and giving it up from the splash), and closing the main window with
 // the goodbye byte as the last thing on the line. The real program's end on a signal: tst_e2e_programma.
-#include "app/Applicazione.h"
-#include "link/BarraStato.h"
 #include "Hex.h"
-#include "link/QtSerialPort.h"
 #include "ScriptedBoxes.h"
 #include "ScriptedProgramEnd.h"
 #include "SimRobot.h"
+#include "app/Applicazione.h"
+#include "link/BarraStato.h"
+#include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
 

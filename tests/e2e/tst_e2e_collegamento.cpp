@@ -1,18 +1,18 @@
 // The link's life cycle end to end: the real main window and serial port against the simulated robot on a
 // pseudo-terminal. Connect and the sensor poll, a short greeting and the time-out, the port dialog, a port
 // that cannot be opened, the watchdog, the answer wait and a line that hangs up.
-#include "principale/BarraPulsanti.h"
-#include "link/BarraStato.h"
-#include "link/ComandiOrvek.h"
-#include "common/GuardedTimer.h"
+#include "FinestreFinte.h"
 #include "Hex.h"
-#include "link/QtSerialPort.h"
 #include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
 #include "SimRobot.h"
+#include "common/GuardedTimer.h"
+#include "link/BarraStato.h"
+#include "link/ComandiOrvek.h"
+#include "link/QtSerialPort.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
-#include "FinestreFinte.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QLabel>

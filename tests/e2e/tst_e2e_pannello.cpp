@@ -2,12 +2,12 @@
 // enough for the keyboard to repeat it, puts the forward command on the line once and the answer's text
 // in the status bar. Once in the program's own windows, and once in the real program on a virtual X
 // display with real key events (skipped where Xvfb or xdotool is missing).
-#include "app/Applicazione.h"
-#include "link/BarraStato.h"
 #include "Hex.h"
-#include "link/QtSerialPort.h"
 #include "ScriptedBoxes.h"
 #include "SimRobot.h"
+#include "app/Applicazione.h"
+#include "link/BarraStato.h"
+#include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
 
 #include <QStandardPaths>

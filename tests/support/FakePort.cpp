@@ -1,16 +1,13 @@
 #include "FakePort.h"
 
 void FakePort::setPortNumber(int numero) {
-    if (m_aperta)
-        throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
+    if (m_aperta) throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     m_numero = numero;
 }
 
 void FakePort::open() {
-    if (erroreApertura)
-        throw *erroreApertura;
-    if (m_aperta)
-        throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
+    if (erroreApertura) throw *erroreApertura;
+    if (m_aperta) throw ErroreCom{CodiciCom::PortaGiaAperta, QStringLiteral("La porta è già aperta")};
     m_aperta = true;
     ++aperture;
 }
@@ -18,8 +15,7 @@ void FakePort::open() {
 void FakePort::write(const QByteArray& dati) {
     controllaAperta(m_aperta);
     chunks.append(dati);
-    if (dopoScrittura)
-        dopoScrittura(dati);
+    if (dopoScrittura) dopoScrittura(dati);
 }
 
 QByteArray FakePort::readAll() {

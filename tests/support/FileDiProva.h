@@ -8,8 +8,7 @@
 // The file's bytes; "<non leggibile>" when it cannot be opened.
 inline QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<non leggibile>");
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray("<non leggibile>");
     return f.readAll();
 }
 

@@ -84,10 +84,8 @@ struct FinestreFinte {
         f.camera = &camera;
         f.esploratore = &esploratore;
         f.immaginiAcquisite = &immagini;
-        if (ancheSplash)
-            f.splash = &splash;
-        if (ancheEditor)
-            f.editor = &editor;
+        if (ancheSplash) f.splash = &splash;
+        if (ancheEditor) f.editor = &editor;
         w.impostaFinestre(f);
     }
 };

@@ -4,9 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-inline QByteArray hex(const char* testo) { return QByteArray::fromHex(QByteArray(testo).replace(' ', "")); }
+inline QByteArray hex(const char* testo) {
+    return QByteArray::fromHex(QByteArray(testo).replace(' ', ""));
+}
 
-inline QString mostraHex(const QByteArray& dati) { return QString::fromLatin1(dati.toHex(' ').toUpper()); }
+inline QString mostraHex(const QByteArray& dati) {
+    return QString::fromLatin1(dati.toHex(' ').toUpper());
+}
 
 inline QString mostraChunks(const QList<QByteArray>& chunks) {
     QStringList parti;

@@ -9,8 +9,7 @@ public:
     ScriptedBoxes() {
         MessageBoxes::installaRisponditore([this](const MessageBoxes::Richiesta& r) {
             viste.append(r);
-            if (dopoBox)
-                dopoBox(r);
+            if (dopoBox) dopoBox(r);
             return risposte.isEmpty() ? MessageBoxes::Risposta::OK : risposte.takeFirst();
         });
     }

@@ -1,7 +1,7 @@
 // The receive buffer and the rules of the robot's messages: lengths, battery classes and the texts
 // handed to the list processor.
-#include "link/BufferIngresso.h"
 #include "Hex.h"
+#include "link/BufferIngresso.h"
 #include "link/MessaggiRobot.h"
 
 #include <QRandomGenerator>

@@ -1,13 +1,13 @@
 // The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
 // arrays, the code page and the truth-value rule.
 #include "FileDiProva.h"
+#include "Hex.h"
+#include "ScriptedBoxes.h"
 #include "common/Abilita_Disabilita.h"
 #include "common/AggiungiALista.h"
 #include "common/Gest_File.h"
 #include "common/Gest_Variabili.h"
 #include "common/GuardedTimer.h"
-#include "Hex.h"
-#include "ScriptedBoxes.h"
 #include "common/Se_Casi.h"
 #include "common/Stringhe.h"
 #include "common/TextCodec.h"
@@ -28,7 +28,6 @@
 
 namespace {
 using Calcolo = std::function<int()>;
-
 
 QByteArray tuttiIByte() {
     QByteArray b(256, Qt::Uninitialized);
@@ -116,7 +115,8 @@ void TestUtilita::inStrDx() {
     QVERIFY(box.viste.isEmpty());
     // Asked to show its error, it shows the box and returns: the program goes on.
     QCOMPARE(Stringhe::InStrDx(testo, cercato, true), atteso);
-    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")), atteso == 0 ? 1 : 0);
+    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")),
+             atteso == 0 ? 1 : 0);
 }
 
 void TestUtilita::interi_data() {

@@ -1,17 +1,18 @@
 // Start-up (Prog.dat, the auto-connect and its abandonment, the picture library, the placement), the
 // splash animation, minimise and restore with the editor, and closing.
-#include "app/Applicazione.h"
-#include "principale/BarraPulsanti.h"
-#include "link/BarraStato.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"
-#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "common/Immagine.h"
 #include "RobotFinto.h"
 #include "ScriptedBoxes.h"
 #include "ScriptedProgramEnd.h"
+#include "app/Applicazione.h"
+#include "camera/LibreriaImmagini.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
+#include "link/BarraStato.h"
 #include "movelists/frmEditor.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
 
@@ -86,12 +87,12 @@ void TestAvvio::progDat() {
     QFETCH(QByteArray, contenuto);
     QFETCH(bool, collega);
     Avvio a;
-    if (!nome.isEmpty())
-        a.scrivi(nome, contenuto);
+    if (!nome.isEmpty()) a.scrivi(nome, contenuto);
     a.app.avvia();
     QCOMPARE(a.tentato(), collega);
     QCOMPARE(a.w().connesso(), collega);
-    QCOMPARE(a.w().barraStato()->testo(1), collega ? QStringLiteral("Connesso") : QStringLiteral("Non connesso"));
+    QCOMPARE(a.w().barraStato()->testo(1),
+             collega ? QStringLiteral("Connesso") : QStringLiteral("Non connesso"));
     QVERIFY(!a.w().tmrChiusuraAutomatica()->isEnabled());
     QVERIFY(a.box.viste.isEmpty());
     QVERIFY(a.w().isVisible());
@@ -110,7 +111,8 @@ void TestAvvio::caricamentoDeiControlli() {
     // The link state's panel shows its longest text whole.
     const QLabel* pannello1 = w.barraStato()->findChild<QLabel*>("Pannello1");
     QCOMPARE(pannello1->text(), QStringLiteral("Non connesso"));
-    QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <= pannello1->contentsRect().width());
+    QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <=
+            pannello1->contentsRect().width());
     QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
     QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
     QCOMPARE(w.cbStepV()->count(), 4);
@@ -196,8 +198,9 @@ void TestAvvio::libreriaImmagini_data() {
     QTest::newRow("one record") << QByteArray("\"uno\",1,1,255") << QStringList({"\"uno\",1,1,255"});
     QTest::newRow("three, CR") << QByteArray("\"a\",1,1,1\r\"b\",1,1,2\r\"c\",1,1,3")
                                << QStringList({"\"a\",1,1,1", "\"b\",1,1,2", "\"c\",1,1,3"});
-    QTest::newRow("three, CR LF, last line ended") << QByteArray("\"a\",1,1,1\r\n\"b\",1,1,2\r\n\"c\",1,1,3\r\n")
-                                                   << QStringList({"\"a\",1,1,1", "\"b\",1,1,2", "\"c\",1,1,3"});
+    QTest::newRow("three, CR LF, last line ended")
+        << QByteArray("\"a\",1,1,1\r\n\"b\",1,1,2\r\n\"c\",1,1,3\r\n")
+        << QStringList({"\"a\",1,1,1", "\"b\",1,1,2", "\"c\",1,1,3"});
 }
 
 void TestAvvio::libreriaImmagini() {
@@ -205,15 +208,13 @@ void TestAvvio::libreriaImmagini() {
     QFETCH(QStringList, voci);
     Avvio a;
     a.scrivi(QStringLiteral("Prog.dat"), "0;");
-    if (contenuto != "<missing>")
-        a.scrivi(QStringLiteral("Immagini.dat"), contenuto);
+    if (contenuto != "<missing>") a.scrivi(QStringLiteral("Immagini.dat"), contenuto);
     a.app.avvia();
-    QListWidget* lista = a.w().lstImgCamera();
-    QVERIFY(lista->isHidden());
+    const LibreriaImmagini& libreria = a.app.libreriaImmagini();
     QStringList lette;
-    for (int i = 0; i < lista->count(); ++i) {
-        lette << lista->item(i)->text();
-        QCOMPARE(lista->item(i)->data(frmPrincipale::RuoloImmagineDaCercare).toInt(), i == 1 ? 1 : 0);
+    for (int i = 0; i < libreria.conta(); ++i) {
+        lette << QString::fromLatin1(libreria.record(i));
+        QCOMPARE(libreria.ImmagineDaCercare(i), i == 1 ? 1 : 0);
     }
     QCOMPARE(lette, voci);
 }
@@ -231,7 +232,8 @@ void TestAvvio::posizione() {
     QFETCH(QSize, schermo);
     QFETCH(QSize, finestra);
     QFETCH(QPoint, attesa);
-    QCOMPARE(frmPrincipale::posizioneIniziale(schermo.width(), schermo.height(), finestra.width(), finestra.height()),
+    QCOMPARE(frmPrincipale::posizioneIniziale(schermo.width(), schermo.height(), finestra.width(),
+                                              finestra.height()),
              attesa);
 }
 
@@ -242,7 +244,8 @@ void TestAvvio::animazione() {
     for (int i = 0; i < 7; ++i) {
         splash.tmrAnimazione_Timer();
         fotogrammi << splash.FotogrammaAttesa;
-        QCOMPARE(splash.imgAttesa()->immagine(), frmSchermataIniziale::percorsoFotogramma(splash.FotogrammaAttesa));
+        QCOMPARE(splash.imgAttesa()->immagine(),
+                 frmSchermataIniziale::percorsoFotogramma(splash.FotogrammaAttesa));
     }
     QCOMPARE(fotogrammi, QList<int>({1, 2, 3, 4, 5, 6, 1}));
     QVERIFY(splash.lblVersion()->text().startsWith(QStringLiteral("Versione ")));
@@ -337,8 +340,7 @@ void TestAvvio::chiusura() {
     a.scrivi(QStringLiteral("Prog.dat"), connesso ? "1;" : "0;");
     a.app.avvia();
     QCOMPARE(a.w().connesso(), connesso);
-    if (conEditor)
-        a.w().BarraPulsanti_ButtonClick(5);
+    if (conEditor) a.w().BarraPulsanti_ButtonClick(5);
     a.porta->dimentica();
     a.w().close();
     QCOMPARE(a.fine.volte, 1);

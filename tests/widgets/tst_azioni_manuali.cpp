@@ -1,10 +1,10 @@
 // Every manual action of the main window from one table: the bytes and write chunks it sends, the status
 // text it leaves in panel 3, and the line it records instead while recording is on, so that a recorded
 // line always stands for what the action sends.
-#include "link/BarraStato.h"
 #include "Hex.h"
 #include "ProgrammaDiProva.h"
 #include "azioni/AzioneManuale.h"
+#include "link/BarraStato.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 

@@ -1,17 +1,17 @@
 // The link's life cycle on an in-memory port: connect, time-out and retry byte, abandon, port errors, the
 // port dialog, the watchdog, the answer wait, disconnect and the toolbar.
-#include "principale/BarraPulsanti.h"
-#include "link/BarraStato.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "FinestreFinte.h"
-#include "common/GuardedTimer.h"
 #include "Hex.h"
 #include "QuandoAppare.h"
 #include "RobotFinto.h"
 #include "ScriptedBoxes.h"
+#include "common/GuardedTimer.h"
+#include "link/BarraStato.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QLineEdit>
@@ -385,8 +385,8 @@ void TestCollegamento::scollegamento() {
     QCOMPARE(f.pannello(1), QStringLiteral("Non connesso"));
     QCOMPARE(f.pannello(2), QStringLiteral("<>"));
     QCOMPARE(f.pannello(3), QStringLiteral("Disconnesso"));
-    for (const char* nome : {"imgLivBattLogica", "imgLivBattMotori", "shpUltrasuoniDx", "shpUltrasuoniCe",
-                             "shpUltrasuoniSx"})
+    for (const char* nome :
+         {"imgLivBattLogica", "imgLivBattMotori", "shpUltrasuoniDx", "shpUltrasuoniCe", "shpUltrasuoniSx"})
         QVERIFY2(f.finestra.findChild<QWidget*>(nome)->isHidden(), nome);
     QCOMPARE(f.finestra.findChild<QWidget*>("imgBattLogica")->toolTip(), QString());
     QCOMPARE(f.finestra.findChild<QWidget*>("imgBattMotori")->toolTip(), QString());
@@ -418,7 +418,8 @@ void TestCollegamento::pulsantiDellaBarra() {
     a.esploratore.apertura = [&] { aperte << "esploratore"; };
     a.installa(f.finestra, false, true);
 
-    const QString SoloCollegati = QStringLiteral("I file del ROBOT si possono vedere solo se si è collegati ad Orvek");
+    const QString SoloCollegati =
+        QStringLiteral("I file del ROBOT si possono vedere solo se si è collegati ad Orvek");
     QTest::mouseClick(f.pulsante(7), Qt::LeftButton);
     QCOMPARE(f.box.quante(SoloCollegati), 1);
     QCOMPARE(f.box.viste.last().icona, MessageBoxes::Icona::Informazione);
@@ -435,11 +436,12 @@ void TestCollegamento::pulsantiDellaBarra() {
     QCOMPARE(aperte.last(), QStringLiteral("esploratore"));
     QCOMPARE(f.box.quante(SoloCollegati), 1);
 
-    // Picture 8 has no button of its own but is dispatched all the same.
+    // Picture 8 has its button after the explorer's.
     int immaginiAcquisite = 0;
     a.immagini.apertura = [&] { ++immaginiAcquisite; };
-    f.finestra.barraPulsanti()->impostaImmagine(2, 8);
-    f.finestra.BarraPulsanti_ButtonClick(2);
+    QCOMPARE(f.finestra.barraPulsanti()->immagine(8), 8);
+    QCOMPARE(f.pulsante(8)->toolTip(), QStringLiteral("Immagini acquisite"));
+    QTest::mouseClick(f.pulsante(8), Qt::LeftButton);
     QCOMPARE(immaginiAcquisite, 1);
 }
 

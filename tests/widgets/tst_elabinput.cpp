@@ -1,14 +1,14 @@
 // The input processor of the main window: what each message from the robot does to the indicators,
 // the status bar and the other windows, how it waits for messages still arriving, and that a failing
 // hand-over does not stop it.
-#include "link/BarraStato.h"
 #include "FakePort.h"
 #include "FinestreFinte.h"
+#include "Hex.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
-#include "Hex.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
+#include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 
 #include <QElapsedTimer>
@@ -36,7 +36,9 @@ struct Banco {
 
     Banco() {
         f.processore.stato = [this] { return statoProcessore; };
-        f.processore.verifica = [this](const QString& t) { registra(QStringLiteral("VerificaCondizioni ") + t); };
+        f.processore.verifica = [this](const QString& t) {
+            registra(QStringLiteral("VerificaCondizioni ") + t);
+        };
         f.esploratore.aperto = [this] { return esploratore; };
         f.esploratore.stato = [this](int n, int s) {
             registra(QStringLiteral("StatoFile %1 %2").arg(n).arg(s));
@@ -48,7 +50,9 @@ struct Banco {
             registra(QStringLiteral("VisualizzaElenco %1 %2 %3").arg(n).arg(t).arg(mostraHex(nome)));
         };
         f.esploratore.attesa = [this](bool a) { registra(QStringLiteral("ImmagineAttesa %1").arg(int(a))); };
-        f.camera.riga = [this](const QByteArray& r) { registra(QStringLiteral("CalcolaRiga ") + mostraHex(r)); };
+        f.camera.riga = [this](const QByteArray& r) {
+            registra(QStringLiteral("CalcolaRiga ") + mostraHex(r));
+        };
         f.installa(w);
         w.barraStato()->impostaTesto(2, QStringLiteral("-")); // so that "left alone" shows
         porta->open();

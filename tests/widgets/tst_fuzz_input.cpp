@@ -3,8 +3,8 @@
 // drain once every message it started is complete.
 #include "FakePort.h"
 #include "FinestreFinte.h"
-#include "common/GuardedTimer.h"
 #include "Hex.h"
+#include "common/GuardedTimer.h"
 #include "common/Waits.h"
 #include "principale/frmPrincipale.h"
 

@@ -36,7 +36,9 @@ void digita(frmOpzioni& d, const QString& testo) {
     QTest::keyClicks(txt, testo);
 }
 
-void esci(frmOpzioni& d) { QTest::keyClick(d.voce()->txtPorta(), Qt::Key_Tab); }
+void esci(frmOpzioni& d) {
+    QTest::keyClick(d.voce()->txtPorta(), Qt::Key_Tab);
+}
 } // namespace
 
 class TestOpzioni : public QObject {
@@ -72,10 +74,10 @@ void TestOpzioni::caricamento_data() {
     QTest::newRow("empty port file") << QByteArray() << QByteArray("1;x") << "1" << 1 << true << true;
     QTest::newRow("no Prog.dat") << QByteArray("12\r\n") << mancante << "12" << 12 << false << true;
     QTest::newRow("empty Prog.dat") << QByteArray("12\r\n") << QByteArray() << "12" << 12 << false << true;
-    QTest::newRow("port out of range stops loading") << QByteArray("150\r\n") << QByteArray("0;x") << "150" << 1
-                                                     << false << true;
-    QTest::newRow("blanks and a comma") << QByteArray("  5,9\r\n") << QByteArray(" 0;x") << "5" << 5 << false
-                                        << false;
+    QTest::newRow("port out of range stops loading")
+        << QByteArray("150\r\n") << QByteArray("0;x") << "150" << 1 << false << true;
+    QTest::newRow("blanks and a comma")
+        << QByteArray("  5,9\r\n") << QByteArray(" 0;x") << "5" << 5 << false << false;
 }
 
 void TestOpzioni::caricamento() {
@@ -86,10 +88,8 @@ void TestOpzioni::caricamento() {
     QFETCH(bool, avviso);
     QFETCH(bool, spunta);
     CartellaProgramma c;
-    if (porta != "<missing>")
-        c.scrivi(QStringLiteral("Porta COM"), porta);
-    if (prog != "<missing>")
-        c.scrivi(QStringLiteral("Prog.dat"), prog);
+    if (porta != "<missing>") c.scrivi(QStringLiteral("Porta COM"), porta);
+    if (prog != "<missing>") c.scrivi(QStringLiteral("Prog.dat"), prog);
     frmOpzioni d;
     mostra(d);
     QCOMPARE(d.voce()->testo(), testo);
@@ -102,11 +102,16 @@ void TestOpzioni::caricamento() {
 void TestOpzioni::validazione_data() {
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<QString>("atteso");
-    QTest::newRow("above 99") << "150" << "99";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("leading zeros, spinner elsewhere") << "007" << "7";
-    QTest::newRow("letters never appear") << "1a2b" << "12";
-    QTest::newRow("in range") << "42" << "42";
+    QTest::newRow("above 99") << "150"
+                              << "99";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("leading zeros, spinner elsewhere") << "007"
+                                                      << "7";
+    QTest::newRow("letters never appear") << "1a2b"
+                                          << "12";
+    QTest::newRow("in range") << "42"
+                              << "42";
 }
 
 void TestOpzioni::validazione() {
@@ -151,8 +156,8 @@ void TestOpzioni::salva_data() {
     QTest::addColumn<QByteArray>("prog");
     QTest::addColumn<bool>("spunta");
     QTest::addColumn<QByteArray>("atteso");
-    QTest::newRow("untick keeps the condition") << QByteArray("1;12:00:00,si,no,no,no") << false
-                                                << QByteArray("0;12:00:00,si,no,no,no");
+    QTest::newRow("untick keeps the condition")
+        << QByteArray("1;12:00:00,si,no,no,no") << false << QByteArray("0;12:00:00,si,no,no,no");
     QTest::newRow("no Prog.dat, ticked") << QByteArray("<missing>") << true << QByteArray("1;");
     QTest::newRow("no Prog.dat, unticked") << QByteArray("<missing>") << false << QByteArray("0;");
     QTest::newRow("no ; keeps everything") << QByteArray("1") << true << QByteArray("1;1");
@@ -165,13 +170,11 @@ void TestOpzioni::salva() {
     QFETCH(QByteArray, atteso);
     CartellaProgramma c;
     c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
-    if (prog != "<missing>")
-        c.scrivi(QStringLiteral("Prog.dat"), prog);
+    if (prog != "<missing>") c.scrivi(QStringLiteral("Prog.dat"), prog);
     frmOpzioni d;
     mostra(d);
     digita(d, QStringLiteral("8"));
-    if (d.opzCollegaAut()->isChecked() != spunta)
-        QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
+    if (d.opzCollegaAut()->isChecked() != spunta) QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
     QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
     QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), atteso);

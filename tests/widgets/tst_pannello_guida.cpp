@@ -1,14 +1,14 @@
 // The movement group of the main window: the three modes and their layouts, where the focus goes, the
 // guard that lets a held key act once, the on-screen arrows, and the buttons drawn as a label on a shape
 // with their pressed look.
-#include "link/BarraStato.h"
+#include "Hex.h"
+#include "ProgrammaDiProva.h"
 #include "common/Etichetta.h"
 #include "common/GuardedTimer.h"
-#include "Hex.h"
 #include "common/Immagine.h"
-#include "ProgrammaDiProva.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "link/BarraStato.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 

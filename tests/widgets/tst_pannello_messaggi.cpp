@@ -1,14 +1,14 @@
 // The voice-message frame and the phrase and sound boxes of the main window: the delete question, the
 // hover border, the status line, the key filter, the corrections on leaving a box, the spinners, the
 // buttons and where the focus goes; and both catalogues word for word.
+#include "Hex.h"
+#include "ProgrammaDiProva.h"
+#include "common/Immagine.h"
+#include "common/Twips.h"
 #include "link/BarraStato.h"
+#include "movelists/frmEditor.h"
 #include "panel/ElencoFrasi.h"
 #include "panel/ElencoSuoni.h"
-#include "Hex.h"
-#include "common/Immagine.h"
-#include "ProgrammaDiProva.h"
-#include "common/Twips.h"
-#include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAbstractItemView>

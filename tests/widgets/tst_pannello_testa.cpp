@@ -1,12 +1,12 @@
 // The head picture with its eye LEDs (side, arrows, pop-ups, hover rows) and the device controls beside
 // it (hover texts, failures, focus, layout, pictures). What each action sends and records is in the table
 // of manual actions.
-#include "link/BarraStato.h"
-#include "common/GuardedTimer.h"
 #include "Hex.h"
-#include "common/Immagine.h"
 #include "ProgrammaDiProva.h"
+#include "common/GuardedTimer.h"
+#include "common/Immagine.h"
 #include "common/Twips.h"
+#include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 
 #include <QComboBox>

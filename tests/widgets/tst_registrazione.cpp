@@ -1,9 +1,9 @@
 // Recording into the move list: where Aggiungi puts lines, the recording switch, when recording is active,
 // and the editor window's life (created hidden at first use, placed beside the main window, afresh after
 // a close).
-#include "app/Applicazione.h"
 #include "FakePort.h"
 #include "ScriptedBoxes.h"
+#include "app/Applicazione.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 

@@ -1,10 +1,16 @@
 // Draws the program's windows offscreen into PNG files, for the README and for reviewing the artwork.
 // Usage: cordane-screenshot <output folder>
 #include "app/Applicazione.h"
+#include "camera/LibreriaImmagini.h"
+#include "camera/frmCamera.h"
 #include "camera/frmEsploraFile.h"
-#include "common/MessageBoxes.h"
-#include "link/QtSerialPort.h"
+#include "camera/frmImmaginiAcquisite.h"
 #include "common/FileDialogs.h"
+#include "common/MessageBoxes.h"
+#include "link/Collegamento.h"
+#include "link/QtSerialPort.h"
+#include "link/SerialPort.h"
+#include "link/VistaCollegamento.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmImpCondizioni.h"
 #include "movelists/frmProcessor.h"
@@ -18,17 +24,66 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+namespace {
+// A robot that answers at once and sends nothing: enough for the camera to start its video.
+class PortaMuta : public SerialPort {
+public:
+    void setPortNumber(int numero) override { m_numero = numero; }
+    int portNumber() const override { return m_numero; }
+    void open() override { m_aperta = true; }
+    bool isOpen() const override { return m_aperta; }
+    void close() override { m_aperta = false; }
+    void write(const QByteArray&) override {}
+    QByteArray readAll() override { return {}; }
+    int waitingCount() const override { return ++m_conteggio; } // every look sees an answer
+    void discardInput() override {}
+
+private:
+    int m_numero = 1;
+    bool m_aperta = false;
+    mutable int m_conteggio = 0;
+};
+
+// RGB565 of a camera picture: a sky over a meadow, with a chessboard lying in it.
+quint16 pixelCartolina(int c, int r) {
+    const bool scacchi = c >= 50 && c < 58 && r >= 30 && r < 36;
+    if (scacchi) return ((c + r) % 2) ? 0x0000 : 0xFFFF;
+    if (r < 28) return quint16(((r / 2) << 11) | ((20 + r) << 5) | 31);
+    return quint16(((4 + c / 8) << 11) | ((40 - (r - 28) / 2) << 5) | 4);
+}
+
+QByteArray rigaCartolina(int r) {
+    QByteArray b;
+    for (int c = 1; c <= 80; ++c) {
+        const quint16 v = pixelCartolina(c, r);
+        b += char(v >> 8);
+        b += char(v & 0xFF);
+    }
+    return b;
+}
+
+QByteArray recordDaCartolina(const QByteArray& nome, int x, int y, int w, int h) {
+    QByteArray r = '"' + nome + "\"," + QByteArray::number(w) + ',' + QByteArray::number(h);
+    for (int riga = y; riga < y + h; ++riga)
+        for (int c = x; c < x + w; ++c) {
+            const quint16 v = pixelCartolina(c, riga);
+            r += ',' + QByteArray::number(Video::CalcolaColore(uchar(v >> 8), uchar(v & 0xFF)));
+        }
+    return r;
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
-    const QDir uscita(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
+    const QDir uscita(
+        QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
 
     // The program's own start-up, in a folder whose settings say not to connect.
     QTemporaryDir cartella;
     QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
-        return 1;
+    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return 1;
     prog.close();
     Applicazione programma(new QtSerialPort);
     programma.principale().impostaCartellaProgramma(cartella.path());
@@ -48,14 +103,41 @@ int main(int argc, char* argv[]) {
     opzioni.grab().save(uscita.filePath(QStringLiteral("frmOpzioni.png")));
 
     frmEditor* editor = programma.editor();
-    for (const char* riga : {"Avanti veloce", "Testa LED tutti on", "Pausa 1500", "Frase 12", "Testa destra 2",
-                             "Ripeti 2 volte", "Foto", "Stop"})
+    for (const char* riga : {"Avanti veloce", "Testa LED tutti on", "Pausa 1500", "Frase 12",
+                             "Testa destra 2", "Ripeti 2 volte", "Foto", "Stop"})
         editor->inserisciRiga(QString::fromUtf8(riga));
     editor->lstMosse()->setCurrentRow(3);
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
 
+    // The camera showing a frame, the chessboard of the library found in it; the acquired pictures.
+    LibreriaImmagini libreria;
+    libreria.CaricaDati(recordDaCartolina("Cielo", 10, 5, 12, 8) + '\r' +
+                        recordDaCartolina("Scacchiera", 50, 30, 8, 6) + '\r' +
+                        recordDaCartolina("Prato", 20, 45, 16, 10));
+    VistaCollegamento vista;
+    Collegamento collegamento(new PortaMuta, vista);
+    collegamento.COM().open();
+    ContestoCamera contesto;
+    contesto.ModoCamera = [] { return QStringLiteral("Camera"); };
+    contesto.impostaModoCamera = [](const QString&) {};
+    contesto.libreria = &libreria;
+    frmCamera camera(collegamento, contesto);
+    camera.Form_Load();
+    camera.show();
+    QApplication::processEvents();
+    for (int r = 1; r <= 60; ++r)
+        camera.CalcolaRiga(rigaCartolina(r));
+    QApplication::processEvents();
+    camera.grab().save(uscita.filePath(QStringLiteral("frmCamera.png")));
+
+    frmImmaginiAcquisite acquisite(libreria);
+    acquisite.show();
+    acquisite.lstImgAcquisite()->item(1)->setCheckState(Qt::Checked);
+    acquisite.lstImgAcquisite()->setCurrentRow(2);
+    QApplication::processEvents();
+    acquisite.grab().save(uscita.filePath(QStringLiteral("frmImmaginiAcquisite.png")));
     // The explorer with the robot's root listed, as its entries fill the lists. Its opening asks a robot
     // that is not there: the box that says so is answered unseen.
     MessageBoxes::installaRisponditore(
@@ -97,7 +179,8 @@ int main(int argc, char* argv[]) {
     processore->grab().save(uscita.filePath(QStringLiteral("frmProcessor.png")));
 
     frmImpCondizioni condizione(QString(), QStringLiteral("23:00:00,101,no,no,no"),
-                                processore->lstFile()->item(3)->text(), dati.filePath(QStringLiteral("Prog.dat")));
+                                processore->lstFile()->item(3)->text(),
+                                dati.filePath(QStringLiteral("Prog.dat")));
     condizione.show();
     QApplication::processEvents();
     condizione.grab().save(uscita.filePath(QStringLiteral("frmImpCondizioni.png")));

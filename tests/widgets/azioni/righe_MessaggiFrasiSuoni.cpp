@@ -22,9 +22,7 @@ Passo clicca(const char* nome) {
 
 // The message number; the list holds "1" to "10" as the load step fills it.
 Passo scegliMex(const char* numero) {
-    return [numero](frmPrincipale& w) {
-        w.cbMex()->setCurrentText(QString::fromLatin1(numero));
-    };
+    return [numero](frmPrincipale& w) { w.cbMex()->setCurrentText(QString::fromLatin1(numero)); };
 }
 
 // The user empties the box and types the number, then presses the button.

@@ -1,6 +1,6 @@
 // The eye LEDs of the head picture, the position LEDs, the gripper, the tools and the stored programs.
-#include "common/Immagine.h"
 #include "azioni/AzioneManuale.h"
+#include "common/Immagine.h"
 #include "principale/frmPrincipale.h"
 
 #include <QComboBox>
@@ -89,7 +89,9 @@ AzioneManuale clic(const char* nome, const char* controllo, Qt::MouseButton tast
     return a;
 }
 
-void scegliProgramma(frmPrincipale& w, const QString& numero) { w.cbProgrammi()->setCurrentText(numero); }
+void scegliProgramma(frmPrincipale& w, const QString& numero) {
+    w.cbProgrammi()->setCurrentText(numero);
+}
 } // namespace
 
 QList<AzioneManuale> azioniTestaEDispositivi() {

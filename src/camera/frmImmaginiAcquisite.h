@@ -1,0 +1,30 @@
+#pragma once
+// The window "Immagini acquisite": the stored pictures' names with a tick box each. Clicking one draws it
+// at twice its size and makes its tick the picture's search flag.
+#include <QWidget>
+
+class LibreriaImmagini;
+class QLabel;
+class QListWidget;
+
+class frmImmaginiAcquisite : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmImmaginiAcquisite(LibreriaImmagini& libreria, QWidget* principale = nullptr);
+
+    QListWidget* lstImgAcquisite() const { return m_lstImgAcquisite; }
+    QLabel* imgSelezionata() const { return m_imgSelezionata; }
+
+    // Refills the list from the library, every entry unticked whatever the search flags are.
+    void Aggiorna();
+    // Entry p (from 0): draws its picture and copies its tick to the search flag.
+    void lstImgAcquisite_Click(int p);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    LibreriaImmagini& m_libreria;
+    QListWidget* m_lstImgAcquisite;
+    QLabel* m_imgSelezionata;
+};
