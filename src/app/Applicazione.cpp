@@ -13,16 +13,20 @@
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get())),
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get(), m_principale->collegamento(),
+                                               m_principale->finestre(),
+                                               [p = m_principale.get()] { p->mostraCamera(); })),
       m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())),
       // The load step makes the program's folder the current one before anything reaches the processor.
-      m_processore(std::make_unique<AccessoProcessore>(m_principale.get(), [] { return QDir::currentPath(); },
-                                                       *m_editor, m_principale->collegamento())) {
+      m_processore(std::make_unique<AccessoProcessore>(
+          m_principale.get(), [] { return QDir::currentPath(); }, *m_editor, m_principale->collegamento())) {
     m_libreria = std::make_unique<LibreriaImmagini>();
     m_immaginiAcquisite = std::make_unique<AccessoImmaginiAcquisite>(*m_libreria, m_principale.get());
     ContestoCamera contesto;
     contesto.ModoCamera = [p = m_principale.get()] { return p->ModoCamera(); };
-    contesto.impostaModoCamera = [p = m_principale.get()](const QString& modo) { p->impostaModoCamera(modo); };
+    contesto.impostaModoCamera = [p = m_principale.get()](const QString& modo) {
+        p->impostaModoCamera(modo);
+    };
     contesto.libreria = m_libreria.get();
     m_camera = std::make_unique<AccessoCamera>(m_principale->collegamento(), contesto, *m_immaginiAcquisite,
                                                m_principale.get());
@@ -57,20 +61,48 @@ Applicazione::~Applicazione() {
     m_splash.reset();
 }
 
-frmSchermataIniziale* Applicazione::splash() { return m_splash->finestra().get(); }
-bool Applicazione::splashCaricato() const { return m_splash->finestra().seCaricata(); }
-frmEditor* Applicazione::editor() { return m_editor->finestra().get(); }
-bool Applicazione::editorCaricato() const { return m_editor->finestra().seCaricata(); }
-frmCamera* Applicazione::camera() { return m_camera->finestra().get(); }
-bool Applicazione::cameraCaricata() const { return m_camera->finestra().seCaricata(); }
-frmNomeImmagine* Applicazione::nomeImmagine() { return m_camera->nomeImmagine().get(); }
-bool Applicazione::nomeImmagineCaricato() const { return m_camera->nomeImmagine().seCaricata(); }
-frmImmaginiAcquisite* Applicazione::immaginiAcquisite() { return m_immaginiAcquisite->finestra().get(); }
-bool Applicazione::immaginiAcquisiteCaricata() const { return m_immaginiAcquisite->finestra().seCaricata(); }
-frmEsploraFile* Applicazione::esploratore() { return m_esploratore->finestra().get(); }
-bool Applicazione::esploratoreCaricato() const { return m_esploratore->finestra().seCaricata(); }
-frmProcessor* Applicazione::processore() { return m_processore->finestra().get(); }
-bool Applicazione::processoreCaricato() const { return m_processore->finestra().seCaricata(); }
+frmSchermataIniziale* Applicazione::splash() {
+    return m_splash->finestra().get();
+}
+bool Applicazione::splashCaricato() const {
+    return m_splash->finestra().seCaricata();
+}
+frmEditor* Applicazione::editor() {
+    return m_editor->finestra().get();
+}
+bool Applicazione::editorCaricato() const {
+    return m_editor->finestra().seCaricata();
+}
+frmCamera* Applicazione::camera() {
+    return m_camera->finestra().get();
+}
+bool Applicazione::cameraCaricata() const {
+    return m_camera->finestra().seCaricata();
+}
+frmNomeImmagine* Applicazione::nomeImmagine() {
+    return m_camera->nomeImmagine().get();
+}
+bool Applicazione::nomeImmagineCaricato() const {
+    return m_camera->nomeImmagine().seCaricata();
+}
+frmImmaginiAcquisite* Applicazione::immaginiAcquisite() {
+    return m_immaginiAcquisite->finestra().get();
+}
+bool Applicazione::immaginiAcquisiteCaricata() const {
+    return m_immaginiAcquisite->finestra().seCaricata();
+}
+frmEsploraFile* Applicazione::esploratore() {
+    return m_esploratore->finestra().get();
+}
+bool Applicazione::esploratoreCaricato() const {
+    return m_esploratore->finestra().seCaricata();
+}
+frmProcessor* Applicazione::processore() {
+    return m_processore->finestra().get();
+}
+bool Applicazione::processoreCaricato() const {
+    return m_processore->finestra().seCaricata();
+}
 
 void Applicazione::avvia() {
     m_principale->Form_Initialize();

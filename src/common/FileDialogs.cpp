@@ -28,7 +28,17 @@ void installaScelta(Scelta scelta) {
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro,
                const QString& nomeIniziale) {
     if (sceltaInstallata()) return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
-    if (tipo == Tipo::Apri)
+#ifndef Q_OS_WIN
+    if (tipo == Tipo::ApriProgramma) {
+        QFileDialog dialogo(padre, titolo, nomeIniziale);
+        dialogo.setOption(QFileDialog::DontUseNativeDialog); // the platform's own ignores the filter below
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setNameFilter(filtro.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (*)"));
+        dialogo.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+    }
+#endif
+    if (tipo != Tipo::Salva)
         return QFileDialog::getOpenFileName(padre, titolo, nomeIniziale, filtroQt(filtro));
     return QFileDialog::getSaveFileName(padre, titolo, nomeIniziale, filtroQt(filtro));
 }

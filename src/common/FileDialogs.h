@@ -6,7 +6,9 @@
 class QWidget;
 
 namespace FileDialogs {
-enum class Tipo { Apri, Salva };
+// ApriProgramma lists the programs of a folder: the filter's pattern on Windows, the executable files
+// elsewhere (a program there has no extension), under the filter's description.
+enum class Tipo { Apri, Salva, ApriProgramma };
 
 // filtro uses the program's own form "Descrizione|*.est"; returns "" when the user cancels.
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro,

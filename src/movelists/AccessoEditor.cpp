@@ -1,11 +1,16 @@
 #include "movelists/AccessoEditor.h"
 
-AccessoEditor::AccessoEditor(QWidget* principale) : m_editor([principale] { return new frmEditor(principale); }) {}
+AccessoEditor::AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+                             std::function<void()> apriCamera)
+    : m_valore([principale] { return new frmValore(principale); }),
+      m_editor([this, principale, &collegamento, &finestre, apriCamera] {
+          return new frmEditor(principale, frmEditor::Contesto{collegamento, finestre, apriCamera,
+                                                               [this] { return m_valore.get(); }});
+      }) {}
 
 void AccessoEditor::seguiPrincipale(bool minimizzata, bool normale) {
     frmEditor* editor = m_editor.get();
-    if (normale && editor->EditorNascosto == QStringLiteral("Aperto"))
-        editor->show();
+    if (normale && editor->EditorNascosto == QStringLiteral("Aperto")) editor->show();
     if (editor->isVisible() && minimizzata) {
         editor->hide();
         editor->EditorNascosto = QStringLiteral("Aperto");
@@ -13,8 +18,7 @@ void AccessoEditor::seguiPrincipale(bool minimizzata, bool normale) {
 }
 
 bool AccessoEditor::chiudi() {
-    if (!m_editor.seCaricata())
-        return true;
+    if (!m_editor.seCaricata()) return true;
     m_editor.get()->chiudi();
     return !m_editor.seCaricata() || !m_editor.get()->isVisible();
 }

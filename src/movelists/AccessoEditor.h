@@ -1,14 +1,19 @@
 #pragma once
 // The editor as the main window reaches it: made (hidden) when first asked about, forgotten when closed.
+// The value dialog lives here, beside it, for the whole run, so its number box keeps its last text.
 #include "common/FinestraPigra.h"
 #include "movelists/frmEditor.h"
+#include "movelists/frmValore.h"
 #include "principale/Finestre.h"
 
 class AccessoEditor : public FinestraEditor {
 public:
-    explicit AccessoEditor(QWidget* principale);
+    // apriCamera: what the toolbar's camera button does, for the "Camera" line.
+    AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+                  std::function<void()> apriCamera);
 
     FinestraPigra<frmEditor>& finestra() { return m_editor; }
+    FinestraPigra<frmValore>& valore() { return m_valore; }
 
     bool caricata() override { return m_editor.seCaricata(); }
     bool visibile() override { return m_editor.get()->isVisible(); }
@@ -17,7 +22,13 @@ public:
     void inserisciRiga(const QString& riga) override { m_editor.get()->inserisciRiga(riga); }
     void seguiPrincipale(bool minimizzata, bool normale) override;
     bool chiudi() override;
+    AvvioLista EseguiLista(const QString& fileMosse) override {
+        return m_editor.get()->EseguiLista(fileMosse);
+    }
+    bool inEsecuzione() override { return m_editor.seCaricata() && m_editor.get()->listaInEsecuzione(); }
+    void impostaIconaOmb(IconaOmb stato) override { m_editor.get()->impostaIconaOmb(stato); }
 
 private:
+    FinestraPigra<frmValore> m_valore;
     FinestraPigra<frmEditor> m_editor;
 };

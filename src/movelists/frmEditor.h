@@ -1,17 +1,55 @@
 #pragma once
-// The move-list editor "Tarsel": the move list lstMosse, its modified state and the recording switch.
-#include <QWidget>
+// The move-list editor "Tarsel": the move list lstMosse with its modified state, the recording switch, the
+// picture buttons, the File and Inserisci menus, the player (pulEsegui and its timer tmrEseguiMosse) and
+// the list processor's state icon. Its handlers are spread over several files by concern.
+#include "movelists/FileMosse.h"
+#include "movelists/LettoreMosse.h"
+#include "principale/Finestre.h"
 
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class Collegamento;
+class Immagine;
+class QAction;
+class QLabel;
 class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
 class QToolButton;
+class Shape;
+class TimerPassi;
+class frmValore;
 
 class frmEditor : public QWidget {
     Q_OBJECT
 public:
-    explicit frmEditor(QWidget* principale);
+    // What the editor reaches outside itself.
+    struct Contesto {
+        Collegamento& collegamento;         // the port, the answer wait, status-bar panel 3
+        const Finestre& finestre;           // the camera and the list processor
+        std::function<void()> apriCamera;   // what the toolbar's camera button does
+        std::function<frmValore*()> valore; // the value dialog, made once for the whole run
+    };
 
+    frmEditor(QWidget* principale, Contesto contesto);
+    ~frmEditor() override;
+
+    // ==== Window and list (movelists/frmEditor.cpp) ====
     QListWidget* lstMosse() const { return m_lstMosse; }
     QToolButton* opzInsComandi() const { return m_opzInsComandi; }
+    QPushButton* pulEsegui() const { return m_pulEsegui; }
+    QLabel* lblFile() const { return m_lblFile; }
+    Immagine* imgOmb() const { return m_imgOmb; }
+    QMenuBar* barraMenu() const { return m_barraMenu; }
+    // Picture buttons by name: pulCanc, pulPausa, pulSu, pulGiu, pulFrase, pulSuono (1..6, as their
+    // pictures are numbered).
+    Immagine* pulsanteImmagine(int numero) const { return m_pulsanti.at(numero - 1); }
+    // Picture n of imgPulsanti: 1..6 normal, 7..12 highlighted.
+    static QString percorsoPulsante(int numero);
 
     // "True"/"-1": nothing unsaved; "False": changed since the last load, save or clear.
     QString ListaSalvata = QStringLiteral("-1");
@@ -21,21 +59,107 @@ public:
     bool registrazioneAttiva() const; // the switch is ticked
     void opzInsComandi_Click();
 
-    // Inserts a line after the selected one (at the top when none is) and selects it.
+    // Aggiungi: inserts a line after the selected one (at the top when none is) and selects it.
     void inserisciRiga(const QString& riga);
+    QStringList righe() const;
+    // The selected line, -1 when none. The list's current item counts only while it is selected: the
+    // list makes its first item current when it takes the focus, which selects nothing.
+    int rigaSelezionata() const;
 
-    // Asks the editor's closing questions; false when the user kept it open.
+    void pulCanc_Click();
+    void pulSu_Click();
+    void pulGiu_Click();
+    // Hover pictures; positions in twips from the button's corner.
+    void pulsante_MouseMove(int numero, int X, int Y);
+    void Form_MouseMove(); // also lstMosse's and pulEsegui's: every button back to normal
+    void lstMosse_MouseDown();
+    void imgOmb_Click();
+
+    // The save question; true when the user chose Cancel.
+    bool ChiediSalvataggio();
+    bool ListaVuota(bool MostraAvviso);
+    // The closing questions; false when the window stays open.
+    bool Form_Unload();
+    // Asks the closing questions and closes; false when the user kept it open.
     bool chiudi();
 
     // Where the editor stands beside the main window, in twips: frame of the main window in twips.
     static QPoint posizioneAccanto(int sinistraPrincipale, int alto, int larghezza);
 
+    // ==== File menu (movelists/frmEditor_File.cpp) ====
+    // The open move-list file: its path as the dialogs gave it ("" when none); Salva writes there.
+    QString nomeFile() const { return m_nomeFile; }
+    void impostaNomeFile(const QString& nome) { m_nomeFile = nome; }
+    // Replaces the list with the file's lines (a bare name is looked up in the current folder). After a
+    // fault the lines read so far stay, and the file label and the saved state keep their values.
+    FileMosse::Esito CaricaLista(const QString& nome);
+    void mnuFileNuovo_Click();
+    void mnuFileApri_Click();
+    void mnuFileSalva_Click();
+    void mnuFileSalvacome_Click();
+    void mnuFileEsci_Click();
+
+    // ==== Insert menu (movelists/frmEditor_Inserisci.cpp) ====
+    void mnuInsPausa_Click();
+    void mnuInsFrase_Click();
+    void mnuInsSuono_Click();
+    void mnuInsRipeti_Click();
+    void mnuInsProg_Click();
+    void mnuInsCondizione_Click();
+    void pulPausa_Click();
+    void pulFrase_Click();
+    void pulSuono_Click();
+    // A menu item by its name (mnuInsPausa, mnuFileSalva, ...).
+    QAction* voceMenu(const QString& nome) const;
+
+    // ==== Player (movelists/frmEditor_Esecuzione.cpp) ====
+    void pulEsegui_Click();
+    void tmrEseguiMosse_Timer();
+    bool listaInEsecuzione() const; // tmrEseguiMosse is on
+    TimerPassi* tmrEseguiMosse() const { return m_tmrEseguiMosse; }
+    int RigaInEsecuzione() const { return m_RigaInEsecuzione; }
+    const LettoreMosse& lettore() const { return m_lettore; }
+
+    // The list processor's state icon.
+    IconaOmb StatoIconaOmb() const { return m_StatoIconaOmb; }
+    void impostaIconaOmb(IconaOmb stato);
+
+    // The list processor starts one list: nothing when that file is playing already; otherwise it is
+    // loaded (a running list stops first), becomes the open file and the player starts. No box when it
+    // cannot be read: the processor reports it.
+    AvvioLista EseguiLista(const QString& nome);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
+    void costruisciControlli(QWidget* area);
+    void costruisciMenu();
     void aggiornaInterruttore();
+    void impostaEtichettaFile(const QString& testo); // lblFile and its tooltip
+    void immaginiNormali();
+    void selezionaRiga(int indice);
+    void chiediValore(const QString& tipo);
+    void passo();
+    void eseguiAzione(const AzioneRiga& azione);
+    void aggiornaIconaOmb();
 
-    QListWidget* m_lstMosse;
-    QToolButton* m_opzInsComandi;
+    Contesto m_contesto;
+    QMenuBar* m_barraMenu = nullptr;
+    QWidget* m_area = nullptr;
+    Immagine* m_sfondo = nullptr;
+    QLabel* m_lblFile = nullptr;
+    QListWidget* m_lstMosse = nullptr;
+    Shape* m_Shape1 = nullptr;
+    std::array<Immagine*, 6> m_pulsanti{};
+    QToolButton* m_opzInsComandi = nullptr;
+    QPushButton* m_pulEsegui = nullptr;
+    Immagine* m_imgOmb = nullptr;
+    TimerPassi* m_tmrEseguiMosse = nullptr;
+
+    QString m_nomeFile;
+    int m_RigaInEsecuzione = 0;
+    IconaOmb m_StatoIconaOmb = IconaOmb::Fermo;
+    LettoreMosse m_lettore;
 };

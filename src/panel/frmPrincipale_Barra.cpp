@@ -13,6 +13,12 @@ void frmPrincipale::impostaModoCamera(const QString& modo) {
     m_BarraPulsanti->ModoCamera = modo;
 }
 
+// The camera button; a "Camera" line of a move list does the same.
+void frmPrincipale::mostraCamera() {
+    impostaModoCamera(QStringLiteral("Camera"));
+    m_finestre.camera->mostra();
+}
+
 void frmPrincipale::BarraPulsanti_ButtonClick(int indice) {
     ignoraErrori([&] { eseguiPulsante(indice); });
 }
@@ -29,8 +35,7 @@ void frmPrincipale::eseguiPulsante(int indice) {
         if (mostraOpzioni) mostraOpzioni();
         break;
     case 3:
-        impostaModoCamera(QStringLiteral("Camera"));
-        m_finestre.camera->mostra();
+        mostraCamera();
         break;
     case 4:
         m_finestre.editor->mostra();

@@ -54,6 +54,7 @@ public:
     BarraPulsanti* barraPulsanti() const { return m_BarraPulsanti; }
     QString ModoCamera() override;
     void impostaModoCamera(const QString& modo);
+    void mostraCamera(); // the camera button's routine: ModoCamera "Camera", the camera window shown
     // The options dialog, modal; tests replace it.
     std::function<void()> mostraOpzioni;
 

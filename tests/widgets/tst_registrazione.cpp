@@ -1,8 +1,9 @@
 // Recording into the move list: where Aggiungi puts lines, the recording switch, when recording is active,
 // and the editor window's life (created hidden at first use, placed beside the main window, afresh after
 // a close).
-#include "app/Applicazione.h"
 #include "FakePort.h"
+#include "ScriptedBoxes.h"
+#include "app/Applicazione.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 
@@ -104,7 +105,10 @@ void TestRegistrazione::vitaDellEditor() {
     QTest::mouseClick(e->opzInsComandi(), Qt::LeftButton);
     app.principale().Aggiungi(QStringLiteral("Stop"));
     QPointer<frmEditor> vecchio = e;
+    ScriptedBoxes box;
+    box.risposte << MessageBoxes::Risposta::No; // the save question: the list goes unsaved
     QVERIFY(e->chiudi());
+    QCOMPARE(box.quante(QStringLiteral("Vuoi salvare la lista?")), 1);
     QVERIFY(!app.editorCaricato());
     // The next use builds a fresh editor in its design state.
     frmEditor* nuovo = app.editor();

@@ -47,10 +47,8 @@ private:
 // RGB565 of a camera picture: a sky over a meadow, with a chessboard lying in it.
 quint16 pixelCartolina(int c, int r) {
     const bool scacchi = c >= 50 && c < 58 && r >= 30 && r < 36;
-    if (scacchi)
-        return ((c + r) % 2) ? 0x0000 : 0xFFFF;
-    if (r < 28)
-        return quint16(((r / 2) << 11) | ((20 + r) << 5) | 31);
+    if (scacchi) return ((c + r) % 2) ? 0x0000 : 0xFFFF;
+    if (r < 28) return quint16(((r / 2) << 11) | ((20 + r) << 5) | 31);
     return quint16(((4 + c / 8) << 11) | ((40 - (r - 28) / 2) << 5) | 4);
 }
 
@@ -79,13 +77,13 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
-    const QDir uscita(QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
+    const QDir uscita(
+        QDir::current().absoluteFilePath(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString()));
 
     // The program's own start-up, in a folder whose settings say not to connect.
     QTemporaryDir cartella;
     QFile prog(QDir(cartella.path()).filePath(QStringLiteral("Prog.dat")));
-    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
-        return 1;
+    if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return 1;
     prog.close();
     Applicazione programma(new QtSerialPort);
     programma.principale().impostaCartellaProgramma(cartella.path());
@@ -105,6 +103,10 @@ int main(int argc, char* argv[]) {
     opzioni.grab().save(uscita.filePath(QStringLiteral("frmOpzioni.png")));
 
     frmEditor* editor = programma.editor();
+    for (const char* riga : {"Avanti veloce", "Testa LED tutti on", "Pausa 1500", "Frase 12",
+                             "Testa destra 2", "Ripeti 2 volte", "Foto", "Stop"})
+        editor->inserisciRiga(QString::fromUtf8(riga));
+    editor->lstMosse()->setCurrentRow(3);
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
@@ -177,7 +179,8 @@ int main(int argc, char* argv[]) {
     processore->grab().save(uscita.filePath(QStringLiteral("frmProcessor.png")));
 
     frmImpCondizioni condizione(QString(), QStringLiteral("23:00:00,101,no,no,no"),
-                                processore->lstFile()->item(3)->text(), dati.filePath(QStringLiteral("Prog.dat")));
+                                processore->lstFile()->item(3)->text(),
+                                dati.filePath(QStringLiteral("Prog.dat")));
     condizione.show();
     QApplication::processEvents();
     condizione.grab().save(uscita.filePath(QStringLiteral("frmImpCondizioni.png")));

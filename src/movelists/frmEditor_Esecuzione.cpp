@@ -1,0 +1,105 @@
+// The player: the run button and the timer's steps, one move-list line each; and where the list
+// processor meets it (its state icon, the start of one list).
+#include "movelists/frmEditor.h"
+
+#include "common/ErroreProgramma.h"
+#include "common/MessageBoxes.h"
+#include "common/ProgramStart.h"
+#include "link/Collegamento.h"
+#include "link/SerialPort.h"
+#include "movelists/TimerPassi.h"
+#include "principale/Finestre.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+bool frmEditor::listaInEsecuzione() const {
+    return m_tmrEseguiMosse->isEnabled();
+}
+
+void frmEditor::pulEsegui_Click() {
+    if (!listaInEsecuzione()) {
+        if (m_lstMosse->count() == 0) return;
+        if (!m_contesto.collegamento.COM().isOpen()) {
+            MessageBoxes::mostra(QStringLiteral("Il robot non è collegato"), MessageBoxes::TitoloProgramma,
+                                 MessageBoxes::Icona::Informazione);
+            return;
+        }
+        selezionaRiga(-1);
+        m_tmrEseguiMosse->setInterval(1);
+        m_tmrEseguiMosse->setEnabled(true);
+        m_pulEsegui->setText(QStringLiteral("STOP"));
+    } else {
+        // Also with every line deleted meanwhile: a run must always be able to end.
+        m_tmrEseguiMosse->setEnabled(false);
+        m_lettore.azzera();
+        m_pulEsegui->setText(QStringLiteral("ESEGUI"));
+    }
+    aggiornaIconaOmb();
+}
+
+// A list the processor started has ended: it waits for its next trigger while a row is still ticked,
+// and stops otherwise.
+void frmEditor::aggiornaIconaOmb() {
+    if (m_StatoIconaOmb == IconaOmb::InEsecuzione) m_contesto.finestre.processore->ListaFinita();
+}
+
+void frmEditor::tmrEseguiMosse_Timer() {
+    if (!m_contesto.collegamento.COM().isOpen()) {
+        pulEsegui_Click();
+        return;
+    }
+    // Lines may have been recorded or deleted since the last step: read them afresh.
+    const LettoreMosse::Passo p = m_lettore.passo(rigaSelezionata(), m_lstMosse->count(),
+                                                  [this](int i) { return m_lstMosse->item(i)->text(); });
+    if (p.fine) {
+        pulEsegui_Click();
+        return;
+    }
+    selezionaRiga(p.riga);
+    m_RigaInEsecuzione = p.riga;
+    m_tmrEseguiMosse->setInterval(p.intervalloMs);
+
+    const AzioneRiga& azione = p.azione;
+    switch (azione.tipo) {
+    case TipoRiga::Pausa:
+        m_contesto.collegamento.scriviStato(TestiLettore::pausa(p.riga, p.intervalloMs));
+        return;
+    case TipoRiga::Ripeti:
+        selezionaRiga(p.selezioneDopo);
+        return;
+    default:
+        eseguiAzione(azione);
+        break;
+    }
+    if (!azione.attendeRisposta) return;
+    // A STOP, a new list or a closed window during this wait is safe: nothing runs after it.
+    m_contesto.collegamento.AllaRisposta(TestiLettore::ricevuto(rigaSelezionata()));
+}
+
+void frmEditor::eseguiAzione(const AzioneRiga& azione) {
+    switch (azione.tipo) {
+    case TipoRiga::Camera:
+        ignoraErrori([&] { m_contesto.apriCamera(); });
+        break;
+    case TipoRiga::Programma:
+        // The path as written, as the program itself: no shell, no arguments. A failed start is passed over.
+        ProgramStart::avvia(azione.percorso);
+        break;
+    default:
+        if (azione.comando) {
+            SerialPort& com = m_contesto.collegamento.COM();
+            ignoraErrori([&] { azione.comando(com); });
+        }
+        break;
+    }
+}
+
+AvvioLista frmEditor::EseguiLista(const QString& nome) {
+    if (nome.compare(m_nomeFile, Qt::CaseInsensitive) == 0 && listaInEsecuzione())
+        return AvvioLista::GiaInEsecuzione;
+    if (!CaricaLista(nome).riuscito) return AvvioLista::NonCaricata;
+    m_nomeFile = nome;
+    pulEsegui_Click();
+    return AvvioLista::Avviata;
+}

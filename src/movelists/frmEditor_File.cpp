@@ -1,0 +1,77 @@
+// The editor's File menu: new, open, save and save as, and the move-list file's reader.
+#include "movelists/frmEditor.h"
+
+#include "common/FileDialogs.h"
+#include "common/VisErrori.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+const QString FiltroMosse = QStringLiteral("Mosse|*.zvm");
+
+bool haCartella(const QString& nome) {
+    return nome.contains(QLatin1Char('\\')) || nome.contains(QLatin1Char('/'));
+}
+} // namespace
+
+FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
+    if (listaInEsecuzione()) pulEsegui_Click();
+    m_lstMosse->clear();
+    const FileMosse::Lettura lettura = FileMosse::leggi(nome);
+    // After a fault the lines read before it stay, as they were read.
+    m_lstMosse->addItems(lettura.righe);
+    selezionaRiga(-1);
+    if (!lettura.riuscito) return lettura;
+    impostaEtichettaFile(FileMosse::nomeSenzaCartella(nome));
+    ListaSalvata = QStringLiteral("True");
+    return lettura;
+}
+
+void frmEditor::mnuFileNuovo_Click() {
+    if (ChiediSalvataggio()) return;
+    if (listaInEsecuzione()) pulEsegui_Click();
+    impostaEtichettaFile(QString());
+    m_nomeFile.clear();
+    m_lstMosse->clear();
+    ListaSalvata = QStringLiteral("True");
+}
+
+void frmEditor::mnuFileApri_Click() {
+    if (ChiediSalvataggio()) return;
+    const QString nome =
+        FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"), FiltroMosse);
+    if (nome.isEmpty()) return; // the user's cancel
+    m_nomeFile = nome;
+    const FileMosse::Esito esito = CaricaLista(nome);
+    if (!esito.riuscito) VisErrori::MostraErrore(esito.descrizione, QString());
+}
+
+void frmEditor::mnuFileSalva_Click() {
+    if (ListaVuota(true)) return;
+    if (m_nomeFile.isEmpty()) {
+        mnuFileSalvacome_Click();
+        return;
+    }
+    // A save that cannot be written keeps the old file, says why, and leaves the list modified.
+    const FileMosse::Esito esito = FileMosse::scrivi(m_nomeFile, righe());
+    if (!esito.riuscito) {
+        VisErrori::MostraErrore(esito.descrizione, QString());
+        return;
+    }
+    if (haCartella(m_nomeFile)) impostaEtichettaFile(FileMosse::nomeSenzaCartella(m_nomeFile));
+    ListaSalvata = QStringLiteral("True");
+}
+
+void frmEditor::mnuFileSalvacome_Click() {
+    if (ListaVuota(true)) return;
+    const QString nome = FileDialogs::scegli(FileDialogs::Tipo::Salva, this, QStringLiteral("Salva con nome"),
+                                             FiltroMosse, m_nomeFile);
+    if (nome.isEmpty()) return;
+    m_nomeFile = nome;
+    mnuFileSalva_Click();
+}
+
+void frmEditor::mnuFileEsci_Click() {
+    close();
+}

@@ -1,0 +1,141 @@
+#include "movelists/frmValore.h"
+
+#include "common/AggiungiALista.h"
+#include "common/MessageBoxes.h"
+#include "common/Shape.h"
+#include "common/Twips.h"
+#include "movelists/RegoleValore.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+frmValore::frmValore(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("frmValore"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(dimensioneTwips(6225, 645));
+    move(twipsInPixel(7905), twipsInPixel(3195));
+
+    m_Shape2 = new Shape(QStringLiteral("Shape2"), Shape::Forma::Ovale, this);
+    m_Shape2->setGeometry(rettangoloTwips(60, 180, 1095, 375));
+    m_Shape2->setBordo(QColor(128, 0, 0));
+    m_Shape2->setRiempimento(QColor(255, 0, 0));
+
+    m_pulOK = new QPushButton(QStringLiteral("OK"), this);
+    m_pulOK->setObjectName(QStringLiteral("pulOK"));
+    m_pulOK->setGeometry(rettangoloTwips(1080, 180, 855, 375));
+    m_pulOK->setDefault(true);
+    connect(m_pulOK, &QPushButton::clicked, this, &frmValore::pulOK_Click);
+
+    m_txtValore = new QLineEdit(QStringLiteral("1"), this);
+    m_txtValore->setObjectName(QStringLiteral("txtValore"));
+    m_txtValore->setGeometry(rettangoloTwips(240, 225, 795, 240));
+    QFont carattere(QStringLiteral("Verdana"));
+    carattere.setPointSizeF(12);
+    carattere.setBold(true);
+    m_txtValore->setFont(carattere);
+    m_txtValore->setFrame(false);
+    m_txtValore->setStyleSheet(
+        QStringLiteral("QLineEdit { color: rgb(255,255,0); background: rgb(255,0,0); }"));
+    // Pasted text too holds digits only.
+    m_txtValore->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtValore));
+    m_txtValore->installEventFilter(this);
+    connect(m_txtValore, &QLineEdit::textChanged, this, &frmValore::txtValore_Change);
+
+    m_cbInfo = new QComboBox(this);
+    m_cbInfo->setObjectName(QStringLiteral("cbInfo"));
+    m_cbInfo->setGeometry(rettangoloTwips(2040, 240, 4155, 315));
+    connect(m_cbInfo, &QComboBox::currentIndexChanged, this, &frmValore::cbInfo_Click);
+
+    m_lblInfo = new QLabel(QStringLiteral("Informazioni:"), this);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    m_lblInfo->setGeometry(rettangoloTwips(2040, 0, 4185, 255));
+    QFont etichetta(QStringLiteral("Times New Roman"));
+    etichetta.setPointSizeF(11.25);
+    m_lblInfo->setFont(etichetta);
+    m_lblInfo->setAutoFillBackground(true);
+    QPalette tavolozza = m_lblInfo->palette();
+    tavolozza.setColor(QPalette::WindowText, QColor(128, 255, 128));
+    tavolozza.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Highlight));
+    m_lblInfo->setPalette(tavolozza);
+
+    setTabOrder(m_pulOK, m_txtValore);
+    setTabOrder(m_txtValore, m_cbInfo);
+    m_pulOK->setFocus();
+}
+
+void frmValore::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Form_Activate();
+}
+
+void frmValore::Form_Activate() {
+    const auto imp = RegoleValore::impostazione(TipoValore);
+    if (!imp) return;
+    setWindowTitle(imp->titolo);
+    ValoreMassimo = imp->valoreMassimo;
+    m_lblInfo->setText(imp->etichetta);
+    m_cbInfo->clear();
+    AggiungiALista::AggiungiElementi(m_cbInfo, imp->voci);
+    m_cbInfo->setCurrentIndex(0);
+    cbInfo_Click(); // the first item was selected already as it went in: the number follows it all the same
+}
+
+void frmValore::txtValore_Change() {
+    const auto indice = RegoleValore::indicePerNumero(TipoValore, m_txtValore->text());
+    if (indice && *indice < m_cbInfo->count() && m_cbInfo->currentIndex() != *indice)
+        m_cbInfo->setCurrentIndex(*indice);
+}
+
+void frmValore::cbInfo_Click() {
+    const auto testo = RegoleValore::numeroPerIndice(TipoValore, m_cbInfo->currentIndex());
+    if (testo && m_txtValore->text() != *testo) m_txtValore->setText(*testo);
+}
+
+void frmValore::txtValore_LostFocus() {
+    const QString testo = RegoleValore::testoAllUscita(TipoValore, m_txtValore->text(), ValoreMassimo);
+    if (testo != m_txtValore->text()) m_txtValore->setText(testo);
+    txtValore_Change();
+}
+
+void frmValore::pulOK_Click() {
+    const QString messaggio = RegoleValore::messaggioOK(TipoValore, m_txtValore->text(), ValoreMassimo);
+    if (messaggio.isEmpty()) {
+        hide();
+        return;
+    }
+    MessageBoxes::mostra(messaggio, MessageBoxes::TitoloProgramma, MessageBoxes::Icona::Nessuna);
+    m_txtValore->setFocus();
+}
+
+void frmValore::closeEvent(QCloseEvent* e) {
+    // The close box only answers "Annulla": the dialog stays, hidden, for the next question.
+    e->ignore();
+    TipoValore = QStringLiteral("Annulla");
+    hide();
+}
+
+bool frmValore::eventFilter(QObject* oggetto, QEvent* e) {
+    if (oggetto == m_txtValore) {
+        if (e->type() == QEvent::KeyPress) {
+            const QString testo = static_cast<QKeyEvent*>(e)->text();
+            if (!testo.isEmpty() && testo.at(0).isPrint() && !RegoleValore::carattereAmmesso(testo.at(0)))
+                return true;
+        } else if (e->type() == QEvent::FocusOut) {
+            // Only a move of the focus inside the dialog leaves the box; a message box or another window
+            // taking the keyboard does not.
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                txtValore_LostFocus();
+        }
+    }
+    return QDialog::eventFilter(oggetto, e);
+}

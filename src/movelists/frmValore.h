@@ -1,0 +1,50 @@
+#pragma once
+// The value dialog: asks the editor's insert commands for one number (a pause, a phrase, a sound, how
+// many repeats). The number box and the list beside it follow each other; OK checks the number against
+// the kind's maximum. The caller sets TipoValore, shows it with exec(), then reads TipoValore ("Annulla"
+// after the close box), the box's text and the list's choice. It is made once and only hidden, so the
+// box keeps its text from one use to the next.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shape;
+
+class frmValore : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmValore(QWidget* padre = nullptr);
+
+    // "Pausa", "Frase", "Suono", "Ripeti"; "Annulla" once the user closed the dialog.
+    QString TipoValore;
+    // The largest accepted number, set at every activation (the number box's tag).
+    int ValoreMassimo = 0;
+
+    QPushButton* pulOK() const { return m_pulOK; }
+    QLineEdit* txtValore() const { return m_txtValore; }
+    QComboBox* cbInfo() const { return m_cbInfo; }
+    QLabel* lblInfo() const { return m_lblInfo; }
+
+    void Form_Activate();
+    void txtValore_Change();
+    void cbInfo_Click();
+    void txtValore_LostFocus();
+    void pulOK_Click();
+
+    // There is no cancel: Esc does nothing.
+    void reject() override {}
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* e) override;
+
+private:
+    QPushButton* m_pulOK;
+    QLineEdit* m_txtValore;
+    QComboBox* m_cbInfo;
+    QLabel* m_lblInfo;
+    Shape* m_Shape2;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// The editor of a program started on the fake port (ProgrammaDiProva), shown and active, with the list
+// processor and the camera as stand-ins; file dialogs answered from a script; a modal dialog handled when it
+// appears.
+#include "FinestreFinte.h"
+#include "ProgrammaDiProva.h"
+#include "ScriptedFileDialogs.h"
+#include "movelists/frmEditor.h"
+#include "movelists/frmValore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QtTest>
+
+struct ProcessoreDiProva : ProcessoreFinto {
+    int finite = 0;
+    QStringList condizioni;
+    void ListaFinita() override { ++finite; }
+    void CondizioneDiAvvio(const QString& file) override { condizioni << file; }
+};
+
+struct EditorDiProva {
+    ProgrammaDiProva p;
+    ProcessoreDiProva processore;
+    CameraFinta camera;
+    ScriptedFileDialogs dialoghi;
+    frmEditor* e;
+
+    EditorDiProva() {
+        Finestre f = p.w().finestre();
+        f.processore = &processore;
+        f.camera = &camera;
+        p.w().impostaFinestre(f);
+        e = p.app.editor();
+        e->show();
+        QApplication::setActiveWindow(e);
+    }
+    QListWidget* lista() const { return e->lstMosse(); }
+    QStringList righe() const { return e->righe(); }
+    void riempi(const QStringList& r, int selezionata = -1) {
+        lista()->addItems(r);
+        lista()->setCurrentRow(selezionata);
+    }
+    QString percorso(const QString& nome) const { return QDir(p.cartella.percorso()).filePath(nome); }
+};
+
+// Runs `azione` on the value dialog once it is shown modally; fails the test when it has not appeared
+// within the limit.
+inline void quandoAppareValore(std::function<void(frmValore*)> azione, int limiteMs = 5000) {
+    auto* t = new QTimer;
+    auto trascorsi = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, azione, trascorsi, limiteMs] {
+        auto* d = qobject_cast<frmValore*>(QApplication::activeModalWidget());
+        if (d && d->isVisible()) {
+            t->stop();
+            t->deleteLater();
+            azione(d);
+            return;
+        }
+        if ((*trascorsi += 10) > limiteMs) {
+            t->stop();
+            t->deleteLater();
+            QFAIL("the value dialog did not appear");
+        }
+    });
+    t->start(10);
+}
+
+// Answers the value dialog with a number (typed) and a list index (-1 leaves the list alone), then OK.
+inline void rispondiValore(const QString& numero, int indice = -1) {
+    quandoAppareValore([numero, indice](frmValore* d) {
+        d->txtValore()->setText(numero);
+        if (indice >= 0) d->cbInfo()->setCurrentIndex(indice);
+        d->pulOK_Click();
+    });
+}

@@ -1,0 +1,242 @@
+// The value dialog as the user meets it: what each kind shows, the number box and the list following
+// each other while typing, the corrections on leaving the box, OK pressed by Enter (the number as typed)
+// or by a click (the corrections first), the close box, Esc, and the keys that reach the box.
+#include "ScriptedBoxes.h"
+#include "movelists/frmValore.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+// The dialog shown (not modally: the test drives it) for a kind, as an insert command shows it.
+struct Dialogo {
+    ScriptedBoxes box;
+    frmValore d;
+    void mostra(const QString& tipo) {
+        d.TipoValore = tipo;
+        d.show();
+        QApplication::setActiveWindow(&d);
+    }
+    void scrivi(const QString& testo) {
+        d.txtValore()->setFocus();
+        d.txtValore()->selectAll();
+        QTest::keyClick(d.txtValore(), Qt::Key_Backspace);
+        QTest::keyClicks(d.txtValore(), testo);
+    }
+    QString numero() const { return d.txtValore()->text(); }
+    int indice() const { return d.cbInfo()->currentIndex(); }
+};
+} // namespace
+
+class TestValore : public QObject {
+    Q_OBJECT
+private slots:
+    void attivazione_data();
+    void attivazione();
+    void pausaDopoFrase();
+    void seguirsi_data();
+    void seguirsi();
+    void okInvioEClic_data();
+    void okInvioEClic();
+    void chiusuraEdEsc();
+    void tastiAmmessi();
+    void primaVoltaInvio();
+};
+
+void TestValore::attivazione_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("titolo");
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<int>("voci");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("Pausa") << "Pausa"
+                           << "Inserisci la durata della pausa" << QString::fromUtf8("Unità di misura:") << 2
+                           << "1";
+    QTest::newRow("Frase") << "Frase"
+                           << "Inserisci il numero della frase desiderata"
+                           << "Frase selezionata:" << 140 << "1";
+    QTest::newRow("Suono") << "Suono"
+                           << "Inserisci il numero del suono desiderato"
+                           << "Suono selezionato:" << 16 << "1";
+    QTest::newRow("Ripeti") << "Ripeti"
+                            << "Indica quante volte si devono ripetere i comandi"
+                            << "Ripeti:" << 201 << "0";
+}
+
+void TestValore::attivazione() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, titolo);
+    QFETCH(QString, etichetta);
+    QFETCH(int, voci);
+    QFETCH(QString, numero);
+    Dialogo t;
+    t.mostra(tipo);
+    QCOMPARE(t.d.windowTitle(), titolo);
+    QCOMPARE(t.d.lblInfo()->text(), etichetta);
+    QCOMPARE(t.d.cbInfo()->count(), voci);
+    QCOMPARE(t.indice(), 0);
+    QCOMPARE(t.numero(), numero);
+    if (tipo == "Suono") {
+        QCOMPARE(t.d.cbInfo()->itemText(10), QStringLiteral("Scatto fotocamera"));
+        QCOMPARE(t.d.cbInfo()->itemText(13), QStringLiteral("\"WOW!\""));
+    }
+    if (tipo == "Ripeti") QCOMPARE(t.d.cbInfo()->itemText(200), QStringLiteral("200 volte"));
+}
+
+void TestValore::pausaDopoFrase() {
+    Dialogo t;
+    t.mostra("Frase");
+    t.scrivi("23");
+    t.d.hide();
+    t.mostra("Pausa");
+    QCOMPARE(t.numero(), QStringLiteral("23"));
+    QCOMPARE(t.d.cbInfo()->currentText(), QStringLiteral("Millisecondi"));
+}
+
+void TestValore::seguirsi_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<int>("indice");     // while typed
+    QTest::addColumn<QString>("uscita"); // the box after leaving it
+    QTest::addColumn<int>("indiceUscita");
+    QTest::newRow("phrase 5") << "Frase"
+                              << "5" << 4 << "5" << 4;
+    QTest::newRow("phrase 500 keeps 50, then 140") << "Frase"
+                                                   << "500" << 49 << "140" << 139;
+    QTest::newRow("phrase 0: none, then 1") << "Frase"
+                                            << "0" << -1 << "1" << 0;
+    QTest::newRow("repeat 0") << "Ripeti"
+                              << "0" << 0 << "0" << 0;
+    QTest::newRow("repeat 1") << "Ripeti"
+                              << "1" << 1 << "1" << 1;
+    QTest::newRow("repeat 200") << "Ripeti"
+                                << "200" << 200 << "200" << 200;
+    QTest::newRow("repeat 201 keeps 20, then 200") << "Ripeti"
+                                                   << "201" << 20 << "200" << 200;
+    QTest::newRow("sound 17 then 16") << "Suono"
+                                      << "17" << 0 << "16" << 15;
+    QTest::newRow("pause: the list stays") << "Pausa"
+                                           << "70000" << 0 << "60000" << 0;
+}
+
+void TestValore::seguirsi() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, digitato);
+    QFETCH(int, indice);
+    QFETCH(QString, uscita);
+    QFETCH(int, indiceUscita);
+    Dialogo t;
+    t.mostra(tipo);
+    t.scrivi(digitato);
+    QCOMPARE(t.indice(), indice);
+    QCOMPARE(t.numero(), digitato);
+    QTest::keyClick(t.d.txtValore(), Qt::Key_Tab); // leaves the box
+    QCOMPARE(t.numero(), uscita);
+    QCOMPARE(t.indice(), indiceUscita);
+    // Choosing in the list writes the number.
+    if (tipo != "Pausa") {
+        t.d.cbInfo()->setCurrentIndex(7);
+        QCOMPARE(t.numero(), QString::number(tipo == "Ripeti" ? 7 : 8));
+    }
+}
+
+void TestValore::okInvioEClic_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("digitato");
+    QTest::addColumn<bool>("clic");
+    QTest::addColumn<QString>("messaggio"); // empty: accepted
+    QTest::addColumn<QString>("numero");    // the box afterwards
+    QTest::newRow("Enter, empty") << "Frase"
+                                  << "" << false << "Non hai impostato il numero!"
+                                  << "";
+    QTest::newRow("click, empty phrase: 1") << "Frase"
+                                            << "" << true << ""
+                                            << "1";
+    QTest::newRow("click, empty repeat") << "Ripeti"
+                                         << "" << true << "Non hai impostato il numero!"
+                                         << "";
+    QTest::newRow("Enter, 0 sound") << "Suono"
+                                    << "0" << false << QString::fromUtf8("Lo zero non si può mettere") << "0";
+    QTest::newRow("Enter, 17 sound") << "Suono"
+                                     << "17" << false
+                                     << QString::fromUtf8("Il numero impostato è troppo alto!") << "17";
+    QTest::newRow("click, 17 sound: 16") << "Suono"
+                                         << "17" << true << ""
+                                         << "16";
+    QTest::newRow("Enter, 0 repeat") << "Ripeti"
+                                     << "0" << false << ""
+                                     << "0";
+    QTest::newRow("Enter, 60000 pause") << "Pausa"
+                                        << "60000" << false << ""
+                                        << "60000";
+}
+
+void TestValore::okInvioEClic() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, digitato);
+    QFETCH(bool, clic);
+    QFETCH(QString, messaggio);
+    QFETCH(QString, numero);
+    Dialogo t;
+    t.mostra(tipo);
+    t.scrivi(digitato);
+    if (clic)
+        QTest::mouseClick(t.d.pulOK(), Qt::LeftButton);
+    else
+        QTest::keyClick(t.d.txtValore(), Qt::Key_Return);
+    QCOMPARE(t.numero(), numero);
+    if (messaggio.isEmpty()) {
+        QVERIFY(t.box.viste.isEmpty());
+        QVERIFY(!t.d.isVisible());
+        QCOMPARE(t.d.TipoValore, tipo);
+        return;
+    }
+    QCOMPARE(t.box.viste.size(), 1);
+    QCOMPARE(t.box.viste[0].testo, messaggio);
+    QCOMPARE(t.box.viste[0].titolo, QStringLiteral("Controllo remoto Orvek"));
+    QCOMPARE(t.box.viste[0].icona, MessageBoxes::Icona::Nessuna);
+    QCOMPARE(t.box.viste[0].pulsanti, MessageBoxes::Pulsanti::OK);
+    QVERIFY(t.d.isVisible());
+    QTRY_VERIFY(t.d.txtValore()->hasFocus());
+}
+
+void TestValore::chiusuraEdEsc() {
+    Dialogo t;
+    t.mostra("Frase");
+    QTest::keyClick(&t.d, Qt::Key_Escape);
+    QVERIFY(t.d.isVisible());
+    QCOMPARE(t.d.TipoValore, QStringLiteral("Frase"));
+    QVERIFY(!t.d.close());
+    QVERIFY(!t.d.isVisible());
+    QCOMPARE(t.d.TipoValore, QStringLiteral("Annulla"));
+    // The next use works as usual.
+    t.mostra("Suono");
+    QCOMPARE(t.d.cbInfo()->count(), 16);
+    QTest::keyClick(t.d.txtValore(), Qt::Key_Return);
+    QVERIFY(!t.d.isVisible());
+    QCOMPARE(t.d.TipoValore, QStringLiteral("Suono"));
+}
+
+void TestValore::tastiAmmessi() {
+    Dialogo t;
+    t.mostra("Pausa");
+    t.scrivi("1a-2.3 4");
+    QCOMPARE(t.numero(), QStringLiteral("1234"));
+    QTest::keyClick(t.d.txtValore(), Qt::Key_Backspace);
+    QCOMPARE(t.numero(), QStringLiteral("123"));
+}
+
+void TestValore::primaVoltaInvio() {
+    Dialogo t;
+    t.mostra("Ripeti");
+    QTRY_VERIFY(t.d.pulOK()->hasFocus());
+    QTest::keyClick(t.d.pulOK(), Qt::Key_Return);
+    QVERIFY(!t.d.isVisible());
+    QCOMPARE(t.d.cbInfo()->currentText(), QStringLiteral("all'infinito"));
+}
+
+QTEST_MAIN(TestValore)
+#include "tst_valore.moc"
