@@ -6,6 +6,10 @@
 
 AccessoSplash::AccessoSplash() : m_splash([] { return new frmSchermataIniziale; }) {}
 
-void AccessoSplash::scrivi(const QString& testo) { m_splash.get()->lblColl()->setText(testo); }
+void AccessoSplash::scrivi(const QString& testo) {
+    m_splash.get()->lblColl()->setText(testo);
+}
 
-void AccessoSplash::avviaAnimazione() { m_splash.get()->tmrAnimazione()->setEnabled(true); }
+void AccessoSplash::avviaAnimazione() {
+    m_splash.get()->tmrAnimazione()->setEnabled(true);
+}

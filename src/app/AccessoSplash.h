@@ -17,7 +17,9 @@ public:
     void scrivi(const QString& testo) override;
     void avviaAnimazione() override;
     QString RinunciaCollegamento() override { return m_splash.get()->RinunciaCollegamento; }
-    void impostaRinunciaCollegamento(const QString& testo) override { m_splash.get()->RinunciaCollegamento = testo; }
+    void impostaRinunciaCollegamento(const QString& testo) override {
+        m_splash.get()->RinunciaCollegamento = testo;
+    }
 
 private:
     FinestraPigra<frmSchermataIniziale> m_splash;

@@ -2,11 +2,11 @@
 // The program started in a fresh folder without connecting (its start-up run with "0;" in Prog.dat),
 // its main window on the screen and active, and the fake port open on a robot that answers each command
 // (set `robot.ritardoMs` to answer later, `robot.muto` not at all).
-#include "app/Applicazione.h"
 #include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "RobotFinto.h"
 #include "ScriptedBoxes.h"
+#include "app/Applicazione.h"
 
 #include <QStringList>
 
