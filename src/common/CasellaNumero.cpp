@@ -21,7 +21,13 @@ CasellaNumero::CasellaNumero(const QString& nome, const QString& testo, QWidget*
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, [this] { m_rifiutoDelClic = false; });
     connect(this, &QLineEdit::textEdited, this, [this] { m_daCorreggere = true; });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { fuocoCambiato(ora); });
+    m_sulFuoco = connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* ora) { fuocoCambiato(ora); });
+}
+
+// The focus moves while the base widget is torn down; by then this box is no longer there to hear it.
+CasellaNumero::~CasellaNumero() {
+    disconnect(m_sulFuoco);
 }
 
 QScrollBar* CasellaNumero::aggiungiSpinner(const QString& nome, int minimo, int massimo) {

@@ -13,6 +13,7 @@ class CasellaNumero : public QLineEdit {
     Q_OBJECT
 public:
     CasellaNumero(const QString& nome, const QString& testo, QWidget* padre);
+    ~CasellaNumero() override;
 
     // The spinner, beside the box in the same parent: the highest number at the top, the upper arrow and
     // the wheel turned up raise it; each change writes its value into the box. It starts at minimo.
@@ -46,6 +47,7 @@ private:
     bool esegui();
     void fuocoCambiato(QWidget* ora);
 
+    QMetaObject::Connection m_sulFuoco;
     QScrollBar* m_spinner = nullptr;
     Correzione m_correzione;
     bool m_inCorrezione = false;

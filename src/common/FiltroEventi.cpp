@@ -11,8 +11,9 @@ FiltroEventi* FiltroEventi::su(QObject* osservato, Funzione funzione) {
     return filtro;
 }
 
+// Everything under the name goes, also the plain objects that carry it to route signals to a window.
 void FiltroEventi::rimuoviDa(QObject* radice) {
-    qDeleteAll(radice->findChildren<FiltroEventi*>(Nome));
+    qDeleteAll(radice->findChildren<QObject*>(Nome));
 }
 
 bool FiltroEventi::eventFilter(QObject* oggetto, QEvent* evento) {

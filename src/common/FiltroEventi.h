@@ -18,7 +18,7 @@ public:
     // A filter that watches osservato and goes with it.
     static FiltroEventi* su(QObject* osservato, Funzione funzione);
 
-    // Removes every filter among radice's descendants.
+    // Removes every filter among radice's descendants, and every object that carries their name.
     static void rimuoviDa(QObject* radice);
 
 protected:

@@ -17,12 +17,12 @@ QString Pezzo(const QString& testo, int posizione, int lunghezza) {
 
 int ValoreNumerico(const QString& testo) {
     constexpr int Tetto = 1000000000;
-    int valore = 0;
+    qint64 valore = 0;
     for (const QChar c : testo) {
         if (!cifra(c)) break;
         if (valore < Tetto) valore = valore * 10 + (c.unicode() - '0');
     }
-    return valore < Tetto ? valore : Tetto;
+    return valore < Tetto ? int(valore) : Tetto;
 }
 
 int ProssimoCampo(const QString& condizione, int posizione) {

@@ -26,12 +26,10 @@ struct Programma {
     std::unique_ptr<Applicazione> app;
 
     bool avvia() {
-        if (!robot.avvia())
-            return false;
+        if (!robot.avvia()) return false;
         robot.scriviFilePorta(QStringLiteral("3"));
         QFile prog(QDir(robot.cartella()).filePath(QStringLiteral("Prog.dat")));
-        if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0)
-            return false;
+        if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return false;
         prog.close();
         app = std::make_unique<Applicazione>(new QtSerialPort);
         app->principale().impostaCartellaProgramma(robot.cartella());
@@ -96,8 +94,7 @@ void TestE2eListeAutomatiche::allOraStabilita() {
     Programma p;
     QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
     QTime quando = QTime::currentTime().addSecs(3);
-    if (quando < QTime(0, 0, 10))
-        QSKIP("too close to midnight");
+    if (quando < QTime(0, 0, 10)) QSKIP("too close to midnight");
     quando = QTime(quando.hour(), quando.minute(), quando.second());
     p.liste(quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(",no,no,no,no"));
     p.connettiEAvvia();
