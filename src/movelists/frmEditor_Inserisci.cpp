@@ -3,6 +3,7 @@
 // recording switch says and also while a list plays.
 #include "movelists/frmEditor.h"
 
+#include "common/CasellaNumero.h"
 #include "common/FileDialogs.h"
 #include "common/Immagine.h"
 #include "movelists/RegoleValore.h"

@@ -1,5 +1,7 @@
 #include "movelists/frmImpCondizioni.h"
 
+#include "common/CasellaNumero.h"
+
 #include "common/Clock.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -178,7 +179,6 @@ void frmImpCondizioni::creaOrario(QGroupBox* f) {
                     {"Minuti", "txtMinuti", "SuGiuMinuti", 60},
                     {"Secondi", "txtSecondi", "SuGiuSecondi", 60}};
     const QFont caratteri = carattere(QStringLiteral("Verdana"), 12, true);
-    auto* soloCifre = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (const Casella c :
          {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
         const int x = 120 + 1170 * c;
@@ -191,16 +191,16 @@ void frmImpCondizioni::creaOrario(QGroupBox* f) {
         ovale->setRiempimento(QColor(255, 0, 0));
         ovale->setBordo(QColor(128, 0, 0));
 
-        auto* box = new QLineEdit(f);
-        box->setObjectName(QString::fromUtf8(colonne[c].casella));
+        // The shared number box: digits and Backspace only; leaving it runs the clamp.
+        auto* box = new CasellaNumero(QString::fromUtf8(colonne[c].casella), QString(), f);
         box->setGeometry(rettangoloTwips(x + 450, 555, 480, 330));
         box->setFont(caratteri);
-        box->setAlignment(Qt::AlignCenter);
         box->setFrame(false);
-        box->setValidator(soloCifre);
         box->setContextMenuPolicy(Qt::NoContextMenu);
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255,0,0); color: rgb(255,255,0); }"));
-        box->installEventFilter(this);
+        box->setCorrezione([this, c] {
+            casella_LostFocus(c);
+            return true;
+        });
         connect(box, &QLineEdit::textEdited, this,
                 [this, c](const QString& t) { m_stato.ScriviCasella(c, t); });
         m_caselle[c] = box;
@@ -259,22 +259,6 @@ bool frmImpCondizioni::eventFilter(QObject* oggetto, QEvent* evento) {
             if (m_frame[k - 1]->rect().contains(static_cast<QMouseEvent*>(evento)->position().toPoint()))
                 frame_Click(k);
             return true;
-        }
-    }
-    for (const Casella c :
-         {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi}) {
-        if (oggetto != m_caselle[c]) continue;
-        if (evento->type() == QEvent::KeyPress) {
-            // Of the keys that type, only digits and Backspace reach a time box; Enter, Esc, Tab and the
-            // arrows go on to their usual work (the validator keeps pasted text to digits).
-            const QString testo = static_cast<QKeyEvent*>(evento)->text();
-            const bool scrive = !testo.isEmpty() && (testo.size() > 1 || testo.at(0).isPrint());
-            if (scrive && (testo.size() != 1 || !StatoImpCondizioni::TastoAmmesso(testo.at(0).unicode())))
-                return true;
-        } else if (evento->type() == QEvent::FocusOut) {
-            // Leaving the box, not the window: another program or a menu taking the focus is no exit.
-            const Qt::FocusReason perche = static_cast<QFocusEvent*>(evento)->reason();
-            if (perche != Qt::ActiveWindowFocusReason && perche != Qt::PopupFocusReason) casella_LostFocus(c);
         }
     }
     return QDialog::eventFilter(oggetto, evento);

@@ -1,5 +1,7 @@
 #include "movelists/frmValore.h"
 
+#include "common/CasellaNumero.h"
+
 #include "common/AggiungiALista.h"
 #include "common/MessageBoxes.h"
 #include "common/Shape.h"
@@ -11,9 +13,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 frmValore::frmValore(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("frmValore"));
@@ -34,20 +34,14 @@ frmValore::frmValore(QWidget* padre) : QDialog(padre) {
     m_pulOK->setDefault(true);
     connect(m_pulOK, &QPushButton::clicked, this, &frmValore::pulOK_Click);
 
-    m_txtValore = new QLineEdit(QStringLiteral("1"), this);
-    m_txtValore->setObjectName(QStringLiteral("txtValore"));
+    // The shared number box: digits and Backspace only; leaving it runs the correction.
+    m_txtValore = new CasellaNumero(QStringLiteral("txtValore"), QStringLiteral("1"), this);
     m_txtValore->setGeometry(rettangoloTwips(240, 225, 795, 240));
-    QFont carattere(QStringLiteral("Verdana"));
-    carattere.setPointSizeF(12);
-    carattere.setBold(true);
-    m_txtValore->setFont(carattere);
     m_txtValore->setFrame(false);
-    m_txtValore->setStyleSheet(
-        QStringLiteral("QLineEdit { color: rgb(255,255,0); background: rgb(255,0,0); }"));
-    // Pasted text too holds digits only.
-    m_txtValore->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_txtValore));
-    m_txtValore->installEventFilter(this);
+    m_txtValore->setCorrezione([this] {
+        txtValore_LostFocus();
+        return true;
+    });
     connect(m_txtValore, &QLineEdit::textChanged, this, &frmValore::txtValore_Change);
 
     m_cbInfo = new QComboBox(this);
@@ -121,21 +115,4 @@ void frmValore::closeEvent(QCloseEvent* e) {
     e->ignore();
     TipoValore = QStringLiteral("Annulla");
     hide();
-}
-
-bool frmValore::eventFilter(QObject* oggetto, QEvent* e) {
-    if (oggetto == m_txtValore) {
-        if (e->type() == QEvent::KeyPress) {
-            const QString testo = static_cast<QKeyEvent*>(e)->text();
-            if (!testo.isEmpty() && testo.at(0).isPrint() && !RegoleValore::carattereAmmesso(testo.at(0)))
-                return true;
-        } else if (e->type() == QEvent::FocusOut) {
-            // Only a move of the focus inside the dialog leaves the box; a message box or another window
-            // taking the keyboard does not.
-            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-                txtValore_LostFocus();
-        }
-    }
-    return QDialog::eventFilter(oggetto, e);
 }

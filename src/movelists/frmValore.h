@@ -8,7 +8,7 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
+class CasellaNumero;
 class QPushButton;
 class Shape;
 
@@ -23,7 +23,7 @@ public:
     int ValoreMassimo = 0;
 
     QPushButton* pulOK() const { return m_pulOK; }
-    QLineEdit* txtValore() const { return m_txtValore; }
+    CasellaNumero* txtValore() const { return m_txtValore; }
     QComboBox* cbInfo() const { return m_cbInfo; }
     QLabel* lblInfo() const { return m_lblInfo; }
 
@@ -39,11 +39,10 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
     QPushButton* m_pulOK;
-    QLineEdit* m_txtValore;
+    CasellaNumero* m_txtValore;
     QComboBox* m_cbInfo;
     QLabel* m_lblInfo;
     Shape* m_Shape2;

@@ -5,6 +5,7 @@
 #include "FinestreFinte.h"
 #include "ProgrammaDiProva.h"
 #include "ScriptedFileDialogs.h"
+#include "common/CasellaNumero.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmValore.h"
 

@@ -2,6 +2,7 @@
 // each other while typing, the corrections on leaving the box, OK pressed by Enter (the number as typed)
 // or by a click (the corrections first), the close box, Esc, and the keys that reach the box.
 #include "ScriptedBoxes.h"
+#include "common/CasellaNumero.h"
 #include "movelists/frmValore.h"
 
 #include <QComboBox>
