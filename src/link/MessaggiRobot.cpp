@@ -26,20 +26,13 @@ int lunghezzaMessaggio(const QByteArray& inizio) {
     switch (b(0)) {
     case RigaVideo:
         return LunghezzaRiga;
-    case MessaggioTemperatura:
-        return 2;
-    case MessaggioBatterie:
-        return 3;
-    case StatoFile:
-        return 3;
-    case MessaggioUltrasuoni:
-        return 4;
     case DatiFile:
         return (b(2) | (b(3) << 8)) + 5;
     case VoceElenco:
         return b(3) + 5;
     default:
-        return 1;
+        // The readings, the file status and unknown bytes are whole once their header is.
+        return byteIntestazione(static_cast<unsigned char>(b(0)));
     }
 }
 
