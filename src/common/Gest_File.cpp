@@ -57,4 +57,14 @@ QByteArray LeggiFile(const QString& nomeFile, int modo) {
     return dati;
 }
 
+QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo) {
+    const QString nome = nomeSenzaMaiuscole(nomeFile);
+    QFile f(nome);
+    if (!f.exists()) throw ErroreFile{53, QStringLiteral("File non trovato: %1").arg(nome)};
+    if (!f.open(QIODevice::ReadOnly)) throw errorePer(f, nome);
+    QByteArray dati = f.read(massimo);
+    if (f.error() != QFileDevice::NoError) throw errorePer(f, nome);
+    return dati;
+}
+
 } // namespace Gest_File

@@ -21,6 +21,10 @@ void ScriviFile(const QString& nomeFile, const QByteArray& dati);
 // any other modo returns "" without touching the file.
 QByteArray LeggiFile(const QString& nomeFile, int modo);
 
+// At most the first `massimo` bytes of an existing file (else ErroreFile 53), for a file of which only
+// its start matters: a huge one is not read whole.
+QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo);
+
 // The name as it exists in the folder when it differs only in letter case ("prog.dat" for "Prog.dat");
 // the name itself when none matches.
 QString nomeSenzaMaiuscole(const QString& nomeFile);

@@ -34,12 +34,14 @@ void installaRisponditore(Risponditore risponditore) {
     risponditoreInstallato() = std::move(risponditore);
 }
 
-Risposta mostra(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti) {
-    const Richiesta richiesta{testo, titolo.isEmpty() ? TitoloProgramma : titolo, icona, pulsanti};
+Risposta mostra(const QString& testo, const QString& titolo, Icona icona, Pulsanti pulsanti,
+                QWidget* proprietario) {
+    const Richiesta richiesta{testo, titolo.isEmpty() ? TitoloProgramma : titolo, icona, pulsanti,
+                              proprietario};
     if (risponditoreInstallato()) return risponditoreInstallato()(richiesta);
 
     QMessageBox box(iconaQt(icona), richiesta.titolo, testo, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    proprietario ? proprietario : QApplication::activeWindow());
     QAbstractButton* ok = nullptr;
     QAbstractButton* si = nullptr;
     QAbstractButton* no = nullptr;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace MessageBoxes {
 
 inline const QString TitoloProgramma = QStringLiteral("Controllo remoto Orvek");
@@ -16,11 +18,13 @@ struct Richiesta {
     QString titolo;
     Icona icona = Icona::Nessuna;
     Pulsanti pulsanti = Pulsanti::OK;
+    QWidget* proprietario = nullptr; // the window the box belongs to; none: the active window
 };
 
-// Shows a modal box and returns the user's answer. An empty title means the program's title.
+// Shows a modal box and returns the user's answer. An empty title means the program's title. The box
+// stands over `proprietario` when given, else over the active window.
 Risposta mostra(const QString& testo, const QString& titolo = QString(), Icona icona = Icona::Nessuna,
-                Pulsanti pulsanti = Pulsanti::OK);
+                Pulsanti pulsanti = Pulsanti::OK, QWidget* proprietario = nullptr);
 
 // Tests install an answerer that records the request and returns a scripted answer; an empty
 // function puts the real boxes back.

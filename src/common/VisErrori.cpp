@@ -7,17 +7,18 @@
 #include <QWidget>
 
 namespace VisErrori {
-void MostraErrore(const QString& messaggio, const QString& argomento) {
+void MostraErrore(const QString& messaggio, const QString& argomento, QWidget* proprietario) {
     ignoraErrori([&] {
+        QWidget* finestra = proprietario ? proprietario->window() : QApplication::activeWindow();
         QString titolo;
         if (!argomento.isEmpty()) {
             titolo = QStringLiteral("Errore - ") + argomento;
         } else {
-            const QWidget* attiva = QApplication::activeWindow();
-            titolo = (attiva ? attiva->windowTitle() : MessageBoxes::TitoloProgramma) +
+            titolo = (finestra ? finestra->windowTitle() : MessageBoxes::TitoloProgramma) +
                      QStringLiteral(" - Errore");
         }
-        MessageBoxes::mostra(messaggio, titolo, MessageBoxes::Icona::Critica);
+        MessageBoxes::mostra(messaggio, titolo, MessageBoxes::Icona::Critica, MessageBoxes::Pulsanti::OK,
+                             finestra);
     });
 }
 } // namespace VisErrori

@@ -8,7 +8,7 @@ namespace CondizionePredefinita {
 namespace {
 std::optional<QByteArray> contenutoDi(const QString& percorso) {
     try {
-        return Gest_File::LeggiFile(percorso, 0);
+        return ImpostazioniFile::LeggiProg(percorso);
     } catch (const Gest_File::ErroreFile&) {
         return std::nullopt;
     }
@@ -17,9 +17,10 @@ std::optional<QByteArray> contenutoDi(const QString& percorso) {
 
 QString DaContenuto(const std::optional<QByteArray>& contenuto) {
     if (!contenuto) return CondizioneAvvio::Predefinita;
-    const int separatore = contenuto->indexOf(';');
+    const QByteArray riga = ImpostazioniFile::primaRiga(*contenuto);
+    const int separatore = riga.indexOf(';');
     if (separatore < 0) return CondizioneAvvio::Predefinita; // just the flag: no condition to take
-    const QString condizione = TextCodec::daByte(contenuto->mid(separatore + 1));
+    const QString condizione = TextCodec::daByte(riga.mid(separatore + 1));
     return CondizioneAvvio::CondizioneValida(condizione) ? condizione : CondizioneAvvio::Predefinita;
 }
 
@@ -30,8 +31,9 @@ QString Leggi(const QString& percorso) {
 QByteArray ConCondizione(const std::optional<QByteArray>& vecchio, const QString& condizione) {
     QByteArray flag;
     if (vecchio) {
-        const int separatore = vecchio->indexOf(';');
-        if (separatore >= 0) flag = vecchio->left(separatore);
+        const QByteArray riga = ImpostazioniFile::primaRiga(*vecchio);
+        const int separatore = riga.indexOf(';');
+        if (separatore >= 0) flag = riga.left(separatore);
     }
     if (flag.isEmpty()) flag = "1";
     return flag + ';' + TextCodec::aByte(condizione);
@@ -41,7 +43,7 @@ bool Scrivi(const QString& condizione, QString* errore, const QString& percorso)
     try {
         std::optional<QByteArray> vecchio;
         try {
-            vecchio = Gest_File::LeggiFile(percorso, 0);
+            vecchio = ImpostazioniFile::LeggiProg(percorso);
         } catch (const Gest_File::ErroreFile& e) {
             // Only a missing file starts from the flag "1": one that is there but unreadable would lose
             // its flag, so it is left alone.

@@ -9,7 +9,8 @@ namespace {
 const QByteArray FineRiga = "\r\n";
 const QString Vero = QStringLiteral("#TRUE#");
 const QString Falso = QStringLiteral("#FALSE#");
-constexpr int CifreMassime = 9; // more rows than any folder holds
+constexpr int CifreMassime = 9;     // more rows than any folder holds
+constexpr int EsclusiNominati = 20; // the names an error box lists before it only counts the rest
 
 bool testoMemorizzabile(const QString& testo) {
     return !testo.contains(QLatin1Char('"')) && !testo.contains(QLatin1Char('\r')) &&
@@ -64,6 +65,17 @@ QByteArray Contenuto(const QVector<RigaProcessore>& righe, QStringList* esclusi)
     return ' ' + QByteArray::number(scritte) + ' ' + FineRiga + record;
 }
 
+QString TestoEsclusi(const QStringList& esclusi) {
+    QString testo = QStringLiteral("Il file non può contenere il nome di queste liste (virgolette o "
+                                   "caratteri fuori dalla codifica Windows-1252), che non sono state "
+                                   "salvate:");
+    for (qsizetype i = 0; i < esclusi.size() && i < EsclusiNominati; ++i)
+        testo += QStringLiteral("\n") + esclusi.at(i);
+    if (esclusi.size() > EsclusiNominati)
+        testo += QStringLiteral("\n... e altre %1").arg(esclusi.size() - EsclusiNominati);
+    return testo;
+}
+
 Lettura Interpreta(const QByteArray& contenuto) {
     Lettura lettura;
     // Lines end at LF, with or without the CR before it; the last line needs no line end.
@@ -74,14 +86,23 @@ Lettura Interpreta(const QByteArray& contenuto) {
     }
 
     const QString numero = righe.isEmpty() ? QString() : righe.first().trimmed();
-    bool cifre = !numero.isEmpty() && numero.size() <= CifreMassime;
+    bool cifre = !numero.isEmpty();
     for (const QChar c : numero)
         cifre = cifre && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!cifre) {
         lettura.errore = testoErrore(1, QStringLiteral("manca il numero delle liste"));
         return lettura;
     }
-    const int annunciati = numero.toInt();
+    // Leading zeros do not make a number larger.
+    qsizetype inizio = 0;
+    while (inizio < numero.size() - 1 && numero[inizio] == QLatin1Char('0'))
+        ++inizio;
+    if (numero.size() - inizio > CifreMassime) {
+        lettura.errore = testoErrore(
+            1, QStringLiteral("il numero delle liste è troppo lungo (%1 cifre)").arg(numero.size() - inizio));
+        return lettura;
+    }
+    const int annunciati = numero.mid(inizio).toInt();
 
     for (int r = 0; r < annunciati; ++r) {
         const int indice = r + 1;

@@ -18,6 +18,8 @@ bool Memorizzabile(const RigaProcessore& riga);
 // The file's bytes for these rows. Rows that cannot be stored are left out (their names go to
 // `esclusi`), and the count on line 1 is that of the rows written.
 QByteArray Contenuto(const QVector<RigaProcessore>& righe, QStringList* esclusi = nullptr);
+// The error box's text for the rows a save left out, naming them (the first ones, when there are many).
+QString TestoEsclusi(const QStringList& esclusi);
 
 struct Lettura {
     QVector<RigaProcessore> record; // the records read, in file order (up to the error, if any)
@@ -25,9 +27,10 @@ struct Lettura {
     bool riuscita() const { return errore.isEmpty(); }
 };
 
-// Reads the records from a file's bytes. A file that is not a list set (no count, a count larger than
-// its records, a line that is not a record, a condition the program would not write) gives an error
-// text; the records before the fault are kept. Lines after the counted records are not read.
+// Reads the records from a file's bytes. A file that is not a list set (no count, a count too long to be
+// a number, a count larger than its records, a line that is not a record, a condition the program would not
+// write) gives an error text; the records before the fault are kept. Lines after the counted records are not
+// read.
 Lettura Interpreta(const QByteArray& contenuto);
 // The same from a file; a file that cannot be read gives its error text.
 Lettura Leggi(const QString& percorso);

@@ -6,6 +6,7 @@
 #include "common/Shape.h"
 #include "common/TruthValue.h"
 #include "common/Twips.h"
+#include "movelists/DomandaSalvataggio.h"
 #include "movelists/TimerPassi.h"
 
 #include <QCloseEvent>
@@ -309,7 +310,7 @@ bool frmEditor::ListaVuota(bool MostraAvviso) {
     const bool vuota = m_lstMosse->count() == 0;
     if (vuota && MostraAvviso)
         MessageBoxes::mostra(QStringLiteral("Non c'è niente da salvare!"), windowTitle(),
-                             MessageBoxes::Icona::Informazione);
+                             MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);
     return vuota;
 }
 
@@ -317,16 +318,8 @@ bool frmEditor::ChiediSalvataggio() {
     if (leggiVerita(ListaSalvata) || ListaVuota(false)) return false;
     const QString domanda = m_lblFile->text().isEmpty() ? QStringLiteral("Vuoi salvare la lista?")
                                                         : QStringLiteral("Vuoi salvare le ultime modifiche?");
-    switch (MessageBoxes::mostra(domanda, QStringLiteral("Tarsel"), MessageBoxes::Icona::Domanda,
-                                 MessageBoxes::Pulsanti::SiNoAnnulla)) {
-    case MessageBoxes::Risposta::Si:
-        mnuFileSalva_Click();
-        return false;
-    case MessageBoxes::Risposta::No:
-        return false;
-    default:
-        return true;
-    }
+    return DomandaSalvataggio::Chiedi(
+        domanda, QStringLiteral("Tarsel"), [this] { return mnuFileSalva_Click(); }, this);
 }
 
 bool frmEditor::Form_Unload() {
@@ -336,7 +329,7 @@ bool frmEditor::Form_Unload() {
         const auto risposta = MessageBoxes::mostra(
             QStringLiteral(
                 "Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"),
-            QStringLiteral("Tarsel"), MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo);
+            QStringLiteral("Tarsel"), MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo, this);
         if (risposta != MessageBoxes::Risposta::Si) return false;
         processore->Stoppa();
     }

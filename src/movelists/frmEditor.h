@@ -75,7 +75,8 @@ public:
     void lstMosse_MouseDown();
     void imgOmb_Click();
 
-    // The save question; true when the user chose Cancel.
+    // The save question; true when what asked must give up: the user chose Cancel, or Yes and the list was
+    // not saved.
     bool ChiediSalvataggio();
     bool ListaVuota(bool MostraAvviso);
     // The closing questions; false when the window stays open.
@@ -91,12 +92,13 @@ public:
     QString nomeFile() const { return m_nomeFile; }
     void impostaNomeFile(const QString& nome) { m_nomeFile = nome; }
     // Replaces the list with the file's lines (a bare name is looked up in the current folder). After a
-    // fault the lines read so far stay, and the file label and the saved state keep their values.
+    // fault the lines read so far stay and the saved state keeps its value; the list then belongs to no
+    // file (empty label and name), so no other file's name stands over it.
     FileMosse::Esito CaricaLista(const QString& nome);
     void mnuFileNuovo_Click();
     void mnuFileApri_Click();
-    void mnuFileSalva_Click();
-    void mnuFileSalvacome_Click();
+    bool mnuFileSalva_Click();     // false when the list was not saved
+    bool mnuFileSalvacome_Click(); // false when the list was not saved; the list keeps its file then
     void mnuFileEsci_Click();
 
     // ==== Insert menu (movelists/frmEditor_Inserisci.cpp) ====

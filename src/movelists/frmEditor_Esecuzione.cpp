@@ -22,7 +22,7 @@ void frmEditor::pulEsegui_Click() {
         if (m_lstMosse->count() == 0) return;
         if (!m_contesto.collegamento.COM().isOpen()) {
             MessageBoxes::mostra(QStringLiteral("Il robot non è collegato"), MessageBoxes::TitoloProgramma,
-                                 MessageBoxes::Icona::Informazione);
+                                 MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);
             return;
         }
         selezionaRiga(-1);

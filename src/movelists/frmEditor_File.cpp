@@ -22,7 +22,13 @@ FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
     // After a fault the lines read before it stay, as they were read.
     m_lstMosse->addItems(lettura.righe);
     selezionaRiga(-1);
-    if (!lettura.riuscito) return lettura;
+    if (!lettura.riuscito) {
+        // What is left is neither the earlier file's list nor the whole of this one: it has no file, so
+        // no name stands over it and Salva asks for one.
+        impostaEtichettaFile(QString());
+        m_nomeFile.clear();
+        return lettura;
+    }
     impostaEtichettaFile(FileMosse::nomeSenzaCartella(nome));
     ListaSalvata = QStringLiteral("True");
     return lettura;
@@ -42,34 +48,39 @@ void frmEditor::mnuFileApri_Click() {
     const QString nome =
         FileDialogs::scegli(FileDialogs::Tipo::Apri, this, QStringLiteral("Apri"), FiltroMosse);
     if (nome.isEmpty()) return; // the user's cancel
-    m_nomeFile = nome;
     const FileMosse::Esito esito = CaricaLista(nome);
-    if (!esito.riuscito) VisErrori::MostraErrore(esito.descrizione, QString());
-}
-
-void frmEditor::mnuFileSalva_Click() {
-    if (ListaVuota(true)) return;
-    if (m_nomeFile.isEmpty()) {
-        mnuFileSalvacome_Click();
+    if (!esito.riuscito) {
+        VisErrori::MostraErrore(esito.descrizione, QString(), this);
         return;
     }
+    m_nomeFile = nome;
+}
+
+bool frmEditor::mnuFileSalva_Click() {
+    if (ListaVuota(true)) return false;
+    if (m_nomeFile.isEmpty()) return mnuFileSalvacome_Click();
     // A save that cannot be written keeps the old file, says why, and leaves the list modified.
     const FileMosse::Esito esito = FileMosse::scrivi(m_nomeFile, righe());
     if (!esito.riuscito) {
-        VisErrori::MostraErrore(esito.descrizione, QString());
-        return;
+        VisErrori::MostraErrore(esito.descrizione, QString(), this);
+        return false;
     }
     if (haCartella(m_nomeFile)) impostaEtichettaFile(FileMosse::nomeSenzaCartella(m_nomeFile));
     ListaSalvata = QStringLiteral("True");
+    return true;
 }
 
-void frmEditor::mnuFileSalvacome_Click() {
-    if (ListaVuota(true)) return;
+bool frmEditor::mnuFileSalvacome_Click() {
+    if (ListaVuota(true)) return false;
     const QString nome = FileDialogs::scegli(FileDialogs::Tipo::Salva, this, QStringLiteral("Salva con nome"),
                                              FiltroMosse, m_nomeFile);
-    if (nome.isEmpty()) return;
+    if (nome.isEmpty()) return false;
+    const QString prima = m_nomeFile;
     m_nomeFile = nome;
-    mnuFileSalva_Click();
+    if (mnuFileSalva_Click()) return true;
+    // A name that was never written is not the list's file.
+    m_nomeFile = prima;
+    return false;
 }
 
 void frmEditor::mnuFileEsci_Click() {

@@ -297,7 +297,7 @@ void frmImpCondizioni::pulOK_Click() {
         // or give up.
         QString errore;
         if (!CondizionePredefinita::Scrivi(condizione(), &errore, m_fileProg)) {
-            VisErrori::MostraErrore(errore, QString());
+            VisErrori::MostraErrore(errore, QString(), this);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "common/Twips.h"
 #include "common/VisErrori.h"
 #include "movelists/CondizionePredefinita.h"
+#include "movelists/DomandaSalvataggio.h"
 #include "movelists/FileProcessore.h"
 #include "movelists/frmImpCondizioni.h"
 
@@ -240,16 +241,8 @@ bool frmProcessor::ChiediSalvataggio() {
     const QString domanda = windowTitle() == Titolo
                                 ? QStringLiteral("Vuoi salvare le impostazioni delle liste?")
                                 : QStringLiteral("Vuoi salvare le ultime modifiche?");
-    switch (MessageBoxes::mostra(domanda, Titolo, MessageBoxes::Icona::Domanda,
-                                 MessageBoxes::Pulsanti::SiNoAnnulla)) {
-    case MessageBoxes::Risposta::Si:
-        // A set that was not saved (no name chosen, a failed write) is not given up.
-        return !mnuFileSalva_Click();
-    case MessageBoxes::Risposta::No:
-        return false;
-    default:
-        return true;
-    }
+    return DomandaSalvataggio::Chiedi(
+        domanda, Titolo, [this] { return mnuFileSalva_Click(); }, this);
 }
 
 void frmProcessor::nuovoInsieme() {
@@ -296,22 +289,14 @@ void frmProcessor::mnuFileApri_Click() {
     } else {
         // The rows read before the fault keep what they got; the file is not taken as this set's, so a
         // later Salva asks for a name instead of writing over it.
-        VisErrori::MostraErrore(lettura.errore, QString());
+        VisErrori::MostraErrore(lettura.errore, QString(), this);
     }
     if (vivo) aggiornaAvvia();
 }
 
 bool frmProcessor::mnuFileSalva_Click() {
     if (m_fileInsieme.isEmpty()) return mnuFileSalvacome_Click();
-    QString errore;
-    if (!FileProcessore::Salva(m_fileInsieme, righe(), &errore)) {
-        // The file keeps its old content and the set stays changed.
-        VisErrori::MostraErrore(errore, QString());
-        return false;
-    }
-    setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(m_fileInsieme).fileName());
-    ListeSalvate = testoVerita(true);
-    return true;
+    return scriviInsieme() == Scrittura::Completa;
 }
 
 bool frmProcessor::mnuFileSalvacome_Click() {
@@ -322,9 +307,29 @@ bool frmProcessor::mnuFileSalvacome_Click() {
     if (!vivo || percorso.isEmpty()) return false;
     const QString prima = m_fileInsieme;
     m_fileInsieme = percorso;
-    if (mnuFileSalva_Click()) return true;
-    m_fileInsieme = prima;
-    return false;
+    const Scrittura esito = scriviInsieme();
+    // A name that was never written is not the set's file.
+    if (esito == Scrittura::Fallita) m_fileInsieme = prima;
+    return esito == Scrittura::Completa;
+}
+
+frmProcessor::Scrittura frmProcessor::scriviInsieme() {
+    QString errore;
+    QStringList esclusi;
+    if (!FileProcessore::Salva(m_fileInsieme, righe(), &errore, &esclusi)) {
+        // The file keeps its old content and the set stays changed.
+        VisErrori::MostraErrore(errore, QString(), this);
+        return Scrittura::Fallita;
+    }
+    setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(m_fileInsieme).fileName());
+    if (!esclusi.isEmpty()) {
+        // The rows left out are not saved anywhere: the set stays changed, and the user learns which.
+        ListeSalvate = testoVerita(false);
+        VisErrori::MostraErrore(FileProcessore::TestoEsclusi(esclusi), QString(), this);
+        return Scrittura::Parziale;
+    }
+    ListeSalvate = testoVerita(true);
+    return Scrittura::Completa;
 }
 
 // ---- Closing ----

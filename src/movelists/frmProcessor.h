@@ -65,15 +65,20 @@ public:
     // Menus and buttons.
     void mnuFileNuovo_Click();
     void mnuFileApri_Click();
-    bool mnuFileSalva_Click();     // false when nothing was saved
-    bool mnuFileSalvacome_Click(); // false when nothing was saved
+    // False unless the whole set was saved: nothing written, or rows left out (their names cannot be
+    // stored in the file).
+    bool mnuFileSalva_Click();
+    bool mnuFileSalvacome_Click();
     void mnuOpzCondizionePred_Click();
-    bool ChiediSalvataggio(); // true = the user cancelled
+    bool ChiediSalvataggio(); // true = give up: the user cancelled, or the set was not saved
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    enum class Scrittura { Completa, Parziale, Fallita };
+    // Writes the set to its file, telling the user of a failure or of rows left out.
+    Scrittura scriviInsieme();
     void creaControlli();
     void creaMenu();
     void carica();

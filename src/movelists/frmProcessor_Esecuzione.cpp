@@ -31,7 +31,7 @@ void frmProcessor::pulAvvia_Click() {
     if (!m_collegamento.COM().isOpen()) {
         const auto risposta = MessageBoxes::mostra(
             QStringLiteral("Per avviare il Ombrel è necessario essere connessi ad Orvek, connettersi ora?"),
-            Titolo, MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo);
+            Titolo, MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo, this);
         if (!vivo || risposta != MessageBoxes::Risposta::Si) return;
         m_collegamento.pulConnetti_Click();
         if (!vivo || !m_collegamento.COM().isOpen()) return;
@@ -41,14 +41,14 @@ void frmProcessor::pulAvvia_Click() {
         MessageBoxes::mostra(AttivazioneListe::TestoConflitto(m_nomi.at(conflitto->prima),
                                                               m_nomi.at(conflitto->seconda),
                                                               conflitto->messaggio),
-                             Titolo, MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK);
+                             Titolo, MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);
         return;
     }
 
     if (m_mnuOpzRiduci->isChecked()) hide();
     m_editor.impostaIconaOmb(IconaOmb::InAttesa);
     m_editor.mostra();
-    m_orologio.avvia(Clock::oraCorrente());
+    m_orologio.avvia(Clock::oraCorrente(), Clock::monotono());
     m_tmrAttivaAut->setEnabled(true);
     mostraPulsante(true);
     StatoProcessore = Avviato;
@@ -64,7 +64,8 @@ void frmProcessor::Stoppa() {
 void frmProcessor::tmrAttivaAut_Timer() {
     QPointer<frmProcessor> vivo(this);
     // Every second since the last tick, so a late tick skips no row's time.
-    for (const QTime& secondo : m_orologio.secondiDaGestire(Clock::oraCorrente())) {
+    const QTime ora = Clock::oraCorrente();
+    for (const QTime& secondo : m_orologio.secondiDaGestire(ora, Clock::monotono())) {
         for (int i : AttivazioneListe::RigheAllOra(righe(), secondo)) {
             EseguiLista(i);
             if (!vivo || !m_tmrAttivaAut->isEnabled()) return;

@@ -101,13 +101,29 @@ void frmValore::txtValore_LostFocus() {
 }
 
 void frmValore::pulOK_Click() {
+    m_txtValore->correggiPrimaDiAgire();
+    controllaNumero();
+}
+
+void frmValore::controllaNumero() {
     const QString messaggio = RegoleValore::messaggioOK(TipoValore, m_txtValore->text(), ValoreMassimo);
     if (messaggio.isEmpty()) {
         hide();
         return;
     }
-    MessageBoxes::mostra(messaggio, MessageBoxes::TitoloProgramma, MessageBoxes::Icona::Nessuna);
+    MessageBoxes::mostra(messaggio, MessageBoxes::TitoloProgramma, MessageBoxes::Icona::Nessuna,
+                         MessageBoxes::Pulsanti::OK, this);
     m_txtValore->setFocus();
+}
+
+void frmValore::keyPressEvent(QKeyEvent* e) {
+    // Enter presses OK without leaving the box: the number reaches the checks as typed.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m_pulOK->isEnabled()) {
+        e->accept();
+        controllaNumero();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmValore::closeEvent(QCloseEvent* e) {

@@ -31,13 +31,19 @@ public:
     void txtValore_Change();
     void cbInfo_Click();
     void txtValore_LostFocus();
+    // A click on OK: the box is left first, so its correction runs before the checks whatever the focus
+    // did (a press on an inactive window moves no focus).
     void pulOK_Click();
+    // OK's checks on the number as it stands: hides the dialog, or shows why not and goes back to the box.
+    // Enter comes here directly, the number as typed.
+    void controllaNumero();
 
     // There is no cancel: Esc does nothing.
     void reject() override {}
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -1,8 +1,21 @@
 #include "principale/ImpostazioniFile.h"
 
+#include "common/Gest_File.h"
+
 #include <cctype>
 
 namespace ImpostazioniFile {
+
+QByteArray primaRiga(const QByteArray& contenuto) {
+    qsizetype fine = 0;
+    while (fine < contenuto.size() && contenuto[fine] != '\r' && contenuto[fine] != '\n')
+        ++fine;
+    return contenuto.left(fine);
+}
+
+QByteArray LeggiProg(const QString& percorso) {
+    return primaRiga(Gest_File::LeggiInizio(percorso, LungoProg));
+}
 
 std::optional<double> numeroIniziale(const QByteArray& c) {
     int i = 0;

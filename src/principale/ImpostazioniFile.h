@@ -9,6 +9,15 @@ namespace ImpostazioniFile {
 inline const QString FilePorta = QStringLiteral("Porta COM");
 inline const QString FileProg = QStringLiteral("Prog.dat");
 
+// Prog.dat as every reader takes it: its first line, without the line end. The program writes one short
+// line with no line end; a line end added by an editor ends the settings, and what follows it is not
+// read. At most LungoProg bytes are read, so a huge file costs no more than a small one. Throws
+// Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
+constexpr qint64 LungoProg = 4096;
+QByteArray LeggiProg(const QString& percorso = FileProg);
+// A text up to its first CR or LF.
+QByteArray primaRiga(const QByteArray& contenuto);
+
 // The number at the start of a text, blanks before it skipped, as far as it can be read as one
 // ("1;...", " 1", "10", "1.0"); none when it does not start with a number.
 std::optional<double> numeroIniziale(const QByteArray& contenuto);

@@ -105,8 +105,7 @@ void frmOpzioni::Form_Activate() {
     }
 
     try {
-        const auto flag =
-            ImpostazioniFile::numeroIniziale(Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0));
+        const auto flag = ImpostazioniFile::numeroIniziale(ImpostazioniFile::LeggiProg());
         if (flag && (*flag == 0 || *flag == 1)) m_opzCollegaAut->setChecked(*flag == 1);
     } catch (const Gest_File::ErroreFile&) {
     }
@@ -122,7 +121,7 @@ void frmOpzioni::pulOK_Click() {
     }
     QByteArray vecchio;
     try {
-        vecchio = Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0);
+        vecchio = ImpostazioniFile::LeggiProg();
     } catch (const Gest_File::ErroreFile&) {
     }
     try {

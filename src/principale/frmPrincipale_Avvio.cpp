@@ -45,7 +45,7 @@ void frmPrincipale::Form_Load() {
 
     std::optional<QByteArray> prog;
     try {
-        prog = Gest_File::LeggiFile(ImpostazioniFile::FileProg, 0);
+        prog = ImpostazioniFile::LeggiProg();
     } catch (const Gest_File::ErroreFile&) {
     }
     if (ImpostazioniFile::collegaAllAvvio(prog)) {

@@ -1,5 +1,7 @@
 #pragma once
-// The time of day held still for one test; the real clock comes back when the fixture ends.
+// The time of day held still for one test; the real clocks come back when the fixture ends. The
+// monotonic clock is held with it: imposta() is time passing (the monotonic clock moves on by as much),
+// cambia() is a change of the clock (the monotonic clock stays).
 #include "common/Clock.h"
 
 class FixedClock {
@@ -10,4 +12,5 @@ public:
     FixedClock& operator=(const FixedClock&) = delete;
 
     void imposta(QTime ora) { Clock::impostaOraPerTest(ora); }
+    void cambia(QTime ora) { Clock::cambiaOraPerTest(ora); }
 };

@@ -192,7 +192,9 @@ void TestAttivazione::allOra() {
     QCOMPARE(RigheAllOra(r, ora), avviate);
 }
 
-// Ticks as they come (times with milliseconds) and the seconds each hands over; "avvio" is the moment the
+// Ticks as they come and the seconds each hands over. A tick is the time of day with milliseconds, and
+// time passes up to it (the monotonic clock moves on as far as the time of day, forward); "@n" after it
+// says that only n ms passed instead: the rest is a change of the clock. "avvio" is the moment the
 // processor started, empty when the clock was never started.
 void TestAttivazione::orologio_data() {
     QTest::addColumn<QString>("avvio");
@@ -215,17 +217,34 @@ void TestAttivazione::orologio_data() {
     QTest::newRow("gap of five seconds: all of them")
         << "12:00:00.100" << QStringList{"12:00:00.200", "12:00:05.200"}
         << QStringList{"12:00:00", "12:00:01 12:00:02 12:00:03 12:00:04 12:00:05"};
-    QTest::newRow("gap of six seconds: a jump")
-        << "12:00:00.100" << QStringList{"12:00:00.200", "12:00:06.200", "12:00:07.200"}
+    QTest::newRow("stalled 8.6 s: every second, once")
+        << "12:00:00.100" << QStringList{"12:00:00.200", "12:00:08.800", "12:00:09.800"}
+        << QStringList{"12:00:00", "12:00:01 12:00:02 12:00:03 12:00:04 12:00:05 12:00:06 12:00:07 12:00:08",
+                       "12:00:09"};
+    QTest::newRow("stalled across midnight")
+        << "23:59:57.500" << QStringList{"00:00:02.500", "00:00:03.500"}
+        << QStringList{"23:59:57 23:59:58 23:59:59 00:00:00 00:00:01 00:00:02", "00:00:03"};
+    QTest::newRow("clock six seconds on, no time passed: a jump")
+        << "12:00:00.100" << QStringList{"12:00:00.200", "12:00:06.200 @0", "12:00:07.200"}
         << QStringList{"12:00:00", "12:00:06", "12:00:07"};
-    QTest::newRow("time zone an hour on") << "12:00:00.500" << QStringList{"13:00:00.500", "13:00:01.500"}
+    QTest::newRow("time zone an hour on") << "12:00:00.500" << QStringList{"13:00:00.500 @0", "13:00:01.500"}
                                           << QStringList{"13:00:00", "13:00:01"};
-    QTest::newRow("time zone an hour back") << "12:00:00.500" << QStringList{"12:00:00.600", "11:00:00.600"}
-                                            << QStringList{"12:00:00", "11:00:00"};
+    QTest::newRow("time zone an hour back")
+        << "12:00:00.500" << QStringList{"12:00:00.600", "11:00:00.600 @0", "11:00:01.600"}
+        << QStringList{"12:00:00", "11:00:00", "11:00:01"};
+    QTest::newRow("stalled 8.6 s and an hour on: only the clock's second")
+        << "12:00:00.100" << QStringList{"12:00:00.200", "13:00:08.800 @8600", "13:00:09.800"}
+        << QStringList{"12:00:00", "13:00:08", "13:00:09"};
+    QTest::newRow("machine asleep for an hour: not replayed")
+        << "12:00:00.100" << QStringList{"12:00:00.200", "13:00:00.300 @100"}
+        << QStringList{"12:00:00", "13:00:00"};
     QTest::newRow("clock set back two seconds")
         << "12:00:05.500"
-        << QStringList{"12:00:05.600", "12:00:03.600", "12:00:04.600", "12:00:05.600", "12:00:06.600"}
+        << QStringList{"12:00:05.600", "12:00:03.600 @0", "12:00:04.600", "12:00:05.600", "12:00:06.600"}
         << QStringList{"12:00:05", "", "", "", "12:00:06"};
+    QTest::newRow("clock set back two seconds during a late tick")
+        << "12:00:05.500" << QStringList{"12:00:05.600", "12:00:04.700 @1100", "12:00:06.700"}
+        << QStringList{"12:00:05", "", "12:00:06"};
     QTest::newRow("never started: the tick's own second")
         << "" << QStringList{"08:00:00.300", "08:00:01.300"} << QStringList{"08:00:00", "08:00:01"};
     QTest::newRow("invalid time of day")
@@ -236,31 +255,44 @@ void TestAttivazione::orologio() {
     QFETCH(QString, avvio);
     QFETCH(QStringList, tick);
     QFETCH(QStringList, attesi);
+    constexpr qint64 Giorno = 24LL * 3600 * 1000;
     OrologioAttivazione orologio;
-    if (!avvio.isEmpty()) orologio.avvia(ora(qPrintable(avvio)));
+    qint64 monotono = 1000000;
+    QTime prima = ora(qPrintable(avvio));
+    if (!avvio.isEmpty()) orologio.avvia(prima, monotono);
     QStringList visti;
-    for (const QString& t : tick)
-        visti << secondi(orologio.secondiDaGestire(ora(qPrintable(t))));
+    for (const QString& t : tick) {
+        const QStringList parti = t.split(QLatin1Char(' '));
+        const QTime adesso = ora(qPrintable(parti[0]));
+        if (parti.size() > 1)
+            monotono += parti[1].mid(1).toLongLong();
+        else if (prima.isValid() && adesso.isValid())
+            monotono += (adesso.msecsSinceStartOfDay() - prima.msecsSinceStartOfDay() + Giorno) % Giorno;
+        if (adesso.isValid()) prima = adesso;
+        visti << secondi(orologio.secondiDaGestire(adesso, monotono));
+    }
     QCOMPARE(visti, attesi);
 }
 
-// Hours of ticks every 1000 ms, each late by up to 1.5 s under load or early by a little, across
-// midnight: every second from the start on is handed over exactly once and in order.
+// Hours of ticks every 1000 ms, each late by up to 1.5 s under load or early by a little, now and then a
+// stall of up to 20 s, across midnight: every second from the start on is handed over exactly once and in
+// order.
 void TestAttivazione::orologioOgniSecondoUnaVolta() {
     QRandomGenerator caso(20240611);
     const qint64 giorno = 24LL * 3600 * 1000;
-    qint64 adesso = 22LL * 3600 * 1000 + 123; // ms since the start of a day
+    qint64 adesso = 22LL * 3600 * 1000 + 123; // ms since the start of a day; the monotonic clock as well
     const qint64 inizio = adesso;
     OrologioAttivazione orologio;
-    orologio.avvia(QTime(0, 0).addMSecs(int(adesso % giorno)));
+    orologio.avvia(QTime(0, 0).addMSecs(int(adesso % giorno)), adesso);
     qint64 atteso = inizio / 1000; // next second expected, counted from the first day's start
     qint64 ultimoTick = adesso;
     while (adesso - inizio < 4LL * 3600 * 1000) {
-        const int ritardo = caso.bounded(10) == 0 ? int(caso.bounded(1500)) : int(caso.bounded(20));
+        int ritardo = caso.bounded(10) == 0 ? int(caso.bounded(1500)) : int(caso.bounded(20));
+        if (caso.bounded(500) == 0) ritardo += int(caso.bounded(20000));
         adesso = ultimoTick + 1000 - 10 + ritardo;
         ultimoTick = adesso;
         const QTime ora = QTime(0, 0).addMSecs(int(adesso % giorno));
-        for (const QTime& s : orologio.secondiDaGestire(ora)) {
+        for (const QTime& s : orologio.secondiDaGestire(ora, adesso)) {
             QCOMPARE(s.msecsSinceStartOfDay() / 1000, int(atteso % (giorno / 1000)));
             ++atteso;
         }

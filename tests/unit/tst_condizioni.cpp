@@ -623,7 +623,7 @@ void TestCondizioni::predefinitaLetta_data() {
     QTest::newRow("empty condition") << Contenuto("1;") << Predefinita;
     QTest::newRow("just the flag") << Contenuto("1") << Predefinita;
     QTest::newRow("condition without flag") << Contenuto(";no,101,no,no,no") << "no,101,no,no,no";
-    QTest::newRow("line end after it") << Contenuto("1;no,101,no,no,no\r\n") << Predefinita;
+    QTest::newRow("line end after it") << Contenuto("1;no,101,no,no,no\r\n") << "no,101,no,no,no";
     QTest::newRow("no commas") << Contenuto("1;07:05:09") << Predefinita;
     QTest::newRow("second semicolon") << Contenuto("1;no,no,no,no,no;x") << Predefinita;
     QTest::newRow("binary bytes") << Contenuto(QByteArray("1;\x00\xff\x80,no", 9)) << Predefinita;

@@ -39,6 +39,8 @@ private slots:
 
     void letturaMalformata_data();
     void letturaMalformata();
+    void numeroDelleListe_data();
+    void numeroDelleListe();
     void leggiFileMancante();
 
     void salvaERiapri();
@@ -203,6 +205,34 @@ void TestInsiemeListe::letturaMalformata() {
     if (errore) QVERIFY(letto.errore.startsWith(QStringLiteral("Il file non è un insieme di liste valido")));
     for (const RigaProcessore& r : letto.record)
         QVERIFY2(CondizioneAvvio::CondizioneValida(r.condizione), qPrintable(r.condizione));
+}
+
+// What the error says about the count line: missing, or too long to be a number (leading zeros do not
+// count).
+void TestInsiemeListe::numeroDelleListe_data() {
+    QTest::addColumn<QByteArray>("byte");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("errore"); // empty: read
+    QTest::newRow("no number") << QByteArray("uno\r\n") + Record1 << 0
+                               << "riga 1: manca il numero delle liste";
+    QTest::newRow("twenty digits") << QByteArray(" 99999999999999999999 \r\n") + Record1 << 0
+                                   << "riga 1: il numero delle liste è troppo lungo (20 cifre)";
+    QTest::newRow("ten digits") << QByteArray(" 1000000000 \r\n") + Record1 << 0
+                                << "riga 1: il numero delle liste è troppo lungo (10 cifre)";
+    QTest::newRow("leading zeros") << QByteArray(" 0000000000001 \r\n") + Record1 << 1 << "";
+    QTest::newRow("just zeros") << QByteArray(" 000000000000 \r\n") << 0 << "";
+}
+
+void TestInsiemeListe::numeroDelleListe() {
+    QFETCH(QByteArray, byte);
+    QFETCH(int, record);
+    QFETCH(QString, errore);
+    const auto letto = FileProcessore::Interpreta(byte);
+    QCOMPARE(letto.record.size(), record);
+    if (errore.isEmpty())
+        QVERIFY2(letto.riuscita(), qPrintable(letto.errore));
+    else
+        QVERIFY2(letto.errore.contains(errore), qPrintable(letto.errore));
 }
 
 void TestInsiemeListe::leggiFileMancante() {

@@ -70,6 +70,7 @@ private slots:
 
     void mostraErroreTitolo_data();
     void mostraErroreTitolo();
+    void mostraErroreProprietario();
     void mostraErroreNonFallisce();
 
     void abilitaControlli();
@@ -386,6 +387,25 @@ void TestUtilita::mostraErroreTitolo() {
     QCOMPARE(box.viste[0].testo, QStringLiteral("Porta non disponibile"));
     QCOMPARE(box.viste[0].icona, MessageBoxes::Icona::Critica);
     QCOMPARE(box.viste[0].pulsanti, MessageBoxes::Pulsanti::OK);
+}
+
+// A box given its owner takes the owner's caption, whatever window is active, and stands over it.
+void TestUtilita::mostraErroreProprietario() {
+    QWidget attiva;
+    attiva.setWindowTitle(QStringLiteral("Opzioni"));
+    attiva.show();
+    attiva.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &attiva);
+    QWidget proprietario;
+    proprietario.setWindowTitle(QStringLiteral("Tarsel"));
+    auto* controllo = new QLabel(&proprietario);
+    ScriptedBoxes box;
+    VisErrori::MostraErrore(QStringLiteral("x"), QString(), controllo);
+    VisErrori::MostraErrore(QStringLiteral("x"), QStringLiteral("Collegamento"), &proprietario);
+    QCOMPARE(box.viste.size(), 2);
+    QCOMPARE(box.viste[0].titolo, QStringLiteral("Tarsel - Errore"));
+    QCOMPARE(box.viste[0].proprietario, &proprietario);
+    QCOMPARE(box.viste[1].titolo, QStringLiteral("Errore - Collegamento"));
 }
 
 void TestUtilita::mostraErroreNonFallisce() {

@@ -42,6 +42,8 @@ private slots:
     void seguirsi();
     void okInvioEClic_data();
     void okInvioEClic();
+    void clicDopoIlMessaggio_data();
+    void clicDopoIlMessaggio();
     void chiusuraEdEsc();
     void tastiAmmessi();
     void primaVoltaInvio();
@@ -202,6 +204,31 @@ void TestValore::okInvioEClic() {
     QCOMPARE(t.box.viste[0].pulsanti, MessageBoxes::Pulsanti::OK);
     QVERIFY(t.d.isVisible());
     QTRY_VERIFY(t.d.txtValore()->hasFocus());
+}
+
+// Enter with an empty box shows the message; a click on OK afterwards corrects the box before OK acts,
+// also when the press moved no focus (a window not active again yet after the message, as on a desktop
+// where activation comes later).
+void TestValore::clicDopoIlMessaggio_data() {
+    QTest::addColumn<bool>("finestraAttiva");
+    QTest::newRow("the dialog active again") << true;
+    QTest::newRow("the dialog not yet active") << false;
+}
+
+void TestValore::clicDopoIlMessaggio() {
+    QFETCH(bool, finestraAttiva);
+    Dialogo t;
+    t.mostra("Frase");
+    t.scrivi("");
+    QTest::keyClick(t.d.txtValore(), Qt::Key_Return);
+    QCOMPARE(t.box.quante(QStringLiteral("Non hai impostato il numero!")), 1);
+    QTRY_VERIFY(t.d.txtValore()->hasFocus());
+    if (!finestraAttiva) QApplication::setActiveWindow(nullptr);
+    QTest::mouseClick(t.d.pulOK(), Qt::LeftButton);
+    QCOMPARE(t.box.viste.size(), 1);
+    QCOMPARE(t.numero(), QStringLiteral("1"));
+    QVERIFY(!t.d.isVisible());
+    QCOMPARE(t.d.TipoValore, QStringLiteral("Frase"));
 }
 
 void TestValore::chiusuraEdEsc() {
