@@ -67,7 +67,10 @@ void frmProcessor::creaControlli() {
     fisso.setPointSizeF(9.75);
     m_lstFile->setFont(fisso);
     m_lstFile->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The list's click: a tick changed (mouse or Space), or a row clicked with the mouse. Rows the program
+    // makes current or ticks itself do not count.
     connect(m_lstFile, &QListWidget::itemChanged, this, [this] { lstFile_Click(); });
+    connect(m_lstFile, &QListWidget::itemClicked, this, [this] { lstFile_Click(); });
     connect(m_lstFile, &QListWidget::itemDoubleClicked, this, [this] { lstFile_DblClick(); });
 
     auto pulsante = [&](const QString& nome, const QString& testo, int sinistra, int larghezza) {

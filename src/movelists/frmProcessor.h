@@ -58,7 +58,7 @@ public:
     void EseguiLista(int I);
     void ListaFinita();
 
-    // Rows.
+    // Rows. A click in the list (on a row, or on its tick) marks the set changed.
     void lstFile_Click();
     void lstFile_DblClick();
 

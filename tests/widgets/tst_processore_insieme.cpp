@@ -1,5 +1,5 @@
-// The list processor's set as the user keeps it: rows whose names the list-set file cannot hold, what a
-// click on a row changes, the caption of its error boxes; and its time trigger across a stall of the
+// The list processor's set as the user keeps it: rows whose names the list-set file cannot hold, a click
+// on a row, the caption of its error boxes; and its time trigger across a stall of the
 // program and a change of the clock.
 #include "FakePort.h"
 #include "FixedClock.h"
@@ -119,17 +119,23 @@ void TestProcessoreInsieme::righeNonMemorizzabili() {
     QVERIFY(t.p->isVisible());
 }
 
-// A click on a row's name only makes it current; a click on its tick box changes the set.
+// A click on a row counts as a change of the set, as a tick does: closing then asks the save question.
+// What the program does to the rows itself (the current row of a started list) does not.
 void TestProcessoreInsieme::clicSuUnaRiga() {
     Insieme t({QStringLiteral("a.zvm"), QStringLiteral("b.zvm")});
-    const QRect r = t.rettangolo(1);
-    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, r.center());
+    t.p->EseguiLista(0);
+    QCOMPARE(t.lista()->currentRow(), 0);
+    QVERIFY(leggiVerita(t.p->ListeSalvate));
+
+    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, t.rettangolo(1).center());
     QCOMPARE(t.lista()->currentRow(), 1);
     QCOMPARE(t.lista()->item(1)->checkState(), Qt::Unchecked);
-    QVERIFY(leggiVerita(t.p->ListeSalvate));
+    QVERIFY(!leggiVerita(t.p->ListeSalvate));
     QVERIFY(!t.p->pulAvvia()->isEnabled());
-    QVERIFY(t.p->close()); // no save question
-    QVERIFY(t.box.viste.isEmpty());
+    t.box.risposte << Risposta::Annulla;
+    QVERIFY(!t.p->close());
+    QCOMPARE(t.box.viste.size(), 1);
+    QCOMPARE(t.box.viste[0].testo, QStringLiteral("Vuoi salvare le impostazioni delle liste?"));
 }
 
 // The error boxes take the processor's caption whichever window is active when they come.

@@ -273,9 +273,20 @@ void TestSupporto::orologioFisso() {
         QCOMPARE(Clock::oraCorrente(), QTime(23, 59, 58));
         QTest::qWait(20);
         QCOMPARE(Clock::oraCorrente(), QTime(23, 59, 58));
+        // Setting a later time is time passing, also across midnight; changing it is not.
+        const qint64 monotono = Clock::monotono();
         orologio.imposta(QTime(0, 0, 1));
         QCOMPARE(Clock::oraCorrente(), QTime(0, 0, 1));
+        QCOMPARE(Clock::monotono() - monotono, 3000);
+        orologio.cambia(QTime(5, 0, 1));
+        QCOMPARE(Clock::oraCorrente(), QTime(5, 0, 1));
+        QCOMPARE(Clock::monotono() - monotono, 3000);
+        orologio.imposta(QTime(5, 0, 1, 500));
+        QCOMPARE(Clock::monotono() - monotono, 3500);
     }
+    // The real monotonic clock goes on from where it is.
+    const qint64 reale = Clock::monotono();
+    QTRY_VERIFY(Clock::monotono() > reale);
     QVERIFY(qAbs(Clock::oraCorrente().msecsTo(QTime::currentTime())) < 1000);
 }
 
