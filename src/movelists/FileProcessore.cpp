@@ -99,7 +99,7 @@ Lettura Interpreta(const QByteArray& contenuto) {
         ++inizio;
     if (numero.size() - inizio > CifreMassime) {
         lettura.errore = testoErrore(
-            1, QStringLiteral("il numero delle liste è troppo lungo (%1 cifre)").arg(numero.size() - inizio));
+            1, QStringLiteral("il numero delle liste è troppo lungo, %1 cifre").arg(numero.size() - inizio));
         return lettura;
     }
     const int annunciati = numero.mid(inizio).toInt();

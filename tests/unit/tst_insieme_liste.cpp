@@ -216,9 +216,9 @@ void TestInsiemeListe::numeroDelleListe_data() {
     QTest::newRow("no number") << QByteArray("uno\r\n") + Record1 << 0
                                << "riga 1: manca il numero delle liste";
     QTest::newRow("twenty digits") << QByteArray(" 99999999999999999999 \r\n") + Record1 << 0
-                                   << "riga 1: il numero delle liste è troppo lungo (20 cifre)";
+                                   << "riga 1: il numero delle liste è troppo lungo, 20 cifre";
     QTest::newRow("ten digits") << QByteArray(" 1000000000 \r\n") + Record1 << 0
-                                << "riga 1: il numero delle liste è troppo lungo (10 cifre)";
+                                << "riga 1: il numero delle liste è troppo lungo, 10 cifre";
     QTest::newRow("leading zeros") << QByteArray(" 0000000000001 \r\n") + Record1 << 1 << "";
     QTest::newRow("just zeros") << QByteArray(" 000000000000 \r\n") << 0 << "";
 }
