@@ -1,5 +1,6 @@
 #include "link/BarraStato.h"
 
+#include "common/Caratteri.h"
 #include "common/Twips.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
         auto* pannello = new QLabel(this);
         pannello->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
         pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pannello->setFont(Caratteri::finestra());
         // The link state's panel is never narrower than its longest text.
         int larghezza = twipsInPixel(LarghezzePannelli[i]);
         if (i == 0)
