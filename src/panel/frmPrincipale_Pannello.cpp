@@ -42,7 +42,8 @@ QComboBox* combo(const char* nome, QWidget* area, QRect geometria, bool visibile
     c->setObjectName(QString::fromUtf8(nome));
     c->setGeometry(geometria);
     c->setVisible(visibile);
-    // The boxes are 35 pixels wide: a narrow face, a slim arrow and no padding leave room for "veloce".
+    // The boxes are 35 pixels wide: a narrow face, a slim arrow and a one-pixel padding leave room for
+    // "veloce".
     c->setFont(Caratteri::carattere(QStringLiteral("Liberation Sans Narrow"), 7.5));
     c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 1px; }"
                                     "QComboBox::drop-down { width: 8px; }"

@@ -3,6 +3,7 @@
 // downloaded .jpg, and the layout on resize.
 #include "FakePort.h"
 #include "Hex.h"
+#include "SenzaScavalcarePermessi.h"
 #include "camera/DisposizioneEsploraFile.h"
 #include "camera/EsploratoreFile.h"
 #include "camera/NomeFileScaricato.h"
@@ -17,12 +18,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 const QString NomeEseguibile = QStringLiteral("cordane");
@@ -162,30 +157,6 @@ QByteArray tuttiIByte() {
         dati.append(char(i));
     return dati + dati;
 }
-
-#ifdef Q_OS_LINUX
-// Root writes into a read-only folder anyway; for the test's thread, drop the capability that lets it.
-class SenzaScavalcarePermessi {
-public:
-    SenzaScavalcarePermessi() {
-        if (geteuid() != 0) return;
-        if (syscall(SYS_capget, &m_testa, m_prima) != 0) return;
-        __user_cap_data_struct ridotti[2] = {m_prima[0], m_prima[1]};
-        ridotti[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_attivo = syscall(SYS_capset, &m_testa, ridotti) == 0;
-    }
-    ~SenzaScavalcarePermessi() {
-        if (m_attivo) syscall(SYS_capset, &m_testa, m_prima);
-    }
-
-private:
-    __user_cap_header_struct m_testa{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_prima[2] = {};
-    bool m_attivo = false;
-};
-#else
-struct SenzaScavalcarePermessi {};
-#endif
 
 bool cartellaScrivibile(const QString& cartella) {
     QFile prova(QDir(cartella).filePath(QStringLiteral(".prova")));
