@@ -649,13 +649,17 @@ void TestEsploraFile::nomiRifiutati() {
     QVERIFY(QFile::link(QStringLiteral("/dev/null"), b.percorso(QStringLiteral("COM12"))));
     const auto prima = b.albero();
 
+    const QString motivo = NomeFileScaricato::MotivoRifiutoInCartella(b.cartella, F, NomeEseguibile);
+    QVERIFY(!motivo.isEmpty());
+
     b.esp->ScaricaFile(F);
     b.esp->StatoFile(5, 0);
     b.porta.dimentica();
     b.esp->DatiFile(5, "MALEVOLO");
 
     QCOMPARE(b.albero(), prima);
-    QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Nome del file rifiutato: ")),
+    // The reason before the name, which may be long.
+    QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Nome del file rifiutato (%1): ").arg(motivo)),
              qPrintable(b.vista.ultimoStato()));
     QCOMPARE(b.esp->RichiestaInCorso(), QString());
     QVERIFY(b.vista.abilitata);
@@ -693,12 +697,16 @@ void TestEsploraFile::nomiAccettati() {
 // A file that cannot be written: the old content stays, the reason is shown, the request ends, no retry.
 void TestEsploraFile::scritturaNonRiuscita_data() {
     QTest::addColumn<bool>("solaLettura"); // else the folder is gone
-    QTest::newRow("cartella di sola lettura") << true;
-    QTest::newRow("cartella sparita") << false;
+    QTest::addColumn<QString>("testo");    // panel 3: the reason, then the name
+    QTest::newRow("cartella di sola lettura")
+        << true << "Impossibile salvare il file (accesso negato): dati.txt";
+    QTest::newRow("cartella sparita")
+        << false << "Impossibile salvare il file (percorso inesistente): dati.txt";
 }
 
 void TestEsploraFile::scritturaNonRiuscita() {
     QFETCH(bool, solaLettura);
+    QFETCH(QString, testo);
     Banco b;
     b.crea(QStringLiteral("dati.txt"), "VECCHIO");
     const QFile::Permissions permessi = QFile(b.cartella).permissions();
@@ -715,10 +723,7 @@ void TestEsploraFile::scritturaNonRiuscita() {
 
     if (!scrivibile) {
         b.scarica(QStringLiteral("dati.txt"), "NUOVO");
-        QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Impossibile salvare il file dati.txt: ")),
-                 qPrintable(b.vista.ultimoStato()));
-        QVERIFY(b.vista.ultimoStato().size() >
-                QStringLiteral("Impossibile salvare il file dati.txt: ").size());
+        QCOMPARE(b.vista.ultimoStato(), testo);
         QCOMPARE(b.esp->RichiestaInCorso(), QString());
         QVERIFY(b.vista.abilitata);
         QVERIFY(!b.vista.attesaVisibile);
