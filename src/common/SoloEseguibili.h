@@ -8,8 +8,10 @@ class SoloEseguibili : public QSortFilterProxyModel {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
+    // The file-system model sorts as the dialog does without a filter (folders first, sizes as numbers);
+    // the rows keep its order.
+    void sort(int colonna, Qt::SortOrder ordine = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int riga, const QModelIndex& padre) const override;
-    // Folders before files, as the dialog lists them without a filter.
-    bool lessThan(const QModelIndex& sinistra, const QModelIndex& destra) const override;
 };

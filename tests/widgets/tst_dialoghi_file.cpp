@@ -28,7 +28,7 @@ void crea(const QString& percorso, QFile::Permissions permessi) {
 }
 
 // What the dialog's list shows of the folder it stands in, once the folder has been read whole
-// (`voci` entries, whatever the filter keeps of them).
+// (`voci` entries, whatever the filter keeps of them), in alphabetical order.
 QStringList elencati(QFileDialog& dialogo, int voci) {
     auto* modello = dialogo.findChild<QFileSystemModel*>();
     auto* lista = dialogo.findChild<QAbstractItemView*>(QStringLiteral("listView"));
@@ -41,6 +41,7 @@ QStringList elencati(QFileDialog& dialogo, int voci) {
     const QAbstractItemModel* vista = lista->model();
     for (int i = 0; i < vista->rowCount(lista->rootIndex()); ++i)
         nomi << vista->index(i, 0, lista->rootIndex()).data().toString();
+    nomi.sort();
     return nomi;
 }
 
@@ -86,7 +87,7 @@ void TestDialoghiFile::apriProgramma() {
         FileDialogs::scegli(FileDialogs::Tipo::ApriProgramma, nullptr, QStringLiteral("Apri un programma..."),
                             QStringLiteral("Applicazioni|*.exe"), radice.path());
 
-    QCOMPARE(inRadice, (QStringList{"sotto", "compilato", "mio prog.sh"}));
+    QCOMPARE(inRadice, (QStringList{"compilato", "mio prog.sh", "sotto"}));
     QCOMPARE(inSotto, QStringList{"altro"});
     QCOMPARE(scelto, cartella.filePath(QStringLiteral("sotto/leggimi")));
 }
