@@ -1,4 +1,5 @@
 #include "app/Applicazione.h"
+#include "app/TraduzioneQt.h"
 #include "common/SegnaliChiusura.h"
 #include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
@@ -9,6 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cordane"));
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
+    // Without the translation the program still runs, its dialogs in Qt's own language.
+    TraduzioneQt::installa(app);
 
     Applicazione programma(new QtSerialPort);
     SegnaliChiusura::installa([&programma] { programma.principale().chiudiDaSistema(); });

@@ -4,11 +4,13 @@
 set -euo pipefail
 
 # The fonts stand in, metric for metric, for the ones the windows are drawn with (Times New Roman, Arial,
-# Comic Sans MS, Palatino Linotype), so captions fit their controls.
+# Comic Sans MS, Palatino Linotype; DejaVu Sans for Verdana), so captions fit their controls. Qt's own
+# translations give its dialogs and menus their Italian texts.
 # The tests also drive the real program on a virtual X display with real key events (xvfb, xdotool);
 # clang-format checks the sources' formatting.
 pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
-    fonts-liberation fonts-comic-neue fonts-urw-base35 xvfb xdotool clang-format)
+    qt6-translations-l10n fonts-liberation fonts-comic-neue fonts-urw-base35 fonts-dejavu-core xvfb xdotool
+    clang-format)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do

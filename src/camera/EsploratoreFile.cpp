@@ -150,7 +150,8 @@ void EsploratoreFile::DatiFile(int numFile, const QByteArray& dati) {
     const QString motivo =
         NomeFileScaricato::MotivoRifiutoInCartella(m_cartellaProgramma, F, m_nomeEseguibile);
     if (!motivo.isEmpty()) {
-        m_vista.scriviStato(QStringLiteral("Nome del file rifiutato: %1 (%2)").arg(leggibile(F), motivo));
+        // The reason before the name: a long name must not push it out of the status bar.
+        m_vista.scriviStato(QStringLiteral("Nome del file rifiutato (%1): %2").arg(motivo, leggibile(F)));
         fineScaricamento(numFile);
         return;
     }
@@ -160,7 +161,7 @@ void EsploratoreFile::DatiFile(int numFile, const QByteArray& dati) {
     } catch (const Gest_File::ErroreFile& e) {
         // The old file keeps its content; the request ends here and is not tried again.
         m_vista.scriviStato(
-            QStringLiteral("Impossibile salvare il file %1: %2").arg(leggibile(F), e.descrizione));
+            QStringLiteral("Impossibile salvare il file (%1): %2").arg(e.motivo, leggibile(F)));
         fineScaricamento(numFile);
         return;
     }

@@ -1,5 +1,7 @@
 #include "common/FileDialogs.h"
 
+#include "common/SoloEseguibili.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -31,10 +33,11 @@ QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& 
 #ifndef Q_OS_WIN
     if (tipo == Tipo::ApriProgramma) {
         QFileDialog dialogo(padre, titolo, nomeIniziale);
-        dialogo.setOption(QFileDialog::DontUseNativeDialog); // the platform's own ignores the filter below
+        dialogo.setOption(QFileDialog::DontUseNativeDialog); // the platform's own ignores the proxy below
         dialogo.setFileMode(QFileDialog::ExistingFile);
         dialogo.setNameFilter(filtro.section(QLatin1Char('|'), 0, 0) + QStringLiteral(" (*)"));
-        dialogo.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDot);
+        // The dialog's own filter with QDir::Executable lets nothing through, folders included.
+        dialogo.setProxyModel(new SoloEseguibili(&dialogo));
         return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
     }
 #endif

@@ -1,22 +1,32 @@
 #include "common/Gest_File.h"
 
+#include "common/ErroriFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace Gest_File {
 namespace {
-ErroreFile errorePer(const QFileDevice& f, const QString& nome) {
-    switch (f.error()) {
-    case QFileDevice::PermissionsError:
-        return {70, QStringLiteral("Permesso negato: %1").arg(nome)};
-    case QFileDevice::OpenError:
-        if (!QFileInfo::exists(nome)) return {53, QStringLiteral("File non trovato: %1").arg(nome)};
-        return {75, QStringLiteral("Errore di accesso al file: %1").arg(nome)};
-    default:
-        return {75, QStringLiteral("Errore di accesso al file %1: %2").arg(nome, f.errorString())};
-    }
+enum class Operazione { Lettura, Scrittura };
+
+ErroreFile nonTrovato(const QString& nome) {
+    return {53, QStringLiteral("File non trovato: %1").arg(nome), QStringLiteral("file non trovato")};
+}
+
+// `numeroSistema` is errno as the failing call left it.
+ErroreFile errorePer(const QFileDevice& f, int numeroSistema, const QString& nome, Operazione operazione) {
+    const QFileDevice::FileError tipo = f.error();
+    const bool negato =
+        tipo == QFileDevice::PermissionsError || numeroSistema == EACCES || numeroSistema == EPERM;
+    const QString azione = operazione == Operazione::Lettura
+                               ? QStringLiteral("impossibile leggere il file %1")
+                               : QStringLiteral("impossibile scrivere il file %1");
+    return {negato ? 70 : 75,
+            QStringLiteral("%1: %2").arg(ErroriFile::motivoIniziale(tipo, numeroSistema), azione.arg(nome)),
+            ErroriFile::motivo(tipo, numeroSistema)};
 }
 } // namespace
 
@@ -35,11 +45,18 @@ QString nomeSenzaMaiuscole(const QString& nomeFile) {
 void ScriviFile(const QString& nomeFile, const QByteArray& dati) {
     const QString nome = nomeSenzaMaiuscole(nomeFile);
     QSaveFile f(nome);
-    if (!f.open(QIODevice::WriteOnly)) throw errorePer(f, nome);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int numero = errno;
+        // Qt refuses a folder without asking the system, so there is no number to tell why.
+        throw errorePer(f, numero == 0 && QFileInfo(nome).isDir() ? EISDIR : numero, nome,
+                        Operazione::Scrittura);
+    }
     // commit() does not see a failure of the final flush of buffered data (a full disk, a size limit) and
     // would put the cut-off file in place: flush first.
+    errno = 0;
     if (f.write(dati) != dati.size() || !f.flush() || !f.commit())
-        throw ErroreFile{75, QStringLiteral("Scrittura non riuscita: %1 (%2)").arg(nome, f.errorString())};
+        throw errorePer(f, errno, nome, Operazione::Scrittura);
 }
 
 QByteArray LeggiFile(const QString& nomeFile, int modo) {
@@ -47,13 +64,15 @@ QByteArray LeggiFile(const QString& nomeFile, int modo) {
     const QString nome = nomeSenzaMaiuscole(nomeFile);
     QFile f(nome);
     if (!f.exists()) {
-        if (modo == 0) throw ErroreFile{53, QStringLiteral("File non trovato: %1").arg(nome)};
-        if (!f.open(QIODevice::WriteOnly)) throw errorePer(f, nome);
+        if (modo == 0) throw nonTrovato(nome);
+        errno = 0;
+        if (!f.open(QIODevice::WriteOnly)) throw errorePer(f, errno, nome, Operazione::Scrittura);
         return {};
     }
-    if (!f.open(QIODevice::ReadOnly)) throw errorePer(f, nome);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) throw errorePer(f, errno, nome, Operazione::Lettura);
     QByteArray dati = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw errorePer(f, nome);
+    if (f.error() != QFileDevice::NoError) throw errorePer(f, errno, nome, Operazione::Lettura);
     return dati;
 }
 

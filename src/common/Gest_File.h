@@ -8,9 +8,12 @@
 namespace Gest_File {
 
 // A file that cannot be read or written; numero follows the usual run-time error numbers
-// (53 file not found, 70 permission denied, 75 path/file access error).
+// (53 file not found, 70 permission denied, 75 path/file access error). The description says the reason
+// first, then the file ("Disco pieno: impossibile scrivere il file ..."); motivo is the reason alone.
 struct ErroreFile : ErroreProgramma {
-    using ErroreProgramma::ErroreProgramma;
+    ErroreFile(int n, QString testo, QString perche = QString())
+        : ErroreProgramma(n, std::move(testo)), motivo(perche.isEmpty() ? descrizione : std::move(perche)) {}
+    QString motivo;
 };
 
 // Replaces the file's content with `dati`, no line end added. The old file stays until the new content is

@@ -1,5 +1,6 @@
 #include "link/BarraStato.h"
 
+#include "common/Caratteri.h"
 #include "common/Twips.h"
 
 #include <algorithm>
@@ -7,6 +8,30 @@
 namespace {
 constexpr int LarghezzePannelli[3] = {1200, 600, 6240}; // twips
 constexpr int AltezzaBarra = 255;
+
+// The width a label has for its text: a framed label keeps half an "x" free before it.
+int spazioTesto(const QLabel* l) {
+    int rientro = l->indent();
+    if (rientro < 0)
+        rientro = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    return l->contentsRect().width() - 2 * l->margin() - rientro;
+}
+
+// What fits of `testo`. Our messages say the reason first and then the name it is about ("reason: name"):
+// the reason stays whole and the name loses its middle, so its start and its end both show. Any other
+// text loses its end.
+QString accorciato(const QString& testo, const QFontMetrics& misure, int larghezza) {
+    if (misure.horizontalAdvance(testo) <= larghezza) return testo;
+    const qsizetype separatore = testo.indexOf(QLatin1String(": "));
+    if (separatore >= 0) {
+        const QString motivo = testo.left(separatore + 2);
+        const int resto = larghezza - misure.horizontalAdvance(motivo);
+        // Room for a few letters on either side of the ellipsis, or the name would be the ellipsis alone.
+        if (resto >= misure.horizontalAdvance(QStringLiteral("mmm…mmm")))
+            return motivo + misure.elidedText(testo.mid(separatore + 2), Qt::ElideMiddle, resto);
+    }
+    return misure.elidedText(testo, Qt::ElideRight, larghezza);
+}
 } // namespace
 
 BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
@@ -17,6 +42,7 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
         auto* pannello = new QLabel(this);
         pannello->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
         pannello->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pannello->setFont(Caratteri::finestra());
         // The link state's panel is never narrower than its longest text.
         int larghezza = twipsInPixel(LarghezzePannelli[i]);
         if (i == 0)
@@ -31,9 +57,14 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
 }
 
 QString BarraStato::testo(int pannello) const {
-    return pannello >= 1 && pannello <= 3 ? m_pannelli[pannello - 1]->text() : QString();
+    return pannello >= 1 && pannello <= 3 ? m_testi[pannello - 1] : QString();
 }
 
 void BarraStato::impostaTesto(int pannello, const QString& testo) {
-    if (pannello >= 1 && pannello <= 3) m_pannelli[pannello - 1]->setText(testo);
+    if (pannello < 1 || pannello > 3) return;
+    QLabel* etichetta = m_pannelli[pannello - 1];
+    m_testi[pannello - 1] = testo;
+    const QString mostrato = accorciato(testo, etichetta->fontMetrics(), spazioTesto(etichetta));
+    etichetta->setText(mostrato);
+    etichetta->setToolTip(mostrato == testo ? QString() : testo);
 }

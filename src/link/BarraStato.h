@@ -1,6 +1,6 @@
 #pragma once
 // The main window's status bar: three text panels, numbered 1 to 3, each keeping its text until the next
-// write.
+// write. A text too long for its panel is shortened where it shows, and shown whole in the panel's tooltip.
 #include <QLabel>
 #include <QStatusBar>
 #include <array>
@@ -10,9 +10,10 @@ class BarraStato : public QStatusBar {
 public:
     explicit BarraStato(QWidget* padre);
 
-    QString testo(int pannello) const;
+    QString testo(int pannello) const; // the whole text, as it was written
     void impostaTesto(int pannello, const QString& testo);
 
 private:
     std::array<QLabel*, 3> m_pannelli{};
+    std::array<QString, 3> m_testi;
 };

@@ -1,24 +1,12 @@
 #include "panel/ScritteTesta.h"
 
+#include "common/Caratteri.h"
 #include "common/Etichetta.h"
-
-#include <QStringList>
 
 namespace ScritteTesta {
 
 QFont carattere(const char* famiglia, double punti) {
-    QFont f;
-    QStringList famiglie{QString::fromLatin1(famiglia)};
-    if (famiglie[0] == QLatin1String("Palatino Linotype"))
-        famiglie << QStringLiteral("Palatino") << QStringLiteral("TeX Gyre Pagella")
-                 << QStringLiteral("P052");
-    else
-        famiglie << QStringLiteral("Liberation Serif") << QStringLiteral("Tinos");
-    famiglie << QStringLiteral("DejaVu Serif Condensed");
-    f.setFamilies(famiglie);
-    f.setPointSizeF(punti);
-    f.setBold(true);
-    return f;
+    return Caratteri::carattere(QString::fromLatin1(famiglia), punti, true);
 }
 
 Etichetta* etichetta(const char* nome, const char* testo, QWidget* padre, QRect posto, QColor colore,

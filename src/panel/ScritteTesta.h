@@ -10,8 +10,7 @@ class QWidget;
 
 namespace ScritteTesta {
 
-// The design's face first, then look-alikes of its size for machines without it: the captions and the
-// lists are sized for the narrow faces.
+// The design's face, bold, drawn with its stand-in.
 QFont carattere(const char* famiglia, double punti);
 
 Etichetta* etichetta(const char* nome, const char* testo, QWidget* padre, QRect posto, QColor colore,

@@ -1,6 +1,7 @@
 // Position LEDs, gripper, tools and the programs stored in the robot.
 #include "principale/frmPrincipale.h"
 
+#include "common/Caratteri.h"
 #include "common/Etichetta.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
@@ -22,10 +23,7 @@ void didascalia(const char* testo, QWidget* area, QRect posto, double punti) {
     auto* e = new Etichetta(QString(), QString::fromLatin1(testo), area);
     e->setGeometry(posto);
     e->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSizeF(punti);
-    f.setBold(true);
-    e->setFont(f);
+    e->setFont(Caratteri::carattere(QStringLiteral("Times New Roman"), punti, true));
     e->setStyleSheet(QStringLiteral("QLabel { color: #14243e; background: transparent; }"));
 }
 
@@ -44,10 +42,7 @@ void frmPrincipale::costruisciDispositivi(QWidget* area) {
     m_cbProgrammi = new QComboBox(area);
     m_cbProgrammi->setObjectName(QStringLiteral("cbProgrammi"));
     m_cbProgrammi->setGeometry(rettangoloTwips(6030, 2835, 795, 345));
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(9.75);
-    verdana.setBold(true);
-    m_cbProgrammi->setFont(verdana);
+    m_cbProgrammi->setFont(Caratteri::carattere(QStringLiteral("Verdana"), 9.75, true));
     m_cbProgrammi->setStyleSheet(QStringLiteral(
         "QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); border: 1px solid #30405a; "
         "border-radius: 3px; padding-left: 6px; }"

@@ -2,6 +2,7 @@
 // phrase or sound, and the buttons make the robot speak or play it (or record the line).
 #include "principale/frmPrincipale.h"
 
+#include "common/Caratteri.h"
 #include "common/CasellaNumero.h"
 #include "common/FiltroEventi.h"
 #include "common/Twips.h"
@@ -58,6 +59,7 @@ QPushButton* pulsante(const char* nome, const char* testo, QWidget* area, QRect 
     auto* p = new QPushButton(QString::fromLatin1(testo), area);
     p->setObjectName(QString::fromLatin1(nome));
     p->setGeometry(posto);
+    p->setFont(Caratteri::finestra());
     return p;
 }
 } // namespace

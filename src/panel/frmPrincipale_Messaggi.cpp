@@ -2,6 +2,7 @@
 // records, stops or deletes it. None of these waits for the robot or writes a status text.
 #include "principale/frmPrincipale.h"
 
+#include "common/Caratteri.h"
 #include "common/Immagine.h"
 #include "common/MessageBoxes.h"
 #include "common/Twips.h"
@@ -27,12 +28,13 @@ void frmPrincipale::costruisciMessaggi(QWidget* area) {
     m_corMex->setObjectName(QStringLiteral("corMex"));
     m_corMex->setGeometry(rettangoloTwips(60, 3240, 1680, 1230));
     m_corMex->setStyleSheet(QStringLiteral("QGroupBox#corMex { color: rgb(0,0,255); }"));
+    m_corMex->setFont(Caratteri::finestra());
 
     // Positions inside the frame.
     m_cbMex = new QComboBox(m_corMex);
     m_cbMex->setObjectName(QStringLiteral("cbMex"));
     m_cbMex->setGeometry(rettangoloTwips(435, 300, 810, 390));
-    m_cbMex->setFont(QFont(QStringLiteral("Verdana"), 12, QFont::Bold));
+    m_cbMex->setFont(Caratteri::carattere(QStringLiteral("Verdana"), 12, true));
     m_cbMex->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); }"));
     // Only the user's choice: the load step selects the first number without moving the focus.
     connect(m_cbMex, &QComboBox::activated, this, &frmPrincipale::cbMex_Click);

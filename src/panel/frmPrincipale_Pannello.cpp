@@ -2,6 +2,7 @@
 // and where the keyboard focus goes after a click on them.
 #include "principale/frmPrincipale.h"
 
+#include "common/Caratteri.h"
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
 #include "common/Immagine.h"
@@ -41,13 +42,12 @@ QComboBox* combo(const char* nome, QWidget* area, QRect geometria, bool visibile
     c->setObjectName(QString::fromUtf8(nome));
     c->setGeometry(geometria);
     c->setVisible(visibile);
-    // The boxes are narrow: a slim arrow leaves room for "veloce".
-    QFont carattere(QStringLiteral("Arial"));
-    carattere.setPointSizeF(7.5);
-    c->setFont(carattere);
-    c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"
-                                    "QComboBox::drop-down { width: 9px; }"
-                                    "QComboBox::down-arrow { width: 7px; height: 7px; }"));
+    // The boxes are 35 pixels wide: a narrow face, a slim arrow and a one-pixel padding leave room for
+    // "veloce".
+    c->setFont(Caratteri::carattere(QStringLiteral("Liberation Sans Narrow"), 7.5));
+    c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 1px; }"
+                                    "QComboBox::drop-down { width: 8px; }"
+                                    "QComboBox::down-arrow { width: 6px; height: 6px; }"));
     return c;
 }
 
@@ -55,11 +55,8 @@ Opzione* opzione(const char* nome, const char* testo, QWidget* area, int alto, Q
     auto* o = new Opzione(QString::fromUtf8(testo), area);
     o->setObjectName(QString::fromLatin1(nome));
     o->setGeometry(rettangoloTwips(2100, alto, 1695, 230));
-    QFont f = o->font();
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSize(8);
-    o->setFont(f);
+    // The window's font at its size, narrow enough for "Controlla le braccia" beside its circle.
+    o->setFont(Caratteri::carattere(QStringLiteral("Liberation Sans Narrow"), 8));
     gruppo->addButton(o);
     return o;
 }
@@ -79,9 +76,7 @@ QLabel* didascalia(const char* nome, const char* testo, QWidget* area, QRect geo
     l->setObjectName(QString::fromLatin1(nome));
     l->setGeometry(geometria);
     l->setAlignment(Qt::AlignCenter);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(Caratteri::finestra(true));
     return l;
 }
 } // namespace
@@ -109,6 +104,7 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
     auto* cornice = new QGroupBox(QStringLiteral("Movimenti"), area);
     cornice->setObjectName(QStringLiteral("fraMovimenti"));
     cornice->setGeometry(rettangoloTwips(1800, 1500, 2340, 3750));
+    cornice->setFont(Caratteri::finestra());
 
     auto* riquadro = new Shape(QStringLiteral("shpOpzioni"), Shape::Forma::RettangoloArrotondato, area);
     riquadro->setRiempimento(QColor(255, 128, 128));
@@ -117,7 +113,7 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
     m_lblOpzioni->setObjectName(QStringLiteral("lblOpzioni"));
     m_lblOpzioni->setGeometry(rettangoloTwips(2400, 3000, 1035, 195));
     m_lblOpzioni->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lblOpzioni->setFont(QFont(QStringLiteral("Times New Roman"), 9, QFont::Bold));
+    m_lblOpzioni->setFont(Caratteri::carattere(QStringLiteral("Times New Roman"), 9, true));
     m_lblOpzioni->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
 
     m_cbVelocita = combo("cbVelocità", area, rettangoloTwips(2820, 3240, 525, 315));

@@ -3,6 +3,7 @@
 // back to their rest place; the click then runs the action.
 #include "principale/frmPrincipale.h"
 
+#include "common/Caratteri.h"
 #include "common/Etichetta.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
@@ -23,12 +24,8 @@ constexpr Riposo RiposoSpLED{1140, 240};
 constexpr Riposo RiposoScattaFoto{4500, 2040};
 constexpr Riposo RiposoStop{2490, 3915};
 
-// Where Times New Roman is missing, a face of the same width keeps the captions inside their buttons.
 QFont fontPulsante() {
-    QFont f(QStringLiteral("Times New Roman"), 9, QFont::Bold);
-    f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                   QStringLiteral("DejaVu Serif Condensed")});
-    return f;
+    return Caratteri::carattere(QStringLiteral("Times New Roman"), 9, true);
 }
 
 Etichetta* etichetta(const char* nome, const char* testo, QWidget* padre, const QColor& colore,
@@ -83,9 +80,7 @@ void frmPrincipale::costruisciPulsantiEtichetta(QWidget* area) {
     foto->setObjectName(QStringLiteral("lblFoto"));
     foto->setGeometry(rettangoloTwips(4500, 1800, 675, 240));
     foto->setAlignment(Qt::AlignCenter);
-    QFont grassetto = foto->font();
-    grassetto.setBold(true);
-    foto->setFont(grassetto);
+    foto->setFont(Caratteri::finestra(true));
     m_Shape12 =
         forma("Shape12", arrotondato, area, QColor(255, 192, 128), rettangoloTwips(4500, 2040, 675, 255));
     m_lblScattaFoto = etichetta("lblScattaFoto", "Scatta", area, blu, fontPulsante(),
@@ -95,11 +90,8 @@ void frmPrincipale::costruisciPulsantiEtichetta(QWidget* area) {
     m_shpStop =
         forma("shpStop", Shape::Forma::Ovale, area, QColor(255, 0, 0), rettangoloTwips(2490, 3900, 855, 375));
     m_shpStop->setBordo(QColor(128, 0, 0));
-    QFont fontStop(QStringLiteral("Comic Sans MS"));
-    fontStop.setPointSizeF(11.25);
-    fontStop.setBold(true);
-    fontStop.setItalic(true);
-    m_lblStop = etichetta("lblStop", "STOP", area, QColor(255, 255, 0), fontStop,
+    m_lblStop = etichetta("lblStop", "STOP", area, QColor(255, 255, 0),
+                          Caratteri::carattere(QStringLiteral("Comic Sans MS"), 11.25, true, true),
                           rettangoloTwips(2490, 3915, 855, 315));
     m_lblStop->setToolTip(QStringLiteral("Stoppa il robot"));
 

@@ -1,6 +1,7 @@
 #include "principale/frmPrincipale.h"
 
 #include "common/BarraLivello.h"
+#include "common/Caratteri.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
@@ -89,9 +90,7 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     m_lblTemperatura->setObjectName(QStringLiteral("lblTemperatura"));
     m_lblTemperatura->setGeometry(rettangoloTwips(60, 1950, 1680, 390));
     m_lblTemperatura->setAlignment(Qt::AlignCenter);
-    QFont carattere(QStringLiteral("Comic Sans MS"));
-    carattere.setPointSizeF(14.25);
-    m_lblTemperatura->setFont(carattere);
+    m_lblTemperatura->setFont(Caratteri::carattere(QStringLiteral("Comic Sans MS"), 14.25));
     m_lblTemperatura->setStyleSheet(
         QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
     m_lblTemperatura->setToolTip(QStringLiteral("Temperatura"));
@@ -112,6 +111,7 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     for (auto [testo, y] : {std::pair{"Logica", 2400}, std::pair{"Motori", 2790}}) {
         auto* etichetta = new QLabel(QString::fromLatin1(testo), area);
         etichetta->setGeometry(rettangoloTwips(900, y + 30, 840, 270));
+        etichetta->setFont(Caratteri::finestra());
     }
 }
 

@@ -147,8 +147,9 @@ void TestE2eEsploraFile::sfogliaEScarica() {
         QVERIFY(!QFile::exists(sopra));
         doppioClic(f->lstFile(), QStringLiteral("../fuori.txt"));
         QTRY_VERIFY(f->isEnabled());
-        QVERIFY2(pannello3().startsWith(QStringLiteral("Nome del file rifiutato: ../fuori.txt")),
-                 qPrintable(pannello3()));
+        QCOMPARE(
+            pannello3(),
+            QStringLiteral("Nome del file rifiutato (contiene un separatore di cartella): ../fuori.txt"));
         QVERIFY(robot.ricevuti().contains(QByteArray("\x28\x01\x0C../fuori.txt", 15)));
         QCOMPARE(contenuto(robot.cartella()), prima);
         QVERIFY(!QFile::exists(sopra));

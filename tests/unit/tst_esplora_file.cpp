@@ -3,6 +3,7 @@
 // downloaded .jpg, and the layout on resize.
 #include "FakePort.h"
 #include "Hex.h"
+#include "SenzaScavalcarePermessi.h"
 #include "camera/DisposizioneEsploraFile.h"
 #include "camera/EsploratoreFile.h"
 #include "camera/NomeFileScaricato.h"
@@ -17,12 +18,6 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
-
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
 
 namespace {
 const QString NomeEseguibile = QStringLiteral("cordane");
@@ -162,30 +157,6 @@ QByteArray tuttiIByte() {
         dati.append(char(i));
     return dati + dati;
 }
-
-#ifdef Q_OS_LINUX
-// Root writes into a read-only folder anyway; for the test's thread, drop the capability that lets it.
-class SenzaScavalcarePermessi {
-public:
-    SenzaScavalcarePermessi() {
-        if (geteuid() != 0) return;
-        if (syscall(SYS_capget, &m_testa, m_prima) != 0) return;
-        __user_cap_data_struct ridotti[2] = {m_prima[0], m_prima[1]};
-        ridotti[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_attivo = syscall(SYS_capset, &m_testa, ridotti) == 0;
-    }
-    ~SenzaScavalcarePermessi() {
-        if (m_attivo) syscall(SYS_capset, &m_testa, m_prima);
-    }
-
-private:
-    __user_cap_header_struct m_testa{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_prima[2] = {};
-    bool m_attivo = false;
-};
-#else
-struct SenzaScavalcarePermessi {};
-#endif
 
 bool cartellaScrivibile(const QString& cartella) {
     QFile prova(QDir(cartella).filePath(QStringLiteral(".prova")));
@@ -678,13 +649,17 @@ void TestEsploraFile::nomiRifiutati() {
     QVERIFY(QFile::link(QStringLiteral("/dev/null"), b.percorso(QStringLiteral("COM12"))));
     const auto prima = b.albero();
 
+    const QString motivo = NomeFileScaricato::MotivoRifiutoInCartella(b.cartella, F, NomeEseguibile);
+    QVERIFY(!motivo.isEmpty());
+
     b.esp->ScaricaFile(F);
     b.esp->StatoFile(5, 0);
     b.porta.dimentica();
     b.esp->DatiFile(5, "MALEVOLO");
 
     QCOMPARE(b.albero(), prima);
-    QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Nome del file rifiutato: ")),
+    // The reason before the name, which may be long.
+    QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Nome del file rifiutato (%1): ").arg(motivo)),
              qPrintable(b.vista.ultimoStato()));
     QCOMPARE(b.esp->RichiestaInCorso(), QString());
     QVERIFY(b.vista.abilitata);
@@ -722,12 +697,16 @@ void TestEsploraFile::nomiAccettati() {
 // A file that cannot be written: the old content stays, the reason is shown, the request ends, no retry.
 void TestEsploraFile::scritturaNonRiuscita_data() {
     QTest::addColumn<bool>("solaLettura"); // else the folder is gone
-    QTest::newRow("cartella di sola lettura") << true;
-    QTest::newRow("cartella sparita") << false;
+    QTest::addColumn<QString>("testo");    // panel 3: the reason, then the name
+    QTest::newRow("cartella di sola lettura")
+        << true << "Impossibile salvare il file (accesso negato): dati.txt";
+    QTest::newRow("cartella sparita")
+        << false << "Impossibile salvare il file (percorso inesistente): dati.txt";
 }
 
 void TestEsploraFile::scritturaNonRiuscita() {
     QFETCH(bool, solaLettura);
+    QFETCH(QString, testo);
     Banco b;
     b.crea(QStringLiteral("dati.txt"), "VECCHIO");
     const QFile::Permissions permessi = QFile(b.cartella).permissions();
@@ -744,10 +723,7 @@ void TestEsploraFile::scritturaNonRiuscita() {
 
     if (!scrivibile) {
         b.scarica(QStringLiteral("dati.txt"), "NUOVO");
-        QVERIFY2(b.vista.ultimoStato().startsWith(QStringLiteral("Impossibile salvare il file dati.txt: ")),
-                 qPrintable(b.vista.ultimoStato()));
-        QVERIFY(b.vista.ultimoStato().size() >
-                QStringLiteral("Impossibile salvare il file dati.txt: ").size());
+        QCOMPARE(b.vista.ultimoStato(), testo);
         QCOMPARE(b.esp->RichiestaInCorso(), QString());
         QVERIFY(b.vista.abilitata);
         QVERIFY(!b.vista.attesaVisibile);

@@ -3,8 +3,10 @@
 #include "FileDiProva.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
+#include "SenzaScavalcarePermessi.h"
 #include "common/Abilita_Disabilita.h"
 #include "common/AggiungiALista.h"
+#include "common/ErroriFile.h"
 #include "common/Gest_File.h"
 #include "common/Gest_Variabili.h"
 #include "common/GuardedTimer.h"
@@ -19,8 +21,11 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -28,6 +33,8 @@
 
 namespace {
 using Calcolo = std::function<int()>;
+// Makes the case's files in the folder; returns the path the case reads or writes.
+using Preparazione = std::function<QString(const QDir&)>;
 
 QByteArray tuttiIByte() {
     QByteArray b(256, Qt::Uninitialized);
@@ -41,6 +48,8 @@ const std::vector<int> FiltroNomeImmagine = {'/', '\\', ':', '*', '?', '"', '<',
 } // namespace
 
 Q_DECLARE_METATYPE(Calcolo)
+Q_DECLARE_METATYPE(Preparazione)
+Q_DECLARE_METATYPE(QFileDevice::FileError)
 
 class TestUtilita : public QObject {
     Q_OBJECT
@@ -64,6 +73,10 @@ private slots:
     void scriviFileInterrotto();
     void scriviFileSolaLettura_data();
     void scriviFileSolaLettura();
+    void erroriFileInItaliano_data();
+    void erroriFileInItaliano();
+    void motivoErroreFile_data();
+    void motivoErroreFile();
     void nomeSenzaMaiuscole_data();
     void nomeSenzaMaiuscole();
     void fileConAltreMaiuscole();
@@ -279,15 +292,18 @@ void TestUtilita::scriviFileInterrotto() {
     stretto.rlim_cur = 1024;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &stretto) == 0);
     bool fallito = false;
+    QString descrizione;
     try {
         Gest_File::ScriviFile(nome, QByteArray(64 * 1024, 'n'));
-    } catch (const Gest_File::ErroreFile&) {
+    } catch (const Gest_File::ErroreFile& e) {
         fallito = true;
+        descrizione = e.descrizione;
     }
     setrlimit(RLIMIT_FSIZE, &prima);
     std::signal(SIGXFSZ, segnale);
 
     QVERIFY2(fallito, "a write that cannot complete reaches the caller");
+    QCOMPARE(descrizione, QStringLiteral("File troppo grande: impossibile scrivere il file %1").arg(nome));
     QCOMPARE(contenuto(nome), vecchio);
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Immagini.dat"});
 }
@@ -319,6 +335,107 @@ void TestUtilita::scriviFileSolaLettura() {
     // went through whole or it failed and the old content is still there.
     if (!cartella) QVERIFY2(fallito, "a read-only file is not replaced");
     QCOMPARE(dopo, fallito ? QByteArray("vecchio") : QByteArray("nuovo contenuto"));
+}
+
+// Real failures of the system reach the user as the program's own words, the reason first, never the
+// system's English text.
+void TestUtilita::erroriFileInItaliano_data() {
+    QTest::addColumn<Preparazione>("prepara");
+    QTest::addColumn<int>("modo");      // -1 ScriviFile, else LeggiFile's mode
+    QTest::addColumn<bool>("permessi"); // the case needs permissions to stop the user
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("motivo");
+
+    QTest::newRow("scrittura in una cartella mancante")
+        << Preparazione([](const QDir& d) { return d.filePath(QStringLiteral("manca/lista.zvm")); }) << -1
+        << false << 75 << "percorso inesistente";
+    QTest::newRow("scrittura dentro un file") << Preparazione([](const QDir& d) {
+        scriviGrezzo(d.filePath(QStringLiteral("file")), "x");
+        return d.filePath(QStringLiteral("file/lista.zvm"));
+    }) << -1 << false << 75 << "una parte del percorso non è una cartella";
+    QTest::newRow("scrittura su una cartella") << Preparazione([](const QDir& d) {
+        d.mkdir(QStringLiteral("sotto"));
+        return d.filePath(QStringLiteral("sotto"));
+    }) << -1 << false << 75 << "è una cartella";
+    QTest::newRow("scrittura in una cartella di sola lettura") << Preparazione([](const QDir& d) {
+        d.mkdir(QStringLiteral("chiusa"));
+        QFile::setPermissions(d.filePath(QStringLiteral("chiusa")), QFile::ReadOwner | QFile::ExeOwner);
+        return d.filePath(QStringLiteral("chiusa/lista.zvm"));
+    }) << -1 << true << 70 << "accesso negato";
+    QTest::newRow("lettura di un file illeggibile") << Preparazione([](const QDir& d) {
+        const QString nome = d.filePath(QStringLiteral("segreto.dat"));
+        scriviGrezzo(nome, "x");
+        QFile::setPermissions(nome, QFile::WriteOwner);
+        return nome;
+    }) << 0 << true << 70 << "accesso negato";
+    QTest::newRow("creazione in una cartella mancante")
+        << Preparazione([](const QDir& d) { return d.filePath(QStringLiteral("manca/Immagini.dat")); }) << 1
+        << false << 75 << "percorso inesistente";
+}
+
+void TestUtilita::erroriFileInItaliano() {
+    QFETCH(Preparazione, prepara);
+    QFETCH(int, modo);
+    QFETCH(bool, permessi);
+    QFETCH(int, numero);
+    QFETCH(QString, motivo);
+    QTemporaryDir cartella;
+    const QString nome = prepara(QDir(cartella.path()));
+    std::unique_ptr<SenzaScavalcarePermessi> senzaPermessi;
+    if (permessi) senzaPermessi = std::make_unique<SenzaScavalcarePermessi>();
+    std::optional<Gest_File::ErroreFile> errore;
+    try {
+        if (modo < 0)
+            Gest_File::ScriviFile(nome, "contenuto");
+        else
+            Gest_File::LeggiFile(nome, modo);
+    } catch (const Gest_File::ErroreFile& e) {
+        errore = e;
+    }
+    senzaPermessi.reset();
+    // The folder goes with the test whatever its permissions were.
+    for (const QString& voce : QDir(cartella.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFile::setPermissions(cartella.filePath(voce),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!errore && permessi) QSKIP("this user passes over permissions");
+    QVERIFY(errore);
+
+    QCOMPARE(errore->numero, numero);
+    QCOMPARE(errore->motivo, motivo);
+    const QString Motivo = motivo.left(1).toUpper() + motivo.mid(1);
+    QCOMPARE(errore->descrizione,
+             QStringLiteral("%1: impossibile %2 il file %3")
+                 .arg(Motivo, modo == 0 ? QStringLiteral("leggere") : QStringLiteral("scrivere"), nome));
+}
+
+void TestUtilita::motivoErroreFile_data() {
+    QTest::addColumn<QFileDevice::FileError>("tipo");
+    QTest::addColumn<int>("numeroSistema");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("disco pieno") << QFileDevice::ResourceError << int(ENOSPC) << "disco pieno";
+    QTest::newRow("quota esaurita") << QFileDevice::WriteError << int(EDQUOT) << "disco pieno";
+    QTest::newRow("sola lettura") << QFileDevice::OpenError << int(EROFS) << "disco di sola lettura";
+    QTest::newRow("accesso negato") << QFileDevice::OpenError << int(EACCES) << "accesso negato";
+    QTest::newRow("operazione non permessa") << QFileDevice::OpenError << int(EPERM) << "accesso negato";
+    QTest::newRow("nome troppo lungo") << QFileDevice::OpenError << int(ENAMETOOLONG) << "nome troppo lungo";
+    QTest::newRow("errore del disco") << QFileDevice::ReadError << int(EIO) << "errore del disco";
+    QTest::newRow("numero ignoto") << QFileDevice::WriteError << 9999 << "errore di sistema 9999";
+    // Without a number from the system, Qt's kind of error says what it can.
+    QTest::newRow("permessi, senza numero") << QFileDevice::PermissionsError << 0 << "accesso negato";
+    QTest::newRow("risorse, senza numero")
+        << QFileDevice::ResourceError << 0 << "spazio o risorse del sistema esauriti";
+    QTest::newRow("scrittura, senza numero") << QFileDevice::WriteError << 0 << "scrittura non riuscita";
+    QTest::newRow("sostituzione, senza numero")
+        << QFileDevice::RenameError << 0 << "sostituzione del file non riuscita";
+    QTest::newRow("nulla di noto") << QFileDevice::UnspecifiedError << 0 << "errore sconosciuto";
+}
+
+void TestUtilita::motivoErroreFile() {
+    QFETCH(QFileDevice::FileError, tipo);
+    QFETCH(int, numeroSistema);
+    QFETCH(QString, motivo);
+    QCOMPARE(ErroriFile::motivo(tipo, numeroSistema), motivo);
+    QCOMPARE(ErroriFile::motivoIniziale(tipo, numeroSistema), motivo.left(1).toUpper() + motivo.mid(1));
 }
 
 void TestUtilita::nomeSenzaMaiuscole_data() {

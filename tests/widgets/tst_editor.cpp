@@ -2,6 +2,7 @@
 // pictures, the save question and closing, the File menu (with malformed and failing files), and the
 // insert menu and buttons.
 #include "EditorDiProva.h"
+#include "SenzaScavalcarePermessi.h"
 
 #include "common/Immagine.h"
 #include "common/ProgramStart.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 using MessageBoxes::Risposta;
 
@@ -354,12 +356,15 @@ void TestEditor::centomilaRighe() {
 
 void TestEditor::salvataggioFallito_data() {
     QTest::addColumn<bool>("solaLettura"); // else the folder is gone, a plain file in its place
-    QTest::newRow("folder that cannot be written") << true;
-    QTest::newRow("folder gone") << false;
+    QTest::addColumn<QString>("motivo");   // how the box begins
+    QTest::newRow("folder that cannot be written") << true << "Accesso negato";
+    QTest::newRow("folder gone") << false << "Una parte del percorso non è una cartella";
 }
 
+// The box says why, in Italian, before it names the file.
 void TestEditor::salvataggioFallito() {
     QFETCH(bool, solaLettura);
+    QFETCH(QString, motivo);
     EditorDiProva t;
     QDir radice(t.p.cartella.percorso());
     radice.mkdir("sola");
@@ -369,10 +374,15 @@ void TestEditor::salvataggioFallito() {
     t.dialoghi.scelte << file;
     t.e->mnuFileApri_Click();
     QString rimasto = file;
+    std::optional<SenzaScavalcarePermessi> senzaPermessi;
     if (solaLettura) {
         QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile::setPermissions(file, QFileDevice::ReadOwner);
-        if (QFileInfo(file).isWritable()) {
+        senzaPermessi.emplace();
+        // Tried, not asked: the system answers the question for root as if the rights were all there.
+        if (QFile prova(cartella + "/prova"); prova.open(QIODevice::WriteOnly)) {
+            prova.remove();
+            senzaPermessi.reset();
             QFile::setPermissions(cartella,
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("running with rights that ignore permissions");
@@ -384,12 +394,13 @@ void TestEditor::salvataggioFallito() {
     }
     t.e->inserisciRiga(QStringLiteral("Stop"));
     t.e->mnuFileSalva_Click();
+    senzaPermessi.reset();
     QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(leggi(rimasto), QByteArray(" 0 \r\nFoto\r\n"));
     QCOMPARE(t.p.box.viste.size(), 1);
     QCOMPARE(t.p.box.viste[0].titolo, QStringLiteral("Tarsel - Errore"));
     QCOMPARE(t.p.box.viste[0].icona, MessageBoxes::Icona::Critica);
-    QVERIFY(!t.p.box.viste[0].testo.isEmpty());
+    QCOMPARE(t.p.box.viste[0].testo, QStringLiteral("%1: impossibile scrivere il file %2").arg(motivo, file));
     QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("l.zvm"));
 }

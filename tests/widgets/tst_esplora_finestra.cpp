@@ -5,11 +5,13 @@
 #include "FakePort.h"
 #include "Hex.h"
 #include "ProgrammaDiProva.h"
+#include "SenzaScavalcarePermessi.h"
 #include "camera/DisposizioneEsploraFile.h"
 #include "camera/frmEsploraFile.h"
 #include "common/GuardedTimer.h"
 #include "common/TextCodec.h"
 #include "common/Twips.h"
+#include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 
 #include <QBuffer>
@@ -19,6 +21,7 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 namespace {
 const QString Scaricato = QStringLiteral("File scaricato correttamente!");
@@ -129,6 +132,8 @@ private slots:
     void scaricamento();
     void immagineNonValida();
     void nomeRifiutato();
+    void testoNelPannello_data();
+    void testoNelPannello();
     void disposizione_data();
     void disposizione();
     void chiusaDuranteScaricamento_data();
@@ -336,11 +341,78 @@ void TestEsploraFinestra::nomeRifiutato() {
     b.ricevi("2A 05 00");
     b.ricevi(Banco::dati(5, "1;sovrascritto"));
     QTRY_VERIFY(f->isEnabled());
-    QVERIFY2(b.p.stato().startsWith(QStringLiteral("Nome del file rifiutato: Prog.dat")),
-             qPrintable(b.p.stato()));
+    QCOMPARE(b.p.stato(), QStringLiteral("Nome del file rifiutato (è un file del programma): Prog.dat"));
     QCOMPARE(b.leggi(QStringLiteral("Prog.dat")), impostazioni);
     QVERIFY(b.comandi().endsWith(QStringLiteral("[29 05]")));
     QVERIFY(!f->imgAttesa()->isVisible());
+}
+
+// A download that ends in a refusal or a failed write says why in panel 3 at the panel's designed width:
+// the reason stays whole, a long name loses its middle, and the tooltip holds the whole text.
+void TestEsploraFinestra::testoNelPannello_data() {
+    QTest::addColumn<QByteArray>("nome");
+    QTest::addColumn<bool>("solaLettura"); // the program folder may not be written
+    QTest::addColumn<QString>("atteso");   // the whole text
+
+    const QByteArray lungoRifiutato = "../" + QByteArray(150, 'a') + "fine";
+    const QByteArray lungo = QByteArray(120, 'b') + ".bin";
+    QTest::newRow("nome rifiutato")
+        << QByteArray("../../fuori") << false
+        << "Nome del file rifiutato (contiene un separatore di cartella): ../../fuori";
+    QTest::newRow("nome rifiutato, lungo")
+        << lungoRifiutato << false
+        << "Nome del file rifiutato (contiene un separatore di cartella): " +
+               QString::fromLatin1(lungoRifiutato);
+    QTest::newRow("salvataggio non riuscito")
+        << QByteArray("max.bin") << true << "Impossibile salvare il file (accesso negato): max.bin";
+    QTest::newRow("salvataggio non riuscito, nome lungo")
+        << lungo << true << "Impossibile salvare il file (accesso negato): " + QString::fromLatin1(lungo);
+}
+
+void TestEsploraFinestra::testoNelPannello() {
+    QFETCH(QByteArray, nome);
+    QFETCH(bool, solaLettura);
+    QFETCH(QString, atteso);
+    Banco b;
+    APRI(b);
+    b.elenca({{1, nome}});
+    frmEsploraFile* f = b.f();
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+    const QString cartella = b.p.cartella.percorso();
+    const QFile::Permissions permessi = QFile::permissions(cartella);
+    std::optional<SenzaScavalcarePermessi> senzaPermessi;
+    if (solaLettura) {
+        QVERIFY(QFile::setPermissions(cartella, QFile::ReadOwner | QFile::ExeOwner));
+        senzaPermessi.emplace();
+    }
+
+    Banco::doppioClic(f->lstFile(), QString::fromLatin1(nome));
+    b.ricevi("2A 05 00");
+    b.ricevi(Banco::dati(5, "dati"));
+    QTRY_VERIFY(f->isEnabled());
+    senzaPermessi.reset();
+    QFile::setPermissions(cartella, permessi);
+    if (solaLettura && b.leggi(QString::fromLatin1(nome)) == "dati")
+        QSKIP("this user passes over permissions");
+
+    QCOMPARE(b.p.stato(), atteso);
+    const auto* pannello = b.p.w().barraStato()->findChild<QLabel*>(QStringLiteral("Pannello3"));
+    const QString mostrato = pannello->text();
+    const QString motivo = atteso.left(atteso.indexOf(QLatin1String(": ")) + 2);
+    QVERIFY2(mostrato.startsWith(motivo), qPrintable(mostrato));
+    QVERIFY2(pannello->fontMetrics().horizontalAdvance(mostrato) <= pannello->contentsRect().width(),
+             qPrintable(mostrato));
+    if (mostrato == atteso) {
+        QCOMPARE(pannello->toolTip(), QString());
+    } else {
+        // The name keeps its start and its end around the ellipsis.
+        const QString resto = mostrato.mid(motivo.size());
+        QVERIFY2(resto.contains(QChar(0x2026)) && resto.size() >= 7, qPrintable(mostrato));
+        QVERIFY2(atteso.mid(motivo.size()).startsWith(resto.left(resto.indexOf(QChar(0x2026)))),
+                 qPrintable(mostrato));
+        QVERIFY2(atteso.endsWith(resto.mid(resto.indexOf(QChar(0x2026)) + 1)), qPrintable(mostrato));
+        QCOMPARE(pannello->toolTip(), atteso);
+    }
 }
 
 void TestEsploraFinestra::disposizione_data() {

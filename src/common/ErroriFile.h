@@ -1,0 +1,17 @@
+#pragma once
+// Why a file could not be read or written, in the program's words: the system's English text
+// (QFileDevice::errorString()) is never shown.
+#include <QFileDevice>
+#include <QString>
+
+namespace ErroriFile {
+
+// The reason in lower case ("accesso negato", "disco pieno"), to be put into a sentence. `numeroSistema`
+// is the system's error number (errno) taken right after the failing call, 0 when there is none; it names
+// the reason more exactly than Qt's kind of error, which is the fall-back.
+QString motivo(QFileDevice::FileError errore, int numeroSistema);
+
+// The same reason starting with a capital letter, to open a message ("Disco pieno: ...").
+QString motivoIniziale(QFileDevice::FileError errore, int numeroSistema);
+
+} // namespace ErroriFile
