@@ -79,10 +79,11 @@ QByteArray LeggiFile(const QString& nomeFile, int modo) {
 QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo) {
     const QString nome = nomeSenzaMaiuscole(nomeFile);
     QFile f(nome);
-    if (!f.exists()) throw ErroreFile{53, QStringLiteral("File non trovato: %1").arg(nome)};
-    if (!f.open(QIODevice::ReadOnly)) throw errorePer(f, nome);
+    if (!f.exists()) throw nonTrovato(nome);
+    errno = 0;
+    if (!f.open(QIODevice::ReadOnly)) throw errorePer(f, errno, nome, Operazione::Lettura);
     QByteArray dati = f.read(massimo);
-    if (f.error() != QFileDevice::NoError) throw errorePer(f, nome);
+    if (f.error() != QFileDevice::NoError) throw errorePer(f, errno, nome, Operazione::Lettura);
     return dati;
 }
 
