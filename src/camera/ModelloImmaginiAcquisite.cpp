@@ -7,16 +7,17 @@ ModelloImmaginiAcquisite::ModelloImmaginiAcquisite(const LibreriaImmagini& libre
 
 void ModelloImmaginiAcquisite::Aggiorna() {
     beginResetModel();
-    m_spunte.assign(size_t(m_libreria.conta()), false);
+    m_righe = m_libreria.conta();
+    m_spunte.assign(size_t(m_righe), false);
     endResetModel();
 }
 
 bool ModelloImmaginiAcquisite::spuntata(int riga) const {
-    return riga >= 0 && size_t(riga) < m_spunte.size() && m_spunte[size_t(riga)];
+    return riga >= 0 && riga < m_righe && m_spunte[size_t(riga)];
 }
 
 int ModelloImmaginiAcquisite::rowCount(const QModelIndex& padre) const {
-    return padre.isValid() ? 0 : int(m_spunte.size());
+    return padre.isValid() ? 0 : m_righe;
 }
 
 QVariant ModelloImmaginiAcquisite::data(const QModelIndex& indice, int ruolo) const {

@@ -23,6 +23,8 @@ public:
 
 private:
     const LibreriaImmagini& m_libreria;
-    // The rows are fixed at each refill: the library may grow meanwhile without the list knowing.
+    // The rows are fixed at each refill: the library may grow meanwhile without the list knowing. The
+    // view asks for the count once per row while it lays them out, so it is kept at hand.
+    int m_righe = 0;
     std::vector<bool> m_spunte;
 };
