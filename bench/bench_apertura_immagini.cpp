@@ -65,26 +65,35 @@ Window trova(Display* d, Window da, const std::string& cercato) {
     return trovata;
 }
 
-// Handles the X events that have come in; waits for one at most `ms`.
-void eventi(Display* d, int ms) {
+// Handles the X events that have come in, waiting for one at most `ms`; true when a window was mapped.
+bool eventi(Display* d, int ms) {
     if (!XPending(d)) {
         pollfd p{ConnectionNumber(d), POLLIN, 0};
         poll(&p, 1, ms);
     }
+    bool mappata = false;
     while (XPending(d)) {
         XEvent e;
         XNextEvent(d, &e);
         // A window manager's frame: its client is mapped inside it, so watch it too.
         if (e.type == CreateNotify) XSelectInput(d, e.xcreatewindow.window, SubstructureNotifyMask);
+        if (e.type == MapNotify) mappata = true;
     }
+    return mappata;
 }
 
-// Waits for the window titled `cercato`: rechecks the tree at every map and at least every 5 ms.
+// Waits for the window titled `cercato`: looks at the tree at every map, and every 100 ms in case a map
+// went by unseen.
 Window attendiFinestra(Display* d, const std::string& cercato, double secondi) {
     const auto inizio = Orologio::now();
+    auto ultimaVolta = Orologio::time_point();
+    bool guarda = true;
     while (msDa(inizio) < secondi * 1000) {
-        if (Window w = trova(d, DefaultRootWindow(d), cercato)) return w;
-        eventi(d, 5);
+        if (guarda || msDa(ultimaVolta) >= 100) {
+            ultimaVolta = Orologio::now();
+            if (Window w = trova(d, DefaultRootWindow(d), cercato)) return w;
+        }
+        guarda = eventi(d, 100);
     }
     return 0;
 }

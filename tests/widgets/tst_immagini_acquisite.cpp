@@ -53,11 +53,23 @@ struct Banco {
     }
     // A real click on an entry's text.
     void clic(frmImmaginiAcquisite* f, int riga) {
-        QAbstractItemView* l = f->lstImgAcquisite();
+        QListView* l = f->lstImgAcquisite();
         l->scrollTo(voce(f, riga));
         const QRect r = l->visualRect(voce(f, riga));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(r.right() - 4, r.center().y()));
+    }
+    // A real click on an entry's tick box.
+    void clicSpunta(frmImmaginiAcquisite* f, int riga) {
+        QListView* l = f->lstImgAcquisite();
+        l->scrollTo(voce(f, riga));
+        QStyleOptionViewItem opzione;
+        opzione.initFrom(l->viewport());
+        opzione.rect = l->visualRect(voce(f, riga));
+        opzione.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        opzione.text = nome(f, riga);
+        const QRect casella = l->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opzione, l);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::NoModifier, casella.center());
     }
     QImage disegno(frmImmaginiAcquisite* f) { return f->imgSelezionata()->pixmap().toImage(); }
 };
@@ -126,6 +138,10 @@ void TestImmaginiAcquisite::elencoEClic() {
     b.spunta(f, 2, Qt::Checked);
     QTest::keyClick(f->lstImgAcquisite(), Qt::Key_Down);
     QCOMPARE(b.libreria_().ImmagineDaCercare(2), -1);
+    // A click on a tick box ticks it and clicks the entry: searched from now on.
+    b.clicSpunta(f, 1);
+    QCOMPARE(b.spunta(f, 1), Qt::Checked);
+    QCOMPARE(b.libreria_().ImmagineDaCercare(1), -1);
 }
 
 void TestImmaginiAcquisite::disegnoADoppiaDimensione() {
