@@ -3,7 +3,6 @@
 #include "common/Gest_File.h"
 #include "common/TextCodec.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -15,11 +14,12 @@ QString testoTroppoGrande(const QString& nomeFile) {
     return QStringLiteral("File troppo grande: %1").arg(nomeFile);
 }
 
-// Calls f(inizio, fine) for every record of the content, the line end excluded.
-template <class F> void perOgniRecord(const QByteArray& dati, F f) {
+// Calls f(inizio, fine) for every record of the content from `da` on, the line end excluded, until f
+// returns true.
+template <class F> void perOgniRecord(const QByteArray& dati, qsizetype da, F f) {
     const char* d = dati.constData();
     const qsizetype n = dati.size();
-    qsizetype pos = 0;
+    qsizetype pos = da;
     while (pos < n) {
         const void* cr = std::memchr(d + pos, '\r', size_t(n - pos));
         const qsizetype fine = cr ? static_cast<const char*>(cr) - d : n;
@@ -65,23 +65,22 @@ bool LibreriaImmagini::CaricaDati(QByteArray contenuto, QString* motivo) {
 }
 
 void LibreriaImmagini::indicizzaDa(std::uint32_t inizio) {
-    const char* d = m_dati.constData();
-    const qsizetype n = m_dati.size();
-    // Exactly the room needed: a large library must not pay for the vector's growth.
-    m_inizi.reserve(m_inizi.size() + size_t(std::count(d + inizio, d + n, '\r')) + 1);
-    qsizetype pos = inizio;
-    while (pos < n) {
-        m_inizi.push_back(std::uint32_t(pos));
-        const void* cr = std::memchr(d + pos, '\r', size_t(n - pos));
-        if (!cr) {
-            m_fineUltima = std::uint32_t(n);
-            break;
-        }
-        const qsizetype fine = static_cast<const char*>(cr) - d;
+    // Two passes with memchr, the first to size the offsets exactly: a large library pays neither for the
+    // vector's growth nor for a byte-by-byte scan.
+    size_t nuovi = 0;
+    perOgniRecord(m_dati, inizio, [&](qsizetype, qsizetype) {
+        ++nuovi;
+        return false;
+    });
+    size_t i = m_inizi.size();
+    m_inizi.reserve(i + nuovi); // exactly: resize alone would double the room
+    m_inizi.resize(i + nuovi);
+    std::uint32_t* inizi = m_inizi.data();
+    perOgniRecord(m_dati, inizio, [&](qsizetype da, qsizetype fine) {
+        inizi[i++] = std::uint32_t(da);
         m_fineUltima = std::uint32_t(fine);
-        pos = fine + 1;
-        if (pos < n && d[pos] == '\n') ++pos;
-    }
+        return false;
+    });
 }
 
 QByteArrayView LibreriaImmagini::record(int posizione) const {
@@ -140,7 +139,7 @@ std::vector<int> LibreriaImmagini::PosizioniDaCercare() const {
 
 bool LibreriaImmagini::NomeEsiste(const QByteArray& contenuto, const QByteArray& nome) {
     bool trovato = false;
-    perOgniRecord(contenuto, [&](qsizetype inizio, qsizetype fine) {
+    perOgniRecord(contenuto, 0, [&](qsizetype inizio, qsizetype fine) {
         trovato =
             RecordImmagine::NomeLetto(QByteArrayView(contenuto.constData() + inizio, fine - inizio)) == nome;
         return trovato;

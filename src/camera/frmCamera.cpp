@@ -34,7 +34,7 @@ frmCamera::frmCamera(Collegamento& collegamento, const ContestoCamera& contesto,
 
     m_Schermo = new SchermoCamera(this);
     m_shpSelezione = new Riquadro(QStringLiteral("shpSelezione"), QPen(QColor(0, 128, 0), 1, Qt::DotLine),
-                                  QBrush(QColor(0, 192, 0), Qt::BDiagPattern), false, m_Schermo);
+                                  QBrush(QColor(0, 192, 0), Qt::FDiagPattern), false, m_Schermo);
     m_shpImgRilevata = new Riquadro(QStringLiteral("shpImgRilevata"), QPen(QColor(0, 192, 0), 2),
                                     QBrush(QColor(128, 255, 255), Qt::DiagCrossPattern), true, m_Schermo);
     m_lblNomeImmagine = new QLabel(m_Schermo);

@@ -1,25 +1,34 @@
 #include "camera/frmImmaginiAcquisite.h"
 
 #include "camera/LibreriaImmagini.h"
+#include "camera/ModelloImmaginiAcquisite.h"
 #include "common/FinestraPigra.h"
 #include "common/Twips.h"
 
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
-#include <QSignalBlocker>
 
 frmImmaginiAcquisite::frmImmaginiAcquisite(LibreriaImmagini& libreria, QWidget* principale)
     : QWidget(principale, Qt::Window), m_libreria(libreria) {
     setObjectName(QStringLiteral("frmImmaginiAcquisite"));
     setWindowTitle(QStringLiteral("Immagini acquisite"));
+    // A window of the main window would carry its icon; this one has none of its own.
+    setWindowIcon(QIcon());
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(dimensioneTwips(4740, 2535));
 
-    m_lstImgAcquisite = new QListWidget(this);
+    m_modello = new ModelloImmaginiAcquisite(m_libreria, this);
+    m_lstImgAcquisite = new QListView(this);
     m_lstImgAcquisite->setObjectName(QStringLiteral("lstImgAcquisite"));
     m_lstImgAcquisite->setGeometry(rettangoloTwips(2700, 540, 1875, 1860));
+    // Every row has the height of the first: the view then never measures millions of names.
+    m_lstImgAcquisite->setUniformItemSizes(true);
+    m_lstImgAcquisite->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstImgAcquisite->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstImgAcquisite->setModel(m_modello);
 
     m_imgSelezionata = new QLabel(this);
     m_imgSelezionata->setObjectName(QStringLiteral("imgSelezionata"));
@@ -27,31 +36,29 @@ frmImmaginiAcquisite::frmImmaginiAcquisite(LibreriaImmagini& libreria, QWidget* 
     m_imgSelezionata->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_imgSelezionata->setAutoFillBackground(true);
 
-    // A click, a move of the selection with the keys, or a tick changed with the space bar: each shows the
-    // entry and copies its tick.
-    connect(m_lstImgAcquisite, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* voce) { lstImgAcquisite_Click(m_lstImgAcquisite->row(voce)); });
-    connect(m_lstImgAcquisite, &QListWidget::currentRowChanged, this,
-            &frmImmaginiAcquisite::lstImgAcquisite_Click);
-    connect(m_lstImgAcquisite, &QListWidget::itemChanged, this,
-            [this](QListWidgetItem* voce) { lstImgAcquisite_Click(m_lstImgAcquisite->row(voce)); });
+    // What the user does to an entry shows it and copies its tick: a click, a move of the selection with
+    // the keys, a tick changed. The current row the view sets by itself when it takes the focus is none of
+    // these (it selects nothing), so opening the window changes no flag.
+    connect(m_lstImgAcquisite, &QListView::clicked, this,
+            [this](const QModelIndex& voce) { lstImgAcquisite_Click(voce.row()); });
+    connect(m_lstImgAcquisite->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& scelte) {
+                if (!scelte.indexes().isEmpty()) lstImgAcquisite_Click(scelte.indexes().constFirst().row());
+            });
+    connect(m_modello, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& da, const QModelIndex&, const QList<int>& ruoli) {
+                if (ruoli.contains(Qt::CheckStateRole)) lstImgAcquisite_Click(da.row());
+            });
 
     Aggiorna();
 }
 
 void frmImmaginiAcquisite::Aggiorna() {
-    const QSignalBlocker blocco(m_lstImgAcquisite);
-    m_lstImgAcquisite->clear();
-    for (int p = 0; p < m_libreria.conta(); ++p) {
-        auto* voce = new QListWidgetItem(m_libreria.nomeTesto(p), m_lstImgAcquisite);
-        voce->setFlags(voce->flags() | Qt::ItemIsUserCheckable);
-        voce->setCheckState(Qt::Unchecked);
-    }
+    m_modello->Aggiorna();
 }
 
 void frmImmaginiAcquisite::lstImgAcquisite_Click(int p) {
-    const QListWidgetItem* voce = m_lstImgAcquisite->item(p);
-    if (!voce) return;
+    if (p < 0 || p >= m_modello->rowCount()) return;
     // Twice the size from the point (2, 2); a record that is no picture draws nothing.
     QPixmap disegno(m_imgSelezionata->size());
     disegno.fill(m_imgSelezionata->palette().color(QPalette::Window));
@@ -60,7 +67,7 @@ void frmImmaginiAcquisite::lstImgAcquisite_Click(int p) {
         pittore.drawImage(QRect(2, 2, 2 * immagine->larghezza, 2 * immagine->altezza), immagine->immagine());
     }
     m_imgSelezionata->setPixmap(disegno);
-    m_libreria.ImpostaImmagineDaCercare(p, voce->checkState() == Qt::Checked ? -1 : 0);
+    m_libreria.ImpostaImmagineDaCercare(p, m_modello->spuntata(p) ? -1 : 0);
 }
 
 void frmImmaginiAcquisite::closeEvent(QCloseEvent* e) {

@@ -4,15 +4,17 @@
 #include <QWidget>
 
 class LibreriaImmagini;
+class ModelloImmaginiAcquisite;
 class QLabel;
-class QListWidget;
+class QListView;
 
 class frmImmaginiAcquisite : public QWidget {
     Q_OBJECT
 public:
     explicit frmImmaginiAcquisite(LibreriaImmagini& libreria, QWidget* principale = nullptr);
 
-    QListWidget* lstImgAcquisite() const { return m_lstImgAcquisite; }
+    QListView* lstImgAcquisite() const { return m_lstImgAcquisite; }
+    ModelloImmaginiAcquisite* modello() const { return m_modello; }
     QLabel* imgSelezionata() const { return m_imgSelezionata; }
 
     // Refills the list from the library, every entry unticked whatever the search flags are.
@@ -25,6 +27,7 @@ protected:
 
 private:
     LibreriaImmagini& m_libreria;
-    QListWidget* m_lstImgAcquisite;
+    ModelloImmaginiAcquisite* m_modello;
+    QListView* m_lstImgAcquisite;
     QLabel* m_imgSelezionata;
 };

@@ -15,7 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -101,6 +101,7 @@ private slots:
     void doppioClic();
     void selezione_data();
     void selezione();
+    void tratteggioDellaSelezione();
     void cattura();
     void catturaSenzaImmagine_data();
     void catturaSenzaImmagine();
@@ -356,6 +357,25 @@ void TestCameraFinestra::selezione() {
     QCOMPARE(c->SelezioneDaAcquisire(), attesa);
 }
 
+void TestCameraFinestra::tratteggioDellaSelezione() {
+    Banco b;
+    frmCamera* c = b.apri();
+    QVERIFY(c);
+    b.mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(10, 20));
+    b.mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(50, 45));
+    const QImage disegno = c->shpSelezione()->grab().toImage();
+    // Inside the border, each line of the hatching goes on one pixel right and one down: it leans \.
+    const QRgb tratto = qRgb(0, 192, 0);
+    int giu = 0, su = 0;
+    for (int y = 2; y < disegno.height() - 3; ++y)
+        for (int x = 2; x < disegno.width() - 3; ++x) {
+            if (disegno.pixel(x, y) != tratto) continue;
+            if (disegno.pixel(x + 1, y + 1) == tratto) ++giu;
+            if (disegno.pixel(x + 1, y - 1) == tratto) ++su;
+        }
+    QVERIFY2(giu > 20 && su == 0, qPrintable(QStringLiteral("\\ %1, / %2").arg(giu).arg(su)));
+}
+
 void TestCameraFinestra::cattura() {
     Banco b;
     frmCamera* c = b.apri();
@@ -418,7 +438,8 @@ void TestCameraFinestra::anteprimaEMemorizzazione() {
     b.scriviLibreria("\"Palla\",1,1,0");
     auto* acquisite = b.p.app.immaginiAcquisite();
     acquisite->show();
-    acquisite->lstImgAcquisite()->item(0)->setCheckState(Qt::Checked);
+    QAbstractItemModel* lista = acquisite->lstImgAcquisite()->model();
+    lista->setData(lista->index(0, 0), Qt::Checked, Qt::CheckStateRole);
 
     // Five rows: two at the capture, two at the first tick, the last one and the completion at the second.
     b.seleziona(QPoint(8, 8), QPoint(8 + 4 * 3, 8 + 4 * 5));
@@ -458,9 +479,9 @@ void TestCameraFinestra::anteprimaEMemorizzazione() {
     QCOMPARE(QString::fromLatin1(lib.record(1)), QString::fromLatin1(atteso.mid(14)));
     QCOMPARE(lib.ImmagineDaCercare(1), 0);
     // The visible acquired-pictures window was refilled: the new name at the end, no ticks.
-    QCOMPARE(acquisite->lstImgAcquisite()->count(), 2);
-    QCOMPARE(acquisite->lstImgAcquisite()->item(1)->text(), QStringLiteral("Gatto"));
-    QCOMPARE(acquisite->lstImgAcquisite()->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(lista->rowCount(), 2);
+    QCOMPARE(lista->index(1, 0).data().toString(), QStringLiteral("Gatto"));
+    QCOMPARE(lista->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
 }
 
 void TestCameraFinestra::filtroDelNome() {

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -134,8 +135,9 @@ int main(int argc, char* argv[]) {
 
     frmImmaginiAcquisite acquisite(libreria);
     acquisite.show();
-    acquisite.lstImgAcquisite()->item(1)->setCheckState(Qt::Checked);
-    acquisite.lstImgAcquisite()->setCurrentRow(2);
+    QAbstractItemModel* voci = acquisite.lstImgAcquisite()->model();
+    voci->setData(voci->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    acquisite.lstImgAcquisite()->setCurrentIndex(voci->index(2, 0));
     QApplication::processEvents();
     acquisite.grab().save(uscita.filePath(QStringLiteral("frmImmaginiAcquisite.png")));
     // The explorer with the robot's root listed, as its entries fill the lists. Its opening asks a robot
