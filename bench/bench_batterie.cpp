@@ -68,7 +68,7 @@ struct Banco {
             for (int i = 0; i < n; ++i)
                 dati += messaggio(inviati++);
             porta->feed(dati);
-            while (porta->waitingCount() > 0 || !w.bufferIngresso().isEmpty())
+            while (porta->waitingCount() > 0 || !w.collegamento().bufferIngresso().isEmpty())
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             porta->dimentica(); // the fake keeps every write; that is not the program's memory
             quanti -= n;

@@ -5,6 +5,7 @@
 #include "camera/AccessoEsploratore.h"
 #include "camera/AccessoImmaginiAcquisite.h"
 #include "camera/LibreriaImmagini.h"
+#include "link/Collegamento.h"
 #include "movelists/AccessoEditor.h"
 #include "movelists/AccessoProcessore.h"
 #include "principale/frmPrincipale.h"
@@ -13,13 +14,13 @@
 
 Applicazione::Applicazione(SerialPort* porta)
     : m_principale(std::make_unique<frmPrincipale>(porta)), m_splash(std::make_unique<AccessoSplash>()),
-      m_editor(std::make_unique<AccessoEditor>(m_principale.get(), m_principale->collegamento(),
-                                               m_principale->finestre(),
+      m_editor(std::make_unique<AccessoEditor>(m_principale.get(), linea(), m_principale->finestre(),
                                                [p = m_principale.get()] { p->mostraCamera(); })),
-      m_esploratore(std::make_unique<AccessoEsploratore>(m_principale->collegamento(), m_principale.get())),
+      m_esploratore(std::make_unique<AccessoEsploratore>(linea(), m_principale.get())),
       // The load step makes the program's folder the current one before anything reaches the processor.
       m_processore(std::make_unique<AccessoProcessore>(
-          m_principale.get(), [] { return QDir::currentPath(); }, *m_editor, m_principale->collegamento())) {
+          m_principale.get(), [] { return QDir::currentPath(); }, *m_editor, linea(),
+          [p = m_principale.get()] { p->pulConnetti_Click(); })) {
     m_libreria = std::make_unique<LibreriaImmagini>();
     m_immaginiAcquisite = std::make_unique<AccessoImmaginiAcquisite>(*m_libreria, m_principale.get());
     ContestoCamera contesto;
@@ -28,8 +29,7 @@ Applicazione::Applicazione(SerialPort* porta)
         p->impostaModoCamera(modo);
     };
     contesto.libreria = m_libreria.get();
-    m_camera = std::make_unique<AccessoCamera>(m_principale->collegamento(), contesto, *m_immaginiAcquisite,
-                                               m_principale.get());
+    m_camera = std::make_unique<AccessoCamera>(linea(), contesto, *m_immaginiAcquisite, m_principale.get());
     // A library that cannot be read stays empty; the program goes on without it.
     m_principale->caricaLibreriaImmagini = [this] { m_libreria->Carica(frmNomeImmagine::FileLibreria); };
 
@@ -59,6 +59,10 @@ Applicazione::~Applicazione() {
     m_processore.reset();
     m_editor.reset();
     m_splash.reset();
+}
+
+LineaRobot& Applicazione::linea() {
+    return m_principale->collegamento();
 }
 
 frmSchermataIniziale* Applicazione::splash() {

@@ -10,6 +10,7 @@ class AccessoImmaginiAcquisite;
 class AccessoProcessore;
 class AccessoSplash;
 class LibreriaImmagini;
+class LineaRobot;
 class SerialPort;
 class frmCamera;
 class frmEditor;
@@ -48,6 +49,8 @@ public:
     bool processoreCaricato() const;
 
 private:
+    LineaRobot& linea(); // the link as the other windows get it
+
     std::unique_ptr<frmPrincipale> m_principale;
     std::unique_ptr<AccessoSplash> m_splash;
     std::unique_ptr<AccessoEditor> m_editor;

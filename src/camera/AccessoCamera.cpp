@@ -1,17 +1,17 @@
 #include "camera/AccessoCamera.h"
 
-#include "link/Collegamento.h"
+#include "link/LineaRobot.h"
 
 #include <QPointer>
 
-AccessoCamera::AccessoCamera(Collegamento& collegamento, ContestoCamera contesto,
+AccessoCamera::AccessoCamera(LineaRobot& linea, ContestoCamera contesto,
                              FinestraImmaginiAcquisite& immaginiAcquisite, QWidget* principale)
-    : m_nomeImmagine([&collegamento, libreria = contesto.libreria, &immaginiAcquisite, principale] {
-          return new frmNomeImmagine(*libreria, immaginiAcquisite, collegamento, principale);
+    : m_nomeImmagine([&linea, libreria = contesto.libreria, &immaginiAcquisite, principale] {
+          return new frmNomeImmagine(*libreria, immaginiAcquisite, linea, principale);
       }),
-      m_camera([this, &collegamento, contesto, principale]() mutable {
+      m_camera([this, &linea, contesto, principale]() mutable {
           contesto.nomeImmagine = &m_nomeImmagine;
-          return new frmCamera(collegamento, contesto, principale);
+          return new frmCamera(linea, contesto, principale);
       }) {}
 
 void AccessoCamera::mostra() {

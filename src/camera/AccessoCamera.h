@@ -7,13 +7,13 @@
 #include "common/FinestraPigra.h"
 #include "principale/Finestre.h"
 
-class AttesaRisposta;
+class LineaRobot;
 
 class AccessoCamera : public FinestraCamera {
 public:
     // `contesto`'s naming dialog is this adapter's own; the other fields are the caller's.
-    AccessoCamera(Collegamento& collegamento, ContestoCamera contesto,
-                  FinestraImmaginiAcquisite& immaginiAcquisite, QWidget* principale);
+    AccessoCamera(LineaRobot& linea, ContestoCamera contesto, FinestraImmaginiAcquisite& immaginiAcquisite,
+                  QWidget* principale);
 
     FinestraPigra<frmCamera>& finestra() { return m_camera; }
     FinestraPigra<frmNomeImmagine>& nomeImmagine() { return m_nomeImmagine; }

@@ -1,7 +1,7 @@
 #include "camera/AccessoEsploratore.h"
 
-AccessoEsploratore::AccessoEsploratore(Collegamento& collegamento, QWidget* principale)
-    : m_esploratore([&collegamento, principale] { return new frmEsploraFile(collegamento, principale); }) {}
+AccessoEsploratore::AccessoEsploratore(LineaRobot& linea, QWidget* principale)
+    : m_esploratore([&linea, principale] { return new frmEsploraFile(linea, principale); }) {}
 
 void AccessoEsploratore::mostra() {
     frmEsploraFile* finestra = m_esploratore.get();

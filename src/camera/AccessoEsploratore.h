@@ -6,11 +6,11 @@
 #include "common/FinestraPigra.h"
 #include "principale/Finestre.h"
 
-class Collegamento;
+class LineaRobot;
 
 class AccessoEsploratore : public FinestraEsploratore {
 public:
-    AccessoEsploratore(Collegamento& collegamento, QWidget* principale);
+    AccessoEsploratore(LineaRobot& linea, QWidget* principale);
 
     FinestraPigra<frmEsploraFile>& finestra() { return m_esploratore; }
 

@@ -41,8 +41,8 @@ QString leggibile(const QString& nome) {
 }
 } // namespace
 
-EsploratoreFile::EsploratoreFile(SerialPort& COM, VistaEsploraFile& vista, const QString& cartellaProgramma,
-                                 const QString& nomeEseguibile)
+EsploratoreFile::EsploratoreFile(CanaleComandi& COM, VistaEsploraFile& vista,
+                                 const QString& cartellaProgramma, const QString& nomeEseguibile)
     : m_COM(COM), m_vista(vista), m_cartellaProgramma(cartellaProgramma), m_nomeEseguibile(nomeEseguibile) {}
 
 void EsploratoreFile::Attivata() {

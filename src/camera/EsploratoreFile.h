@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QString>
 
-class SerialPort;
+class CanaleComandi;
 
 // What the explorer's window shows.
 class VistaEsploraFile {
@@ -28,7 +28,7 @@ public:
 class EsploratoreFile {
 public:
     // Downloads go into `cartellaProgramma`; `nomeEseguibile` is the program's own file, never replaced.
-    EsploratoreFile(SerialPort& COM, VistaEsploraFile& vista, const QString& cartellaProgramma,
+    EsploratoreFile(CanaleComandi& COM, VistaEsploraFile& vista, const QString& cartellaProgramma,
                     const QString& nomeEseguibile);
 
     // The window was activated: a root listing when no folder is listed yet and no request is under way.
@@ -63,7 +63,7 @@ private:
     void fineScaricamento(int numFile);
     void mostraImmagine(const QString& percorso, const QString& F);
 
-    SerialPort& m_COM;
+    CanaleComandi& m_COM;
     VistaEsploraFile& m_vista;
     QString m_cartellaProgramma;
     QString m_nomeEseguibile;

@@ -7,9 +7,8 @@
 #include "common/ErroreProgramma.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
-#include "link/Collegamento.h"
 #include "link/ComandiOrvek.h"
-#include "link/SerialPort.h"
+#include "link/LineaRobot.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -25,8 +24,8 @@ namespace {
 constexpr int AltoIniziale = 1200;
 } // namespace
 
-frmCamera::frmCamera(Collegamento& collegamento, const ContestoCamera& contesto, QWidget* principale)
-    : QWidget(principale, Qt::Window), m_collegamento(collegamento), m_contesto(contesto) {
+frmCamera::frmCamera(LineaRobot& linea, const ContestoCamera& contesto, QWidget* principale)
+    : QWidget(principale, Qt::Window), m_linea(linea), m_contesto(contesto) {
     setObjectName(QStringLiteral("frmCamera"));
     setWindowTitle(QStringLiteral("Camera"));
     setWindowIcon(QIcon(QStringLiteral(":/pulsanti/3.svg")));
@@ -83,11 +82,11 @@ bool frmCamera::Form_Load() {
 void frmCamera::AvviaVideo() {
     m_FattoreRisoluzione = Video::FattoreVideo;
     QPointer<frmCamera> io(this);
-    const bool partito = PartenzaVideo(m_collegamento.COM(), m_collegamento, Video::FattoreVideo, 0);
+    const bool partito = PartenzaVideo(m_linea, m_linea, Video::FattoreVideo, 0);
     if (!io) return;
     if (!partito) {
         m_FattoreRisoluzione = 0;
-        m_collegamento.scriviStato(QString());
+        m_linea.scriviStato(QString());
         return;
     }
     // The zoom follows the picture's size from now on; a start after a failed one must not draw at 0.
@@ -95,10 +94,7 @@ void frmCamera::AvviaVideo() {
 }
 
 void frmCamera::AzzeraRicezione() {
-    ignoraErrori([&] {
-        if (m_collegamento.COM().isOpen()) m_collegamento.COM().discardInput();
-    });
-    m_collegamento.bufferIngresso().svuota();
+    m_linea.scartaInArrivo();
     CalcolaRiga(QByteArrayLiteral("Azzera"));
     Waits::cediEventi();
 }
@@ -134,7 +130,7 @@ void frmCamera::calcolaIngrandimento() {
 
 void frmCamera::Schermo_DblClick() {
     QPointer<frmCamera> io(this);
-    FermaVideo(m_collegamento.COM());
+    FermaVideo(m_linea);
     AzzeraRicezione();
     if (!io) return;
     AvviaVideo();
@@ -152,12 +148,11 @@ void frmCamera::closeEvent(QCloseEvent* e) {
 }
 
 void frmCamera::Form_Unload() {
-    SerialPort& COM = m_collegamento.COM();
-    if (COM.isOpen() && m_FattoreRisoluzione != 0) {
-        FermaVideo(COM);
-        m_collegamento.scriviStato(QStringLiteral("Video interrotto"));
-        Comando1D(COM);
-        Comando1C(COM);
+    if (m_linea.isOpen() && m_FattoreRisoluzione != 0) {
+        FermaVideo(m_linea);
+        m_linea.scriviStato(QStringLiteral("Video interrotto"));
+        Comando1D(m_linea);
+        Comando1C(m_linea);
     }
     m_contesto.impostaModoCamera(QString());
     AzzeraRicezione();
@@ -169,7 +164,7 @@ void frmCamera::CalcolaRiga(const QByteArray& Riga) {
         if (m_ricezione.CalcolaRiga(Riga) == Video::RicezioneVideo::Esito::FotogrammaCompleto)
             fotogrammaCompleto();
     } catch (const ErroreProgramma&) {
-        m_collegamento.scriviStato(TestoErrore);
+        m_linea.scriviStato(TestoErrore);
     }
 }
 

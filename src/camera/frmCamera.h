@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-class Collegamento;
+class LineaRobot;
 class LibreriaImmagini;
 class QLabel;
 class Riquadro;
@@ -29,7 +29,7 @@ struct ContestoCamera {
 class frmCamera : public QWidget {
     Q_OBJECT
 public:
-    frmCamera(Collegamento& collegamento, const ContestoCamera& contesto, QWidget* principale = nullptr);
+    frmCamera(LineaRobot& linea, const ContestoCamera& contesto, QWidget* principale = nullptr);
     ~frmCamera() override;
 
     static inline const QString TestoErrore =
@@ -79,7 +79,7 @@ private:
     void CercaImmagini();
     bool nomeImmagineVisibile() const;
 
-    Collegamento& m_collegamento;
+    LineaRobot& m_linea;
     ContestoCamera m_contesto;
     Video::RicezioneVideo m_ricezione;
     int m_FattoreRisoluzione = 0;

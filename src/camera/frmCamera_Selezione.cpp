@@ -7,7 +7,7 @@
 #include "camera/SchermoCamera.h"
 #include "camera/frmCamera.h"
 #include "camera/frmNomeImmagine.h"
-#include "link/Collegamento.h"
+#include "link/LineaRobot.h"
 
 #include <QLabel>
 
@@ -46,7 +46,7 @@ void frmCamera::AcquisisciSelezione() {
         Video::RegioneDaSelezione(r.left(), r.top(), r.width(), r.height(), m_Ingrandimento);
     switch (selezione.esito) {
     case Video::Selezione::Esito::ZoomNullo:
-        m_collegamento.scriviStato(TestoErrore);
+        m_linea.scriviStato(TestoErrore);
         return;
     case Video::Selezione::Esito::Vuota:
         return; // nothing to name or store

@@ -3,7 +3,7 @@
 #include "camera/NomeFileScaricato.h"
 #include "common/FinestraPigra.h"
 #include "common/Twips.h"
-#include "link/Collegamento.h"
+#include "link/LineaRobot.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -29,10 +29,9 @@ QLabel* didascalia(const char* nome, const QString& testo, QWidget* padre, QRect
 }
 } // namespace
 
-frmEsploraFile::frmEsploraFile(Collegamento& collegamento, QWidget* principale)
-    : QWidget(principale, Qt::Window), m_collegamento(collegamento), m_disposizione(DisposizioneIniziale()),
-      m_esploratore(collegamento.COM(), *this, QDir::currentPath(),
-                    NomeFileScaricato::NomeEseguibileCorrente()) {
+frmEsploraFile::frmEsploraFile(LineaRobot& linea, QWidget* principale)
+    : QWidget(principale, Qt::Window), m_linea(linea), m_disposizione(DisposizioneIniziale()),
+      m_esploratore(linea, *this, QDir::currentPath(), NomeFileScaricato::NomeEseguibileCorrente()) {
     setObjectName(QStringLiteral("frmEsploraFile"));
     setWindowTitle(QStringLiteral("Esplora Risorse"));
     setWindowIcon(QIcon(QStringLiteral(":/pulsanti/7.svg")));
@@ -179,7 +178,7 @@ void frmEsploraFile::abilitaFinestra(bool abilitata) {
 }
 
 void frmEsploraFile::scriviStato(const QString& testo) {
-    m_collegamento.scriviStato(testo);
+    m_linea.scriviStato(testo);
 }
 
 void frmEsploraFile::mostraAreaFoto(bool visibile) {

@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-class Collegamento;
+class LineaRobot;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -17,7 +17,7 @@ class frmEsploraFile : public QWidget, private VistaEsploraFile {
     Q_OBJECT
 public:
     // Downloads go into the current folder, the program's. `principale` owns the window.
-    explicit frmEsploraFile(Collegamento& collegamento, QWidget* principale = nullptr);
+    explicit frmEsploraFile(LineaRobot& linea, QWidget* principale = nullptr);
 
     QListWidget* lstCartelle() const { return m_lstCartelle; }
     QListWidget* lstFile() const { return m_lstFile; }
@@ -67,7 +67,7 @@ private:
     void applicaDisposizione();
     void aggiornaColonne();
 
-    Collegamento& m_collegamento;
+    LineaRobot& m_linea;
     QListWidget* m_lstCartelle;
     QListWidget* m_lstFile;
     QToolButton* m_pulHome;

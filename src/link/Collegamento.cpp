@@ -1,8 +1,10 @@
-// The link's timers, the answer wait and the status line.
+// The link's timers, the answer wait, the status line, and what the windows use of the port.
 #include "link/Collegamento.h"
 
+#include "common/ErroreProgramma.h"
 #include "common/GuardedTimer.h"
 #include "common/Waits.h"
+#include "link/ComandiOrvek.h"
 #include "link/LinkTimes.h"
 #include "link/Ricevitori.h"
 #include "link/SerialPort.h"
@@ -50,6 +52,26 @@ void Collegamento::impostaRicevitori(RicevitoreVideo* video, RicevitoreFile* fil
 
 bool Collegamento::connesso() const {
     return m_tmrControllaConn->isEnabled() && m_COM->isOpen();
+}
+
+void Collegamento::write(const QByteArray& dati) {
+    m_COM->write(dati);
+}
+
+bool Collegamento::isOpen() const {
+    return m_COM->isOpen();
+}
+
+void Collegamento::scartaInArrivo() {
+    ignoraErrori([&] {
+        if (m_COM->isOpen()) m_COM->discardInput();
+    });
+    m_BufferIngresso.svuota();
+}
+
+void Collegamento::congedoFinale() {
+    ComandiOrvek::Scollega(*m_COM);
+    m_COM->flush();
 }
 
 void Collegamento::scriviStato(const QString& testo) {

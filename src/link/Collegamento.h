@@ -1,9 +1,10 @@
 #pragma once
 // The link to the robot: the port, the receive buffer, the link timers, the connect attempt, the
 // watchdog, the answer wait, the link's part of the disconnect, and the input processor. It is no
-// window; the main window owns it and shows what it reports (VistaCollegamento).
-#include "link/AttesaRisposta.h"
+// window; the main window owns it and shows what it reports (VistaCollegamento). The other windows get
+// it as a LineaRobot.
 #include "link/BufferIngresso.h"
+#include "link/LineaRobot.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,7 @@ class SerialPort;
 class VistaCollegamento;
 class frmImpostaPorta;
 
-class Collegamento : public QObject, public AttesaRisposta {
+class Collegamento : public QObject, public LineaRobot {
     Q_OBJECT
 public:
     // Takes the port over.
@@ -34,6 +35,13 @@ public:
     bool connesso() const;    // the watchdog runs and the port is open
     void AllaRisposta(const QString& Stringa) override;
     void scriviStato(const QString& testo) override;
+
+    // What the windows use of the port.
+    void write(const QByteArray& dati) override;
+    bool isOpen() const override;
+    void scartaInArrivo() override;
+    // The goodbye byte pushed onto the line at once, for a program that ends now.
+    void congedoFinale();
 
     // The input processor and its buffer.
     void PrelevaInput();

@@ -2,7 +2,8 @@
 
 #include "common/MessageBoxes.h"
 #include "common/TextCodec.h"
-#include "link/SerialPort.h"
+#include "link/CanaleComandi.h"
+#include "link/ErroreCom.h"
 
 #include <initializer_list>
 
@@ -34,7 +35,7 @@ template <class F> void esegui(F&& scritture) {
 }
 
 // For the few commands whose every write is tried and every failure ignored.
-void scriviIgnorando(SerialPort& COM, std::initializer_list<int> valori) {
+void scriviIgnorando(CanaleComandi& COM, std::initializer_list<int> valori) {
     try {
         COM.write(pezzo(valori));
     } catch (const ErroreCom&) {
@@ -42,7 +43,7 @@ void scriviIgnorando(SerialPort& COM, std::initializer_list<int> valori) {
 }
 
 // An action command as three writes: prefix, code, argument.
-void azione(SerialPort& COM, int codice, int argomento) {
+void azione(CanaleComandi& COM, int codice, int argomento) {
     esegui([&] {
         COM.write(pezzo({PrefissoAzione}));
         COM.write(pezzo({codice}));
@@ -68,21 +69,21 @@ int MascheraLED(const QString& Led) {
     return 0;
 }
 
-void Collega(SerialPort& COM) {
+void Collega(CanaleComandi& COM) {
     scriviIgnorando(COM, {0x03});
     scriviIgnorando(COM, {0x01});
     scriviIgnorando(COM, {0x01});
 }
 
-void Scollega(SerialPort& COM) {
+void Scollega(CanaleComandi& COM) {
     scriviIgnorando(COM, {0x04});
 }
 
-void FermaVideo(SerialPort& COM) {
+void FermaVideo(CanaleComandi& COM) {
     scriviIgnorando(COM, {0x0C});
 }
 
-bool PartenzaVideo(SerialPort& COM, AttesaRisposta& finestra, int FattoreRisoluzione, int ParametroVideo) {
+bool PartenzaVideo(CanaleComandi& COM, AttesaRisposta& finestra, int FattoreRisoluzione, int ParametroVideo) {
     try {
         finestra.scriviStato(QStringLiteral("Impostazione del video"));
         COM.write(pezzo({0x0A}));
@@ -102,74 +103,74 @@ bool PartenzaVideo(SerialPort& COM, AttesaRisposta& finestra, int FattoreRisoluz
     }
 }
 
-void TestaSu(SerialPort& COM, int Passi) {
+void TestaSu(CanaleComandi& COM, int Passi) {
     azione(COM, 0x21, Passi);
 }
-void TestaGiu(SerialPort& COM, int Passi) {
+void TestaGiu(CanaleComandi& COM, int Passi) {
     azione(COM, 0x22, Passi);
 }
-void TestaDestra(SerialPort& COM, int Passi) {
+void TestaDestra(CanaleComandi& COM, int Passi) {
     azione(COM, 0x23, Passi);
 }
-void TestaSinistra(SerialPort& COM, int Passi) {
+void TestaSinistra(CanaleComandi& COM, int Passi) {
     azione(COM, 0x24, Passi);
 }
 
-void LEDTesta(SerialPort& COM, bool Acceso, const QString& Led) {
+void LEDTesta(CanaleComandi& COM, bool Acceso, const QString& Led) {
     azione(COM, Acceso ? 0x25 : 0x26, MascheraLED(Led));
 }
 
-void LEDTestaTutti(SerialPort& COM, bool Acceso) {
+void LEDTestaTutti(CanaleComandi& COM, bool Acceso) {
     for (const char* led : {"Vs", "Vd", "Rs", "Rd", "Gs", "Gd", "Bs", "Bd"})
         LEDTesta(COM, Acceso, QLatin1String(led));
 }
 
-void Tool(SerialPort& COM, int Lato, bool Acceso) {
+void Tool(CanaleComandi& COM, int Lato, bool Acceso) {
     esegui([&] {
         COM.write(pezzo({PrefissoAzione}));
         COM.write(pezzo({0x8D - Lato, Acceso ? 0xFF : 0x00}));
     });
 }
 
-void Pinza(SerialPort& COM, bool Apri) {
+void Pinza(CanaleComandi& COM, bool Apri) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0xA1, Apri ? 0x01 : 0x02})); });
 }
 
-void Avanti(SerialPort& COM, int Velocita) {
+void Avanti(CanaleComandi& COM, int Velocita) {
     azione(COM, 0x41, Velocita);
 }
-void Indietro(SerialPort& COM, int Velocita) {
+void Indietro(CanaleComandi& COM, int Velocita) {
     azione(COM, 0x42, Velocita);
 }
-void RuotaDestra(SerialPort& COM, int Quanto) {
+void RuotaDestra(CanaleComandi& COM, int Quanto) {
     azione(COM, 0x43, 0x13 - Quanto);
 }
-void RuotaSinistra(SerialPort& COM, int Quanto) {
+void RuotaSinistra(CanaleComandi& COM, int Quanto) {
     azione(COM, 0x44, 0x13 - Quanto);
 }
-void Braccio(SerialPort& COM, int Lato, int Movimento) {
+void Braccio(CanaleComandi& COM, int Lato, int Movimento) {
     azione(COM, 0x81 + Lato, Movimento);
 }
-void StopBase(SerialPort& COM) {
+void StopBase(CanaleComandi& COM) {
     azione(COM, 0x41, 0x00);
 }
-void LEDPosizione(SerialPort& COM, bool Valore) {
+void LEDPosizione(CanaleComandi& COM, bool Valore) {
     azione(COM, 0x83, Valore ? 0xFF : 0x00);
 }
 
-void Bacino(SerialPort& COM, int Posizione) {
+void Bacino(CanaleComandi& COM, int Posizione) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0x49, 4 * Posizione})); });
 }
 
-void ScattaFoto(SerialPort& COM) {
+void ScattaFoto(CanaleComandi& COM) {
     esegui([&] { COM.write(pezzo({PrefissoAzione, 0x03, 0x01})); });
 }
 
-void EseguiSuono(SerialPort& COM, int Indice) {
+void EseguiSuono(CanaleComandi& COM, int Indice) {
     azione(COM, 0x61, Indice);
 }
 
-void PlayMessaggio(SerialPort& COM, int Numero) {
+void PlayMessaggio(CanaleComandi& COM, int Numero) {
     esegui([&] {
         for (int volta = 0; volta < 2; ++volta) {
             COM.write(pezzo({PrefissoAzione}));
@@ -179,7 +180,7 @@ void PlayMessaggio(SerialPort& COM, int Numero) {
     });
 }
 
-void RegistraMessaggio(SerialPort& COM, int Numero) {
+void RegistraMessaggio(CanaleComandi& COM, int Numero) {
     esegui([&] {
         for (int volta = 0; volta < 2; ++volta) {
             COM.write(pezzo({PrefissoAzione}));
@@ -189,31 +190,31 @@ void RegistraMessaggio(SerialPort& COM, int Numero) {
     });
 }
 
-void CancellaMessaggio(SerialPort& COM, int Numero) {
+void CancellaMessaggio(CanaleComandi& COM, int Numero) {
     azione(COM, 0x63, 0x20 + Numero);
 }
-void StopMessaggio(SerialPort& COM) {
+void StopMessaggio(CanaleComandi& COM) {
     azione(COM, 0x63, 0x00);
 }
 
-void ProgrammaInterno(SerialPort& COM, int Numero) {
+void ProgrammaInterno(CanaleComandi& COM, int Numero) {
     esegui([&] {
         COM.write(pezzo({PrefissoAzione, 0x02}));
         COM.write(pezzo({Numero == 0 ? 0x00 : 4 * Numero - 3}));
     });
 }
 
-void RichiediSensori(SerialPort& COM) {
+void RichiediSensori(CanaleComandi& COM) {
     esegui([&] { COM.write(pezzo({0x1B, 0x46})); });
 }
-void Comando1D(SerialPort& COM) {
+void Comando1D(CanaleComandi& COM) {
     esegui([&] { COM.write(pezzo({0x1D, 0x84})); });
 }
-void Comando1C(SerialPort& COM) {
+void Comando1C(CanaleComandi& COM) {
     esegui([&] { COM.write(pezzo({0x1C, 0x67})); });
 }
 
-void ApriSuRobot(SerialPort& COM, int Modo, const QString& Percorso) {
+void ApriSuRobot(CanaleComandi& COM, int Modo, const QString& Percorso) {
     esegui([&] {
         QByteArray dati = pezzo({0x28, Modo, int(Percorso.size())});
         dati.append(TextCodec::aByte(Percorso));
@@ -221,13 +222,13 @@ void ApriSuRobot(SerialPort& COM, int Modo, const QString& Percorso) {
     });
 }
 
-void ChiudiCanale(SerialPort& COM, int numFile) {
+void ChiudiCanale(CanaleComandi& COM, int numFile) {
     esegui([&] { COM.write(pezzo({0x29, numFile})); });
 }
-void LeggiDaRobot(SerialPort& COM, int numFile, int A, int B) {
+void LeggiDaRobot(CanaleComandi& COM, int numFile, int A, int B) {
     esegui([&] { COM.write(pezzo({0x2C, numFile, A, B})); });
 }
-void LeggiElenco(SerialPort& COM, int numFile) {
+void LeggiElenco(CanaleComandi& COM, int numFile) {
     esegui([&] { COM.write(pezzo({0x2E, numFile})); });
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The program's only channel to the robot: exactly the operations it uses. Write, read-all and the waiting
 // count throw ErroreCom 8018 while the port is closed; open throws an ErroreCom with a readable text.
+#include "link/CanaleComandi.h"
 #include "link/ErroreCom.h"
 
 #include <QByteArray>
 #include <QObject>
 
-class SerialPort : public QObject {
+class SerialPort : public QObject, public CanaleComandi {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -14,9 +15,9 @@ public:
     virtual void setPortNumber(int numero) = 0; // 0..255; only while closed
     virtual int portNumber() const = 0;
     virtual void open() = 0;
-    virtual bool isOpen() const = 0;
+    bool isOpen() const override = 0;
     virtual void close() = 0;
-    virtual void write(const QByteArray& dati) = 0; // one call is one chunk on the line
+    void write(const QByteArray& dati) override = 0; // one call is one chunk on the line
     virtual QByteArray readAll() = 0;
     virtual int waitingCount() const = 0; // a 16-bit count, like the control's
     virtual void discardInput() = 0;      // drops every byte not yet read

@@ -1,10 +1,10 @@
 #include "movelists/AccessoEditor.h"
 
-AccessoEditor::AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+AccessoEditor::AccessoEditor(QWidget* principale, LineaRobot& linea, const Finestre& finestre,
                              std::function<void()> apriCamera)
     : m_valore([principale] { return new frmValore(principale); }),
-      m_editor([this, principale, &collegamento, &finestre, apriCamera] {
-          return new frmEditor(principale, frmEditor::Contesto{collegamento, finestre, apriCamera,
+      m_editor([this, principale, &linea, &finestre, apriCamera] {
+          return new frmEditor(principale, frmEditor::Contesto{linea, finestre, apriCamera,
                                                                [this] { return m_valore.get(); }});
       }) {}
 

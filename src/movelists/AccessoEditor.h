@@ -9,7 +9,7 @@
 class AccessoEditor : public FinestraEditor {
 public:
     // apriCamera: what the toolbar's camera button does, for the "Camera" line.
-    AccessoEditor(QWidget* principale, Collegamento& collegamento, const Finestre& finestre,
+    AccessoEditor(QWidget* principale, LineaRobot& linea, const Finestre& finestre,
                   std::function<void()> apriCamera);
 
     FinestraPigra<frmEditor>& finestra() { return m_editor; }

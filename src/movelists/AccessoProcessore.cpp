@@ -1,9 +1,10 @@
 #include "movelists/AccessoProcessore.h"
 
 AccessoProcessore::AccessoProcessore(QWidget* principale, std::function<QString()> cartella,
-                                     FinestraEditor& editor, Collegamento& collegamento)
-    : m_editor(editor), m_processore([principale, cartella = std::move(cartella), &editor, &collegamento] {
-          return new frmProcessor(cartella(), editor, collegamento, principale);
+                                     FinestraEditor& editor, LineaRobot& linea, std::function<void()> collega)
+    : m_editor(editor), m_processore([principale, cartella = std::move(cartella), &editor, &linea,
+                                      collega = std::move(collega)] {
+          return new frmProcessor(cartella(), editor, linea, collega, principale);
       }) {}
 
 void AccessoProcessore::VerificaCondizioni(const QString& ValoreInput) {

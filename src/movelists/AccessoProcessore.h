@@ -7,13 +7,13 @@
 
 #include <functional>
 
-class Collegamento;
+class LineaRobot;
 
 class AccessoProcessore : public FinestraProcessore {
 public:
-    // `cartella` gives the program's folder when the window is made.
+    // `cartella` gives the program's folder when the window is made; `collega` is the connect attempt.
     AccessoProcessore(QWidget* principale, std::function<QString()> cartella, FinestraEditor& editor,
-                      Collegamento& collegamento);
+                      LineaRobot& linea, std::function<void()> collega);
 
     FinestraPigra<frmProcessor>& finestra() { return m_processore; }
 

@@ -9,7 +9,7 @@
 namespace RigaComando {
 namespace {
 using namespace ComandiOrvek;
-using Comando = std::function<void(SerialPort&)>;
+using Comando = std::function<void(CanaleComandi&)>;
 
 constexpr int IntervalloTestaUnPasso = 1500;
 constexpr int IntervalloPerPasso = 800;
@@ -63,17 +63,17 @@ bool testa(const Riga& r, AzioneRiga& a) {
         const bool acceso = Riga::uguale(r.fine(2), "on");
         a.attendeRisposta = false;
         if (Riga::uguale(r.tratto(11, 15), "tutti")) {
-            a.comando = [acceso](SerialPort& p) { LEDTestaTutti(p, acceso); };
+            a.comando = [acceso](CanaleComandi& p) { LEDTestaTutti(p, acceso); };
         } else {
             const QString led = r.tratto(11, 12); // as written: the mask table tells case
-            a.comando = [acceso, led](SerialPort& p) { LEDTesta(p, acceso, led); };
+            a.comando = [acceso, led](CanaleComandi& p) { LEDTesta(p, acceso, led); };
             a.intervalloMs = IntervalloLEDTesta;
         }
         return true;
     }
     const qint64 passi = r.numeroInFine(2);
     a.intervalloMs = passi == 1 ? IntervalloTestaUnPasso : intervalloValido(passi * IntervalloPerPasso);
-    void (*movimento)(SerialPort&, int) = nullptr;
+    void (*movimento)(CanaleComandi&, int) = nullptr;
     if (Riga::uguale(r.tratto(7, 8), "su"))
         movimento = TestaSu;
     else if (Riga::uguale(r.tratto(7, 9), "giu"))
@@ -83,22 +83,22 @@ bool testa(const Riga& r, AzioneRiga& a) {
     else if (Riga::uguale(r.tratto(7, 14), "sinistra"))
         movimento = TestaSinistra;
     if (movimento)
-        manda(a, entroByte(passi), [movimento, passi](SerialPort& p) { movimento(p, int(passi)); });
+        manda(a, entroByte(passi), [movimento, passi](CanaleComandi& p) { movimento(p, int(passi)); });
     return true;
 }
 
 void mex(const Riga& r, AzioneRiga& a) {
     const qint64 n = r.numeroDa(4);
     if (Riga::uguale(r.fine(4), "stop")) {
-        a.comando = [](SerialPort& p) { StopMessaggio(p); };
+        a.comando = [](CanaleComandi& p) { StopMessaggio(p); };
     } else if (Riga::uguale(r.fine(4), "play")) {
-        manda(a, entroByte(0x80 + n), [n](SerialPort& p) { PlayMessaggio(p, int(n)); });
+        manda(a, entroByte(0x80 + n), [n](CanaleComandi& p) { PlayMessaggio(p, int(n)); });
         a.intervalloMs = IntervalloMexPlay;
     } else if (Riga::uguale(r.fine(8), "registra")) {
-        manda(a, entroByte(0x40 + n), [n](SerialPort& p) { RegistraMessaggio(p, int(n)); });
+        manda(a, entroByte(0x40 + n), [n](CanaleComandi& p) { RegistraMessaggio(p, int(n)); });
         a.intervalloMs = IntervalloMexRegistra;
     } else if (Riga::uguale(r.fine(8), "cancella")) {
-        manda(a, entroByte(0x20 + n), [n](SerialPort& p) { CancellaMessaggio(p, int(n)); });
+        manda(a, entroByte(0x20 + n), [n](CanaleComandi& p) { CancellaMessaggio(p, int(n)); });
     }
 }
 
@@ -122,53 +122,53 @@ AzioneRiga interpreta(const QString& testo) {
     } else if (r.inizia("Braccio")) {
         const int braccio = Riga::uguale(r.tratto(9, 10), "Sx") ? 0 : 1;
         const int movimento = Riga::uguale(r.fine(4), "Alza") ? 2 : 4;
-        a.comando = [braccio, movimento](SerialPort& p) { Braccio(p, braccio, movimento); };
+        a.comando = [braccio, movimento](CanaleComandi& p) { Braccio(p, braccio, movimento); };
     } else if (r.e("Braccia Stop")) {
-        a.comando = [](SerialPort& p) {
+        a.comando = [](CanaleComandi& p) {
             Braccio(p, 0, 0);
             Braccio(p, 1, 0);
         };
     } else if (r.inizia("Tool")) {
         const int lato = Riga::uguale(r.tratto(6, 13), "Sinistro") ? 2 : 1;
         const bool acceso = Riga::uguale(r.fine(2), "ON");
-        a.comando = [lato, acceso](SerialPort& p) { Tool(p, lato, acceso); };
+        a.comando = [lato, acceso](CanaleComandi& p) { Tool(p, lato, acceso); };
     } else if (r.inizia("Pinza")) {
         const bool apri = Riga::uguale(r.da(7), "Apri");
-        a.comando = [apri](SerialPort& p) { Pinza(p, apri); };
+        a.comando = [apri](CanaleComandi& p) { Pinza(p, apri); };
     } else if (r.inizia("Avanti")) {
         const int velocita = Riga::uguale(r.da(8), "piano") ? 1 : 2;
-        a.comando = [velocita](SerialPort& p) { Avanti(p, velocita); };
+        a.comando = [velocita](CanaleComandi& p) { Avanti(p, velocita); };
     } else if (r.inizia("Indietro")) {
         const int velocita = Riga::uguale(r.da(10), "piano") ? 1 : 2;
-        a.comando = [velocita](SerialPort& p) { Indietro(p, velocita); };
+        a.comando = [velocita](CanaleComandi& p) { Indietro(p, velocita); };
     } else if (r.inizia("Destra")) {
         const int quanto = tipoGiro(r.tratto(8, 8));
-        a.comando = [quanto](SerialPort& p) { RuotaDestra(p, quanto); };
+        a.comando = [quanto](CanaleComandi& p) { RuotaDestra(p, quanto); };
     } else if (r.inizia("Sinistra")) {
         const int quanto = tipoGiro(r.tratto(10, 10));
-        a.comando = [quanto](SerialPort& p) { RuotaSinistra(p, quanto); };
+        a.comando = [quanto](CanaleComandi& p) { RuotaSinistra(p, quanto); };
     } else if (r.e("Stop")) {
-        a.comando = [](SerialPort& p) { StopBase(p); };
+        a.comando = [](CanaleComandi& p) { StopBase(p); };
     } else if (r.inizia("Bacino")) {
         const int posizione = Riga::uguale(r.fine(4), "Alza") ? 1 : 2;
-        a.comando = [posizione](SerialPort& p) { Bacino(p, posizione); };
+        a.comando = [posizione](CanaleComandi& p) { Bacino(p, posizione); };
     } else if (r.inizia("LED Posizione")) {
         const bool acceso = Riga::uguale(r.fine(2), "ON");
-        a.comando = [acceso](SerialPort& p) { LEDPosizione(p, acceso); };
+        a.comando = [acceso](CanaleComandi& p) { LEDPosizione(p, acceso); };
     } else if (r.inizia("Suono")) {
         const qint64 indice = r.numeroInFine(2) + 206;
-        manda(a, entroByte(indice), [indice](SerialPort& p) { EseguiSuono(p, int(indice)); });
+        manda(a, entroByte(indice), [indice](CanaleComandi& p) { EseguiSuono(p, int(indice)); });
     } else if (r.inizia("Frase")) {
         const qint64 indice = r.numeroDa(7) + 66;
-        manda(a, entroByte(indice), [indice](SerialPort& p) { EseguiSuono(p, int(indice)); });
+        manda(a, entroByte(indice), [indice](CanaleComandi& p) { EseguiSuono(p, int(indice)); });
     } else if (r.inizia("Mex")) {
         mex(r, a);
     } else if (r.e("Foto")) {
-        a.comando = [](SerialPort& p) { ScattaFoto(p); };
+        a.comando = [](CanaleComandi& p) { ScattaFoto(p); };
     } else if (r.inizia("Prog interno")) {
         const qint64 numero = r.numeroDa(14); // "Stop" reads as 0, the stop
         manda(a, numero == 0 || entroByte(4 * numero - 3),
-              [numero](SerialPort& p) { ProgrammaInterno(p, int(numero)); });
+              [numero](CanaleComandi& p) { ProgrammaInterno(p, int(numero)); });
     } else if (r.e("Camera")) {
         a.tipo = TipoRiga::Camera;
     } else if (r.inizia("Programma")) {

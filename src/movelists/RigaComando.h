@@ -4,7 +4,7 @@
 #include <QString>
 #include <functional>
 
-class SerialPort;
+class CanaleComandi;
 
 enum class TipoRiga {
     Comando,   // a robot command, or nothing at all for a line no test knows
@@ -18,7 +18,7 @@ struct AzioneRiga {
     TipoRiga tipo = TipoRiga::Comando;
     // The command procedure with the line's arguments; empty when nothing goes out (unknown line, pause,
     // repeat, or a number that does not fit the command's byte).
-    std::function<void(SerialPort&)> comando;
+    std::function<void(CanaleComandi&)> comando;
     // Wait for the robot's answer afterwards with testoRicevuto() as the status text.
     bool attendeRisposta = true;
     // Milliseconds before the next step; always at least 1, since a timer of 0 would stand still. For a

@@ -11,8 +11,8 @@
 #include <array>
 #include <functional>
 
-class Collegamento;
 class Immagine;
+class LineaRobot;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -29,7 +29,7 @@ class frmEditor : public QWidget {
 public:
     // What the editor reaches outside itself.
     struct Contesto {
-        Collegamento& collegamento;         // the port, the answer wait, status-bar panel 3
+        LineaRobot& linea;                  // commands, the answer wait, status-bar panel 3
         const Finestre& finestre;           // the camera and the list processor
         std::function<void()> apriCamera;   // what the toolbar's camera button does
         std::function<frmValore*()> valore; // the value dialog, made once for the whole run

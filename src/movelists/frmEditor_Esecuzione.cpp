@@ -5,8 +5,7 @@
 #include "common/ErroreProgramma.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramStart.h"
-#include "link/Collegamento.h"
-#include "link/SerialPort.h"
+#include "link/LineaRobot.h"
 #include "movelists/TimerPassi.h"
 #include "principale/Finestre.h"
 
@@ -20,7 +19,7 @@ bool frmEditor::listaInEsecuzione() const {
 void frmEditor::pulEsegui_Click() {
     if (!listaInEsecuzione()) {
         if (m_lstMosse->count() == 0) return;
-        if (!m_contesto.collegamento.COM().isOpen()) {
+        if (!m_contesto.linea.isOpen()) {
             MessageBoxes::mostra(QStringLiteral("Il robot non è collegato"), MessageBoxes::TitoloProgramma,
                                  MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);
             return;
@@ -45,7 +44,7 @@ void frmEditor::aggiornaIconaOmb() {
 }
 
 void frmEditor::tmrEseguiMosse_Timer() {
-    if (!m_contesto.collegamento.COM().isOpen()) {
+    if (!m_contesto.linea.isOpen()) {
         pulEsegui_Click();
         return;
     }
@@ -63,7 +62,7 @@ void frmEditor::tmrEseguiMosse_Timer() {
     const AzioneRiga& azione = p.azione;
     switch (azione.tipo) {
     case TipoRiga::Pausa:
-        m_contesto.collegamento.scriviStato(TestiLettore::pausa(p.riga, p.intervalloMs));
+        m_contesto.linea.scriviStato(TestiLettore::pausa(p.riga, p.intervalloMs));
         return;
     case TipoRiga::Ripeti:
         selezionaRiga(p.selezioneDopo);
@@ -74,7 +73,7 @@ void frmEditor::tmrEseguiMosse_Timer() {
     }
     if (!azione.attendeRisposta) return;
     // A STOP, a new list or a closed window during this wait is safe: nothing runs after it.
-    m_contesto.collegamento.AllaRisposta(TestiLettore::ricevuto(rigaSelezionata()));
+    m_contesto.linea.AllaRisposta(TestiLettore::ricevuto(rigaSelezionata()));
 }
 
 void frmEditor::eseguiAzione(const AzioneRiga& azione) {
@@ -88,8 +87,7 @@ void frmEditor::eseguiAzione(const AzioneRiga& azione) {
         break;
     default:
         if (azione.comando) {
-            SerialPort& com = m_contesto.collegamento.COM();
-            ignoraErrori([&] { azione.comando(com); });
+            ignoraErrori([&] { azione.comando(m_contesto.linea); });
         }
         break;
     }

@@ -29,10 +29,10 @@ constexpr int LarghezzaClient = 5715;
 constexpr int AltezzaClient = 3465;
 } // namespace
 
-frmProcessor::frmProcessor(const QString& cartella, FinestraEditor& editor, Collegamento& collegamento,
-                           QWidget* principale)
-    : QMainWindow(principale, Qt::Window), m_cartella(cartella), m_editor(editor),
-      m_collegamento(collegamento) {
+frmProcessor::frmProcessor(const QString& cartella, FinestraEditor& editor, LineaRobot& linea,
+                           std::function<void()> collega, QWidget* principale)
+    : QMainWindow(principale, Qt::Window), m_cartella(cartella), m_editor(editor), m_linea(linea),
+      m_collega(std::move(collega)) {
     setObjectName(QStringLiteral("frmProcessor"));
     setWindowTitle(Titolo);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

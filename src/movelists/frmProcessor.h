@@ -10,8 +10,9 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 
-class Collegamento;
+class LineaRobot;
 class GuardedTimer;
 class QAction;
 class QListWidget;
@@ -24,10 +25,10 @@ public:
     static inline const QString Titolo = QStringLiteral("Ombrel");
     static inline const QString Avviato = QStringLiteral("AVVIATO");
 
-    // `cartella` is the program's folder, where the move-list files and Prog.dat are; `principale` the
-    // window this one belongs to.
-    frmProcessor(const QString& cartella, FinestraEditor& editor, Collegamento& collegamento,
-                 QWidget* principale = nullptr);
+    // `cartella` is the program's folder, where the move-list files and Prog.dat are; `collega` the
+    // connect attempt AVVIA offers; `principale` the window this one belongs to.
+    frmProcessor(const QString& cartella, FinestraEditor& editor, LineaRobot& linea,
+                 std::function<void()> collega, QWidget* principale = nullptr);
     ~frmProcessor() override;
 
     // "AVVIATO" while the processor runs, "" while stopped, "Annulla" once the window is being closed.
@@ -94,7 +95,8 @@ private:
 
     QString m_cartella;
     FinestraEditor& m_editor;
-    Collegamento& m_collegamento;
+    LineaRobot& m_linea;
+    std::function<void()> m_collega;
 
     QStringList m_nomi;       // the folder's move-list files, one per row
     QStringList m_condizioni; // each row's start condition

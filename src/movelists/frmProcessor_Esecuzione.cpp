@@ -5,8 +5,7 @@
 #include "common/Clock.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "link/Collegamento.h"
-#include "link/SerialPort.h"
+#include "link/LineaRobot.h"
 #include "movelists/AttivazioneListe.h"
 
 #include <QListWidget>
@@ -28,13 +27,13 @@ void frmProcessor::pulAvvia_Click() {
         return;
     }
     QPointer<frmProcessor> vivo(this);
-    if (!m_collegamento.COM().isOpen()) {
+    if (!m_linea.isOpen()) {
         const auto risposta = MessageBoxes::mostra(
             QStringLiteral("Per avviare il Ombrel è necessario essere connessi ad Orvek, connettersi ora?"),
             Titolo, MessageBoxes::Icona::Domanda, MessageBoxes::Pulsanti::SiNo, this);
         if (!vivo || risposta != MessageBoxes::Risposta::Si) return;
-        m_collegamento.pulConnetti_Click();
-        if (!vivo || !m_collegamento.COM().isOpen()) return;
+        m_collega();
+        if (!vivo || !m_linea.isOpen()) return;
     }
 
     if (const auto conflitto = AttivazioneListe::CercaConflitto(righe())) {
@@ -90,7 +89,7 @@ void frmProcessor::EseguiLista(int I) {
     if (!vivo || esito == AvvioLista::GiaInEsecuzione) return;
     if (esito == AvvioLista::NonCaricata) {
         // The file was removed or renamed since the window listed it: the processor goes on waiting.
-        m_collegamento.scriviStato(QStringLiteral("Impossibile avviare la lista \"%1\"").arg(nome));
+        m_linea.scriviStato(QStringLiteral("Impossibile avviare la lista \"%1\"").arg(nome));
         return;
     }
     if (I < m_nomi.size() && m_nomi.at(I) == nome) {

@@ -85,7 +85,7 @@ void frmPrincipale::costruisciDispositivi(QWidget* area) {
 void frmPrincipale::imgLEDPos_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
     azioneManuale(
-        QStringLiteral("LED Posizione ") + acceso(on), [&] { ComandiOrvek::LEDPosizione(COM(), on); },
+        QStringLiteral("LED Posizione ") + acceso(on), [&] { ComandiOrvek::LEDPosizione(linea(), on); },
         QStringLiteral("LED di posizione ") + (on ? QStringLiteral("accesi") : QStringLiteral("spenti")));
 }
 
@@ -96,25 +96,25 @@ void frmPrincipale::imgLEDPos_MouseMove(int, int, int, int) {
 
 void frmPrincipale::imgPinzaAperta_Click() {
     azioneManuale(
-        QStringLiteral("Pinza Apri"), [&] { ComandiOrvek::Pinza(COM(), true); }, QString());
+        QStringLiteral("Pinza Apri"), [&] { ComandiOrvek::Pinza(linea(), true); }, QString());
 }
 
 void frmPrincipale::imgPinzaChiusa_Click() {
     azioneManuale(
-        QStringLiteral("Pinza Chiudi"), [&] { ComandiOrvek::Pinza(COM(), false); }, QString());
+        QStringLiteral("Pinza Chiudi"), [&] { ComandiOrvek::Pinza(linea(), false); }, QString());
 }
 
 void frmPrincipale::imgToolDx_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
     azioneManuale(
-        QStringLiteral("Tool Destro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 1, on); },
+        QStringLiteral("Tool Destro ") + acceso(on), [&] { ComandiOrvek::Tool(linea(), 1, on); },
         QStringLiteral("Tool destro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
 }
 
 void frmPrincipale::imgToolSx_MouseDown(int Button, int, int, int) {
     const bool on = Button == 1;
     azioneManuale(
-        QStringLiteral("Tool Sinistro ") + acceso(on), [&] { ComandiOrvek::Tool(COM(), 2, on); },
+        QStringLiteral("Tool Sinistro ") + acceso(on), [&] { ComandiOrvek::Tool(linea(), 2, on); },
         QStringLiteral("Tool sinistro") + (on ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
 }
 
@@ -129,13 +129,13 @@ void frmPrincipale::imgPlayProg_Click() {
     const QString numero = m_cbProgrammi->currentText();
     azioneManuale(
         QStringLiteral("Prog interno ") + numero,
-        [&] { ComandiOrvek::ProgrammaInterno(COM(), numero.toInt()); },
+        [&] { ComandiOrvek::ProgrammaInterno(linea(), numero.toInt()); },
         QStringLiteral("Programma interno del ROBOT avviato."));
 }
 
 void frmPrincipale::imgStopProg_Click() {
     azioneManuale(
-        QStringLiteral("Prog interno Stop"), [&] { ComandiOrvek::ProgrammaInterno(COM(), 0); },
+        QStringLiteral("Prog interno Stop"), [&] { ComandiOrvek::ProgrammaInterno(linea(), 0); },
         QStringLiteral("Programma interno del ROBOT arrestato."));
 }
 

@@ -121,7 +121,8 @@ void frmPrincipale::pulFrase_Click() {
         Aggiungi(QStringLiteral("Frase ") + m_txtValFrase->text());
         return;
     }
-    ComandiOrvek::EseguiSuono(COM(), ElencoFrasi::codice(int(CasellaNumero::numero(m_txtValFrase->text()))));
+    ComandiOrvek::EseguiSuono(linea(),
+                              ElencoFrasi::codice(int(CasellaNumero::numero(m_txtValFrase->text()))));
 }
 
 // Sounds.
@@ -146,5 +147,6 @@ void frmPrincipale::pulSuono_Click() {
         Aggiungi(QStringLiteral("Suono ") + m_txtValSuono->text());
         return;
     }
-    ComandiOrvek::EseguiSuono(COM(), ElencoSuoni::codice(int(CasellaNumero::numero(m_txtValSuono->text()))));
+    ComandiOrvek::EseguiSuono(linea(),
+                              ElencoSuoni::codice(int(CasellaNumero::numero(m_txtValSuono->text()))));
 }

@@ -149,7 +149,7 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             const bool verticale = KeyCode == TastoSu || KeyCode == TastoGiu;
             const QString N = (verticale ? m_cbStepV : m_cbStepO)->currentText();
             const int Passi = passi(N);
-            SerialPort& porta = COM();
+            CanaleComandi& porta = linea();
             switch (KeyCode) {
             case TastoSu:
                 azioneManuale(
@@ -180,7 +180,7 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             const int posizione = posizioneModGiro();
             const int Quanto = posizione + 1;
             const bool continua = posizione == 2; // "~": turns until stopped
-            SerialPort& porta = COM();
+            CanaleComandi& porta = linea();
             switch (KeyCode) {
             case TastoSu:
                 azioneManuale(
@@ -253,7 +253,7 @@ void frmPrincipale::imgFreccia_MouseDown(int Index, int, int, int, int) {
     if (Index < 5 || Index > 10) return;
     const Movimento& m = movimenti[Index - 5];
     m_imgFreccia[Index]->setImmagine(ListaImg(m.figura));
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     azioneManuale(
         QString::fromLatin1(m.riga),
         [&] {

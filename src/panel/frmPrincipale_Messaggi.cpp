@@ -73,18 +73,18 @@ void frmPrincipale::cbMex_Click() {
 void frmPrincipale::pulPlayMex_Click() {
     azioneManuale(
         QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" play"),
-        [&] { ComandiOrvek::PlayMessaggio(COM(), numeroMex()); }, QString());
+        [&] { ComandiOrvek::PlayMessaggio(linea(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulRegistraMex_Click() {
     azioneManuale(
         QStringLiteral("Mex ") + m_cbMex->currentText() + QStringLiteral(" registra"),
-        [&] { ComandiOrvek::RegistraMessaggio(COM(), numeroMex()); }, QString());
+        [&] { ComandiOrvek::RegistraMessaggio(linea(), numeroMex()); }, QString());
 }
 
 void frmPrincipale::pulStopMex_Click() {
     azioneManuale(
-        QStringLiteral("Mex stop"), [&] { ComandiOrvek::StopMessaggio(COM()); }, QString());
+        QStringLiteral("Mex stop"), [&] { ComandiOrvek::StopMessaggio(linea()); }, QString());
 }
 
 void frmPrincipale::pulCancMex_Click() {
@@ -97,7 +97,7 @@ void frmPrincipale::pulCancMex_Click() {
     if (MessageBoxes::mostra(QStringLiteral("Sei sicuro di voler cancellare il messaggio?"), QString(),
                              MessageBoxes::Icona::Domanda,
                              MessageBoxes::Pulsanti::SiNo) == MessageBoxes::Risposta::Si)
-        ComandiOrvek::CancellaMessaggio(COM(), numero);
+        ComandiOrvek::CancellaMessaggio(linea(), numero);
 }
 
 void frmPrincipale::pulPlayMex_MouseMove(int, int, int X, int Y) {

@@ -144,21 +144,21 @@ void frmPrincipale::lblStop_MouseUp(int, int, int, int) {
 }
 
 void frmPrincipale::lblAccLED_Click() {
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     azioneManuale(
         QStringLiteral("Testa LED tutti on"), [&] { ComandiOrvek::LEDTestaTutti(porta, true); },
         QStringLiteral("Tutti i LED sono stati accesi"));
 }
 
 void frmPrincipale::lblSpLED_Click() {
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     azioneManuale(
         QStringLiteral("Testa LED tutti off"), [&] { ComandiOrvek::LEDTestaTutti(porta, false); },
         QStringLiteral("Tutti i LED sono stati spenti"));
 }
 
 void frmPrincipale::lblScattaFoto_Click() {
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     azioneManuale(
         QStringLiteral("Foto"), [&] { ComandiOrvek::ScattaFoto(porta); },
         QStringLiteral("Orvek ha scattato una foto!"));
@@ -166,7 +166,7 @@ void frmPrincipale::lblScattaFoto_Click() {
 
 // In base mode STOP stops the wheels; shown otherwise only in arms mode, it stops both arms.
 void frmPrincipale::lblStop_Click() {
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     if (modoBase()) {
         azioneManuale(
             QStringLiteral("Stop"), [&] { ComandiOrvek::StopBase(porta); }, QStringLiteral("Robot stoppato"));

@@ -169,7 +169,7 @@ void frmPrincipale::comparsa_Click(ComparsaLED& c, int riga) {
     const bool accendi = c.accendi();
     const QString led =
         ComparsaLED::lettera(riga) + (m_LatoTesta == Destro ? QStringLiteral("d") : QStringLiteral("s"));
-    SerialPort& porta = COM();
+    CanaleComandi& porta = linea();
     azioneManuale(
         QStringLiteral("Testa LED ") + led + (accendi ? QStringLiteral(" on") : QStringLiteral(" off")),
         [&] { ComandiOrvek::LEDTesta(porta, accendi, led); },

@@ -33,7 +33,6 @@ public:
 
     // The link, which every window that talks to the robot is given; the names below forward to it.
     Collegamento& collegamento() { return *m_collegamento; }
-    SerialPort& COM() const { return m_collegamento->COM(); }
     // The other windows; the link hands its messages to the camera, explorer and list processor here.
     const Finestre& finestre() const { return m_finestre; }
     void impostaFinestre(const Finestre& finestre);
@@ -43,7 +42,6 @@ public:
     void AllaRisposta(const QString& Stringa) { m_collegamento->AllaRisposta(Stringa); }
     void scriviStato(const QString& testo) override; // status-bar panel 3
     bool connesso() const { return m_collegamento->connesso(); }
-    BufferIngresso& bufferIngresso() { return m_collegamento->bufferIngresso(); }
     GuardedTimer* tmrChiusuraAutomatica() const { return m_collegamento->tmrChiusuraAutomatica(); }
     GuardedTimer* tmrElabInput() const { return m_collegamento->tmrElabInput(); }
     GuardedTimer* tmrSensori() const { return m_collegamento->tmrSensori(); }
@@ -202,6 +200,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    LineaRobot& linea() { return *m_collegamento; }
     // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
     // and, when there is a status text, the robot's answer awaited with it.
     void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);

@@ -8,8 +8,6 @@
 #include "common/Twips.h"
 #include "common/Waits.h"
 #include "link/BarraStato.h"
-#include "link/ComandiOrvek.h"
-#include "link/SerialPort.h"
 #include "principale/ImpostazioniFile.h"
 
 #include <QCloseEvent>
@@ -126,8 +124,7 @@ bool frmPrincipale::Form_QueryUnload(bool richiestaUtente) {
     if (richiestaUtente && m_finestre.editor->caricata() && m_finestre.editor->visibile() &&
         !m_finestre.editor->chiudi())
         return false;
-    ComandiOrvek::Scollega(COM());
-    COM().flush();
+    m_collegamento->congedoFinale();
     // At once: no other window's closing step runs, and nested waits are left behind.
     ProgramEnd::terminaSubito();
     return true;

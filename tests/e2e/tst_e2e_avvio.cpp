@@ -76,7 +76,7 @@ void TestE2eAvvio::rinunciaDallaSchermata() {
     });
     p.app->avvia();
     QVERIFY(!p.w().connesso());
-    QVERIFY(!p.w().COM().isOpen());
+    QVERIFY(!p.w().collegamento().COM().isOpen());
     QCOMPARE(p.w().barraStato()->testo(1), QStringLiteral("Non connesso"));
     QVERIFY2(p.box.viste.isEmpty(), "giving up shows no box");
     QVERIFY(p.w().isVisible());

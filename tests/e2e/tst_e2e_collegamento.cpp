@@ -161,7 +161,7 @@ void TestE2eCollegamento::salutoDiUnByte() {
     QCOMPARE(b.box.viste[0].titolo, QStringLiteral("Controllo remoto Orvek"));
     QVERIFY(b.mostraScollegato());
     QCOMPARE(b.pannello(3), QString());
-    QVERIFY(!b.finestra.COM().isOpen());
+    QVERIFY(!b.finestra.collegamento().COM().isOpen());
     QCOMPARE(mostraHex(b.robot.ricevuti()), QStringLiteral("03 01 01 01"));
 }
 
@@ -202,7 +202,7 @@ void TestE2eCollegamento::portaNonApribile() {
     QVERIFY2(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")).match(box.testo).hasMatch(),
              qPrintable(box.testo));
     QVERIFY(b.mostraScollegato());
-    QVERIFY(!b.finestra.COM().isOpen());
+    QVERIFY(!b.finestra.collegamento().COM().isOpen());
     QVERIFY(b.robot.ricevuti().isEmpty());
 }
 
@@ -283,10 +283,10 @@ void TestE2eCollegamento::allaRisposta() {
     // A marker byte behind every earlier reply: once it has been taken, nothing else is on its way.
     QVERIFY(b.robot.comanda(QStringLiteral("send 7E")));
     QTRY_COMPARE(b.pannello(2), QStringLiteral("<126>"));
-    QTRY_COMPARE(b.finestra.COM().waitingCount(), 0);
+    QTRY_COMPARE(b.finestra.collegamento().COM().waitingCount(), 0);
 
     const int daQui = int(b.robot.ricevuti().size());
-    ComandiOrvek::Avanti(b.finestra.COM(), 1);
+    ComandiOrvek::Avanti(b.finestra.collegamento().COM(), 1);
     QElapsedTimer attesa;
     attesa.start();
     b.finestra.AllaRisposta(QStringLiteral("Orvek sta andando avanti"));
@@ -345,7 +345,7 @@ void TestE2eCollegamento::lineaRiagganciata() {
     QVERIFY(b.pulsante1()->isEnabled());
     QCOMPARE(b.finestra.barraPulsanti()->immagine(1), 1);
     QVERIFY(b.timerCollegamentoSpenti());
-    QVERIFY(!b.finestra.COM().isOpen());
+    QVERIFY(!b.finestra.collegamento().COM().isOpen());
     QVERIFY(b.box.viste.isEmpty());
 }
 

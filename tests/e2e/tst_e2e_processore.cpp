@@ -45,7 +45,7 @@ struct Banco {
     FinestreFinte finte;
     EditorRegistrato editor;
     AccessoProcessore processore{&finestra, [] { return QDir::currentPath(); }, editor,
-                                 finestra.collegamento()};
+                                 finestra.collegamento(), [this] { finestra.pulConnetti_Click(); }};
 
     Banco() {
         finestra.tmrChiusuraAutomatica()->setEnabled(false);

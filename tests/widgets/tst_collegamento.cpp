@@ -394,7 +394,7 @@ void TestCollegamento::scollegamento() {
     QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
     QCOMPARE(f.pulsante(1)->toolTip(), QStringLiteral("Connetti ad Orvek"));
     QVERIFY(f.timerCollegamentoSpenti());
-    QCOMPARE(f.finestra.bufferIngresso().testo(), hex("1F 14"));
+    QCOMPARE(f.finestra.collegamento().bufferIngresso().testo(), hex("1F 14"));
 
     // The next connection parses what was left first.
     a.camera.aperta = [] { return false; };

@@ -80,7 +80,7 @@ struct Banco {
     }
 
     QString pannello2() const { return w.barraStato()->testo(2); }
-    QString buffer() { return mostraHex(w.bufferIngresso().testo()); }
+    QString buffer() { return mostraHex(w.collegamento().bufferIngresso().testo()); }
     QString temperatura() const { return w.findChild<QLabel*>(QStringLiteral("lblTemperatura"))->text(); }
     QWidget* controllo(const char* nome) const { return w.findChild<QWidget*>(QString::fromLatin1(nome)); }
     // "1" for each ultrasonic mark shown: right, centre, left.
@@ -419,7 +419,7 @@ void TestElabInput::attesaSulPosto() {
             stato.pannelloInAttesa = b.pannello2();
             stato.consegneInAttesa = b.consegne;
             if (intanto == QStringLiteral("svuota")) {
-                b.w.bufferIngresso().svuota();
+                b.w.collegamento().bufferIngresso().svuota();
             } else if (intanto == QStringLiteral("riconnetti")) {
                 b.w.tmrElabInput()->setEnabled(false);
                 b.porta->close();

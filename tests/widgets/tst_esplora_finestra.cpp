@@ -481,7 +481,7 @@ void TestEsploraFinestra::chiusaDuranteScaricamento() {
     }
     QVERIFY(!b.p.w().finestre().esploratore->mostrato());
     b.ricevi(Banco::dati(5, "dati tardivi"));
-    QTRY_VERIFY(b.p.w().bufferIngresso().isEmpty());
+    QTRY_VERIFY(b.p.w().collegamento().bufferIngresso().isEmpty());
     QCOMPARE(b.leggi(QStringLiteral("b.txt")), QByteArray("<manca>"));
     QVERIFY(!b.p.app.esploratoreCaricato());
 

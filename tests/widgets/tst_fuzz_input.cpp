@@ -219,7 +219,7 @@ void TestFuzzInput::flussiCasuali() {
     QTimer alimentatore;
     alimentatore.setInterval(0);
     connect(&alimentatore, &QTimer::timeout, [&] {
-        const BufferIngresso& b = w.bufferIngresso();
+        const BufferIngresso& b = w.collegamento().bufferIngresso();
         const int allaPorta = int(porta->inArrivo.size());
         const int preso = dati - allaPorta - b.size(); // bytes the processor has finished with
         if (guasto.isEmpty()) {
@@ -264,13 +264,13 @@ void TestFuzzInput::flussiCasuali() {
         [&] {
             const bool fermo =
                 dati == tutto.size() && porta->inArrivo.isEmpty() && !w.tmrElabInput()->inEsecuzione();
-            return fermo && (w.bufferIngresso().isEmpty() || ultimoGiro.elapsed() > 500);
+            return fermo && (w.collegamento().bufferIngresso().isEmpty() || ultimoGiro.elapsed() > 500);
         },
         20000));
     QVERIFY2(guasto.isEmpty(), qPrintable(guasto));
-    QVERIFY2(
-        w.bufferIngresso().isEmpty(),
-        qPrintable(QStringLiteral("%1 bytes left with the stream complete").arg(w.bufferIngresso().size())));
+    QVERIFY2(w.collegamento().bufferIngresso().isEmpty(),
+             qPrintable(QStringLiteral("%1 bytes left with the stream complete")
+                            .arg(w.collegamento().bufferIngresso().size())));
     QCOMPARE(consegne, attesa.consegne);
 }
 

@@ -67,7 +67,8 @@ struct Banco {
         if (!prog.isNull()) scrivi(QStringLiteral("Prog.dat"), prog);
         principale.tmrChiusuraAutomatica()->setEnabled(false);
         porta->open();
-        p = new frmProcessor(cartella.path(), editor, principale.collegamento());
+        p = new frmProcessor(cartella.path(), editor, principale.collegamento(),
+                             [this] { principale.pulConnetti_Click(); });
     }
     ~Banco() {
         delete p.data();
@@ -744,7 +745,8 @@ void TestProcessore::adattatore() {
     frmPrincipale principale(porta);
     EditorRegistrato editor;
     AccessoProcessore accesso(
-        &principale, [&] { return cartella.path(); }, editor, principale.collegamento());
+        &principale, [&] { return cartella.path(); }, editor, principale.collegamento(),
+        [&] { principale.pulConnetti_Click(); });
     // What does not need the window does not make it.
     accesso.VerificaCondizioni(QStringLiteral("Ultrasuoni:111"));
     accesso.Stoppa();

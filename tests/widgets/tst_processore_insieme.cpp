@@ -45,7 +45,8 @@ struct Insieme {
         scrivi(QStringLiteral("Prog.dat"), "0;00:00:00,no,no,no,no");
         principale.tmrChiusuraAutomatica()->setEnabled(false);
         porta->open();
-        p = new frmProcessor(cartella.path(), editor, principale.collegamento());
+        p = new frmProcessor(cartella.path(), editor, principale.collegamento(),
+                             [this] { principale.pulConnetti_Click(); });
         p->show();
         QApplication::setActiveWindow(p);
     }
