@@ -2,12 +2,15 @@
 
 #include "common/BarraLivello.h"
 #include "common/Caratteri.h"
+#include "common/FiltroEventi.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
 #include "link/BarraStato.h"
 #include "link/LinkTimes.h"
 #include "link/MessaggiRobot.h"
+#include "panel/AnteprimaTasti.h"
+#include "panel/PannelloManuale.h"
 #include "principale/BarraPulsanti.h"
 #include "principale/frmOpzioni.h"
 
@@ -52,11 +55,11 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
     setStatusBar(m_BarraStato);
 
     costruisciIndicatori(area);
-    costruisciTesta(area);
-    costruisciPannello(area);
-    costruisciDispositivi(area);
-    costruisciMessaggi(area);
-    costruisciFrasiSuoni(area);
+    // Beneath the toolbar and the indicators, which stand clear of its controls; the window sees every
+    // key before the focused control and hands it to the panel.
+    m_pannello = new PannelloManuale(*m_collegamento, *this, area);
+    m_pannello->lower();
+    AnteprimaTasti::installa(this, *m_pannello);
     // The dialog deletes itself when it closes.
     mostraOpzioni = [this] { (new frmOpzioni(this))->exec(); };
 }
@@ -115,6 +118,6 @@ void frmPrincipale::costruisciIndicatori(QWidget* area) {
     }
 }
 
-void frmPrincipale::FuocoTesta() {
-    if (isVisible()) m_ImgTesta->setFocus();
+QWidget* frmPrincipale::ImgTesta() const {
+    return m_pannello->ImgTesta();
 }

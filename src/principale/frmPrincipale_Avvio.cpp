@@ -3,15 +3,14 @@
 
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
-#include "common/Immagine.h"
 #include "common/ProgramEnd.h"
 #include "common/Twips.h"
 #include "common/Waits.h"
 #include "link/BarraStato.h"
+#include "panel/PannelloManuale.h"
 #include "principale/ImpostazioniFile.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,23 +22,7 @@ void frmPrincipale::Form_Initialize() {
 }
 
 void frmPrincipale::Form_Load() {
-    // The panel's lists. Selecting an item raises the combo's click, which leaves the focus alone while
-    // the window is hidden.
-    const auto riempi = [](QComboBox* c, int ultimo, int selezionato) {
-        for (int i = 1; i <= ultimo; ++i)
-            c->addItem(QString::number(i));
-        c->setCurrentIndex(selezionato);
-    };
-    riempi(m_cbMex, 10, 0);
-    riempi(m_cbProgrammi, 10, 0);
-    riempi(m_cbStepV, 4, 1);
-    riempi(m_cbStepO, 12, 1);
-    m_cbVelocita->setCurrentIndex(0);
-    m_cbModGiro->setCurrentIndex(0);
-
-    // Pelvis and arm arrows: up-arrow picture for 5, 7, 8; down-arrow picture for 6, 9, 10.
-    for (int i : {5, 6, 7, 8, 9, 10})
-        m_imgFreccia[i]->setImmagine(m_imgFreccia[(i == 6 || i == 9 || i == 10) ? 4 : 1]->immagine());
+    m_pannello->Form_Load();
 
     std::optional<QByteArray> prog;
     try {
@@ -104,7 +87,7 @@ void frmPrincipale::Form_Resize() {
 }
 
 void frmPrincipale::Form_Activate() {
-    m_ImgTesta->setFocus();
+    m_pannello->ImgTesta()->setFocus();
 }
 
 void frmPrincipale::chiudiDaSistema() {

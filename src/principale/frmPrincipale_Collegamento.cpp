@@ -11,6 +11,7 @@
 #include "common/Twips.h"
 #include "link/BarraStato.h"
 #include "link/MessaggiRobot.h"
+#include "panel/PannelloManuale.h"
 #include "principale/BarraPulsanti.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ void frmPrincipale::collegato() {
     m_BarraPulsanti->impostaImmagine(1, 6);
     m_BarraPulsanti->pulsante(1)->setToolTip(QStringLiteral("Disconnetti"));
     Abilita_Disabilita::MostraControlli(true, {m_imgLivBattLogica, m_imgLivBattMotori});
-    FuocoTesta();
+    m_pannello->FuocoTesta();
 }
 
 bool frmPrincipale::splashVisibile() {

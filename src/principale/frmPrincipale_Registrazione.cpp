@@ -1,4 +1,4 @@
-// Recording the main window's manual actions into the move list.
+// Recording the manual panel's actions into the move list.
 #include "principale/frmPrincipale.h"
 
 // Asking whether the editor records creates it (hidden) at the first manual action.
@@ -8,14 +8,4 @@ bool frmPrincipale::InserimentoAttivo() {
 
 void frmPrincipale::Aggiungi(const QString& Stringa) {
     m_finestre.editor->inserisciRiga(Stringa);
-}
-
-void frmPrincipale::azioneManuale(const QString& riga, const std::function<void()>& comando,
-                                  const QString& stato) {
-    if (InserimentoAttivo()) {
-        Aggiungi(riga);
-        return;
-    }
-    comando();
-    if (!stato.isEmpty()) AllaRisposta(stato);
 }

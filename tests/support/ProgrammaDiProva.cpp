@@ -15,12 +15,6 @@ ProgrammaDiProva::ProgrammaDiProva() : porta(new FakePort), app(porta) {
     porta->open();
 }
 
-QObject* ProgrammaDiProva::trova(const QString& nome, const QMetaObject* tipo) {
-    for (QObject* o : w().findChildren<QObject*>(nome))
-        if (tipo->cast(o)) return o;
-    qFatal("no control %s", qPrintable(nome));
-}
-
 QString ProgrammaDiProva::stato() {
     return w().barraStato()->testo(3);
 }

@@ -6,11 +6,11 @@
 #include "FakePort.h"
 #include "RobotFinto.h"
 #include "ScriptedBoxes.h"
+#include "TrovaControllo.h"
 #include "app/Applicazione.h"
+#include "principale/frmPrincipale.h"
 
 #include <QStringList>
-
-class frmPrincipale;
 
 class ProgrammaDiProva {
 public:
@@ -24,13 +24,8 @@ public:
 
     frmPrincipale& w() { return app.principale(); }
     // A control of the main window by name; a missing one ends the test program with its name.
-    template <class T = QWidget> T* c(const QString& nome) {
-        return static_cast<T*>(trova(nome, &T::staticMetaObject));
-    }
+    template <class T = QWidget> T* c(const QString& nome) { return trovaControllo<T>(&w(), nome); }
     QString stato();     // status-bar panel 3
     void registra();     // shows the editor, so the manual actions are recorded
     QStringList righe(); // the editor's move list
-
-private:
-    QObject* trova(const QString& nome, const QMetaObject* tipo);
 };

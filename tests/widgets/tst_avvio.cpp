@@ -12,6 +12,7 @@
 #include "common/Immagine.h"
 #include "link/BarraStato.h"
 #include "movelists/frmEditor.h"
+#include "panel/PannelloManuale.h"
 #include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
@@ -105,27 +106,28 @@ void TestAvvio::caricamentoDeiControlli() {
     a.scrivi(QStringLiteral("Prog.dat"), "0;");
     a.app.avvia();
     frmPrincipale& w = a.w();
-    QCOMPARE(w.cbMex()->count(), 10);
-    QCOMPARE(w.cbMex()->currentText(), QStringLiteral("1"));
+    const PannelloManuale& p = *w.pannello();
+    QCOMPARE(p.cbMex()->count(), 10);
+    QCOMPARE(p.cbMex()->currentText(), QStringLiteral("1"));
     QCOMPARE(w.findChild<QLabel*>("lblTemperatura")->font().pointSizeF(), 14.25);
     // The link state's panel shows its longest text whole.
     const QLabel* pannello1 = w.barraStato()->findChild<QLabel*>("Pannello1");
     QCOMPARE(pannello1->text(), QStringLiteral("Non connesso"));
     QVERIFY(pannello1->fontMetrics().horizontalAdvance(pannello1->text()) <=
             pannello1->contentsRect().width());
-    QCOMPARE(w.cbProgrammi()->itemText(9), QStringLiteral("10"));
-    QCOMPARE(w.cbProgrammi()->currentText(), QStringLiteral("1"));
-    QCOMPARE(w.cbStepV()->count(), 4);
-    QCOMPARE(w.cbStepV()->currentText(), QStringLiteral("2"));
-    QCOMPARE(w.cbStepO()->count(), 12);
-    QCOMPARE(w.cbStepO()->currentText(), QStringLiteral("2"));
-    QCOMPARE(w.cbVelocita()->currentText(), QStringLiteral("piano"));
-    QCOMPARE(w.cbModGiro()->currentText(), QStringLiteral("½"));
+    QCOMPARE(p.cbProgrammi()->itemText(9), QStringLiteral("10"));
+    QCOMPARE(p.cbProgrammi()->currentText(), QStringLiteral("1"));
+    QCOMPARE(p.cbStepV()->count(), 4);
+    QCOMPARE(p.cbStepV()->currentText(), QStringLiteral("2"));
+    QCOMPARE(p.cbStepO()->count(), 12);
+    QCOMPARE(p.cbStepO()->currentText(), QStringLiteral("2"));
+    QCOMPARE(p.cbVelocita()->currentText(), QStringLiteral("piano"));
+    QCOMPARE(p.cbModGiro()->currentText(), QStringLiteral("½"));
     for (int i : {5, 7, 8})
-        QCOMPARE(w.imgFreccia(i)->immagine(), w.imgFreccia(1)->immagine());
+        QCOMPARE(p.imgFreccia(i)->immagine(), p.imgFreccia(1)->immagine());
     for (int i : {6, 9, 10})
-        QCOMPARE(w.imgFreccia(i)->immagine(), w.imgFreccia(4)->immagine());
-    QVERIFY(w.imgFreccia(1)->immagine() != w.imgFreccia(4)->immagine());
+        QCOMPARE(p.imgFreccia(i)->immagine(), p.imgFreccia(4)->immagine());
+    QVERIFY(p.imgFreccia(1)->immagine() != p.imgFreccia(4)->immagine());
 }
 
 namespace {

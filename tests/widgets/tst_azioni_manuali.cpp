@@ -1,14 +1,9 @@
-// Every manual action of the main window from one table: the bytes and write chunks it sends, the status
-// text it leaves in panel 3, and the line it records instead while recording is on, so that a recorded
-// line always stands for what the action sends.
-#include "Hex.h"
-#include "ProgrammaDiProva.h"
+// Every manual action of the panel from one table: the bytes and write chunks it sends, the status text
+// it leaves in panel 3, and the line it records instead while recording is on, so that a recorded line
+// always stands for what the action sends.
+#include "PannelloDiProva.h"
 #include "azioni/AzioneManuale.h"
-#include "link/BarraStato.h"
-#include "movelists/frmEditor.h"
-#include "principale/frmPrincipale.h"
 
-#include <QListWidget>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AzioneManuale)
@@ -16,10 +11,10 @@ Q_DECLARE_METATYPE(AzioneManuale)
 namespace {
 const QString Prima = QStringLiteral("(testo di prima)");
 
-struct Banco : ProgrammaDiProva {
+struct Banco : PannelloDiProva {
     explicit Banco(bool registrando) {
         if (registrando) registra();
-        w().scriviStato(Prima);
+        linea.scriviStato(Prima);
     }
 };
 } // namespace
@@ -43,24 +38,23 @@ void TestAzioniManuali::azioni() {
     {
         Banco b(false);
         b.box.risposte = azione.risposte;
-        if (azione.prepara) azione.prepara(b.w());
-        b.porta->dimentica();
-        azione.esegui(b.w());
-        QCOMPARE(mostraChunks(b.porta->chunks), azione.chunks);
-        QCOMPARE(b.w().barraStato()->testo(3), azione.stato.value_or(Prima));
-        QCOMPARE(b.app.editor()->lstMosse()->count(), 0);
+        if (azione.prepara) azione.prepara(b.p);
+        b.linea.chunks.clear();
+        azione.esegui(b.p);
+        QCOMPARE(b.inviati(), azione.chunks);
+        QCOMPARE(b.stato(), azione.stato.value_or(Prima));
+        QCOMPARE(b.righe(), QStringList());
     }
     {
         Banco b(true);
-        if (azione.prepara) azione.prepara(b.w());
-        b.porta->dimentica();
-        azione.esegui(b.w());
-        QCOMPARE(mostraChunks(b.porta->chunks), QString());
+        if (azione.prepara) azione.prepara(b.p);
+        b.linea.chunks.clear();
+        azione.esegui(b.p);
+        QCOMPARE(b.inviati(), QString());
         QVERIFY2(b.box.viste.isEmpty(), "recording asks nothing");
-        QCOMPARE(b.app.editor()->lstMosse()->count(), 1);
-        QCOMPARE(b.app.editor()->lstMosse()->item(0)->text(), azione.riga);
+        QCOMPARE(b.righe(), QStringList{azione.riga});
         if (!azione.nome.contains(QLatin1String("frase")) && !azione.nome.contains(QLatin1String("suono")))
-            QCOMPARE(b.w().barraStato()->testo(3), Prima);
+            QCOMPARE(b.stato(), Prima);
     }
 }
 

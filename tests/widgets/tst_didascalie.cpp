@@ -1,9 +1,10 @@
-// The main window's captions in every mode of the panel: each is drawn in a face the program names
-// itself and that is installed (not the machine's default font), and each text fits the place it has:
-// labels, option buttons, push buttons, frame titles, the status bar, and every item of the lists.
+// The captions of the manual panel in each of its modes, and of the main window around it: each is drawn
+// in a face the program names itself and that is installed (not the machine's default font), and each
+// text fits the place it has: labels, option buttons, push buttons, frame titles, the status bar, and
+// every item of the lists.
+#include "PannelloDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "link/BarraStato.h"
-#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -109,18 +110,27 @@ private slots:
 };
 
 void TestDidascalie::didascalie_data() {
-    QTest::addColumn<QString>("modo"); // the option button chosen, "" for the start-up's base mode
-    QTest::newRow("base") << "";
-    QTest::newRow("braccia") << "opzBraccia";
-    QTest::newRow("testa") << "opzTesta";
+    QTest::addColumn<bool>("finestra"); // the whole main window, else the panel alone
+    QTest::addColumn<QString>("modo");  // the option button chosen, "" for the start-up's base mode
+    QTest::newRow("pannello, base") << false << "";
+    QTest::newRow("pannello, braccia") << false << "opzBraccia";
+    QTest::newRow("pannello, testa") << false << "opzTesta";
+    QTest::newRow("finestra principale") << true << "";
 }
 
 void TestDidascalie::didascalie() {
+    QFETCH(bool, finestra);
     QFETCH(QString, modo);
-    ProgrammaDiProva p;
-    if (!modo.isEmpty()) p.c<QRadioButton>(modo)->click();
-    p.w().barraStato()->impostaTesto(1, QStringLiteral("Non connesso"));
-    const QStringList trovati = difetti(p.w());
+    QStringList trovati;
+    if (finestra) {
+        ProgrammaDiProva p;
+        p.w().barraStato()->impostaTesto(1, QStringLiteral("Non connesso"));
+        trovati = difetti(p.w());
+    } else {
+        PannelloDiProva p;
+        if (!modo.isEmpty()) p.c<QRadioButton>(modo)->click();
+        trovati = difetti(p.p);
+    }
     for (const QString& t : trovati)
         qInfo().noquote() << t;
     QVERIFY2(trovati.isEmpty(), qPrintable(QStringLiteral("%1 didascalie fuori posto").arg(trovati.size())));

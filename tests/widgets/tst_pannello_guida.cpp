@@ -1,20 +1,14 @@
-// The movement group of the main window: the three modes and their layouts, where the focus goes, the
+// The movement group of the manual panel: the three modes and their layouts, where the focus goes, the
 // guard that lets a held key act once, the on-screen arrows, and the buttons drawn as a label on a shape
 // with their pressed look.
-#include "Hex.h"
-#include "ProgrammaDiProva.h"
+#include "PannelloDiProva.h"
 #include "common/Etichetta.h"
-#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
-#include "link/BarraStato.h"
-#include "movelists/frmEditor.h"
-#include "principale/frmPrincipale.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -23,16 +17,15 @@ const QString Premuto = QStringLiteral("Tasto premuto");
 const QString Rilasciato = QStringLiteral("Tasto rilasciato");
 const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 
-// The program with its robot answering every command at once (or, with robot.ritardoMs, that much later).
-struct Banco : ProgrammaDiProva {
-    QWindow* finestra() { return w().windowHandle(); }
-    QString inviati() const { return mostraChunks(porta->chunks); }
+// The panel with its robot answering every command at once (or, with linea.ritardoMs, that much later).
+struct Banco : PannelloDiProva {
+    QWindow* finestra() { return p.windowHandle(); }
     template <class T> T* controllo(const char* nome) { return c<T>(QString::fromUtf8(nome)); }
     void scegliModo(const char* opzione) {
         QTest::mouseClick(controllo<QRadioButton>(opzione), Qt::LeftButton);
     }
 
-    // Keys as the platform delivers them to the window.
+    // Keys as the platform delivers them to the window the panel lies in.
     void premi(Qt::Key k) { QTest::keyPress(finestra(), k); }
     void rilascia(Qt::Key k) { QTest::keyRelease(finestra(), k); }
     // The keyboard's own repeat of a held key: a release and a press, both marked as repeats.
@@ -110,9 +103,9 @@ void TestPannelloGuida::modi() {
     QFETCH(int, alto2);
     Banco b;
     for (const QString& o : clic) {
-        b.w().cbVelocita()->setFocus();
+        b.p.cbVelocita()->setFocus();
         b.scegliModo(qPrintable(o));
-        QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
+        QTRY_VERIFY(b.p.ImgTesta()->hasFocus());
     }
     const bool base = modo == QLatin1String("base");
     const bool braccia = modo == QLatin1String("braccia");
@@ -127,26 +120,26 @@ void TestPannelloGuida::modi() {
         QCOMPARE(opzione->grab().toImage().pixelColor(opzione->width() - 1, 0), atteso);
     }
 
-    QCOMPARE(visibile(b.w().cbVelocita()), base);
-    QCOMPARE(visibile(b.w().cbModGiro()), base);
-    QCOMPARE(visibile(b.w().cbStepV()), testa);
-    QCOMPARE(visibile(b.w().cbStepO()), testa);
+    QCOMPARE(visibile(b.p.cbVelocita()), base);
+    QCOMPARE(visibile(b.p.cbModGiro()), base);
+    QCOMPARE(visibile(b.p.cbStepV()), testa);
+    QCOMPARE(visibile(b.p.cbStepO()), testa);
     QCOMPARE(visibile(b.controllo<QWidget>("lblStop")), !testa);
     QCOMPARE(visibile(b.controllo<QWidget>("shpStop")), !testa);
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(visibile(b.w().imgFreccia(i)), !braccia);
+        QCOMPARE(visibile(b.p.imgFreccia(i)), !braccia);
     for (int i = 7; i <= 10; ++i)
-        QCOMPARE(visibile(b.w().imgFreccia(i)), braccia);
+        QCOMPARE(visibile(b.p.imgFreccia(i)), braccia);
     // The pelvis arrows stay in every mode.
-    QVERIFY(visibile(b.w().imgFreccia(5)) && visibile(b.w().imgFreccia(6)));
+    QVERIFY(visibile(b.p.imgFreccia(5)) && visibile(b.p.imgFreccia(6)));
 
     auto* image1 = b.controllo<Immagine>("Image1");
     auto* image2 = b.controllo<Immagine>("Image2");
-    const QString figura1 = base    ? frmPrincipale::ListaImg(10)
-                            : testa ? frmPrincipale::ListaImg(9)
+    const QString figura1 = base    ? PannelloManuale::ListaImg(10)
+                            : testa ? PannelloManuale::ListaImg(9)
                                     : QString();
-    const QString figura2 = base    ? frmPrincipale::ListaImg(12)
-                            : testa ? frmPrincipale::ListaImg(11)
+    const QString figura2 = base    ? PannelloManuale::ListaImg(12)
+                            : testa ? PannelloManuale::ListaImg(11)
                                     : QString();
     QCOMPARE(image1->immagine(), figura1);
     QCOMPARE(image2->immagine(), figura2);
@@ -179,12 +172,12 @@ void TestPannelloGuida::clicSulModoScelto() {
     QFETCH(Qt::MouseButton, pulsante);
     QFETCH(QString, sceltaDopo);
     Banco b;
-    b.w().cbVelocita()->setFocus();
-    QTRY_VERIFY(b.w().cbVelocita()->hasFocus());
+    b.p.cbVelocita()->setFocus();
+    QTRY_VERIFY(b.p.cbVelocita()->hasFocus());
     QTest::mouseClick(b.controllo<QRadioButton>(qPrintable(opzione)), pulsante);
-    QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
+    QTRY_VERIFY(b.p.ImgTesta()->hasFocus());
     QVERIFY(b.controllo<QRadioButton>(qPrintable(sceltaDopo))->isChecked());
-    QVERIFY(visibile(b.w().cbVelocita()));
+    QVERIFY(visibile(b.p.cbVelocita()));
     QCOMPARE(b.controllo<Immagine>("Image1")->y(), twipsInPixel(3240));
 }
 
@@ -216,14 +209,15 @@ void TestPannelloGuida::sceltaNelleListe() {
         QTest::keyClick(vista, Qt::Key_Down);
     QTest::keyClick(vista, Qt::Key_Return);
     QTRY_COMPARE(c->currentIndex(), ultimo);
-    QTRY_VERIFY(b.w().ImgTesta()->hasFocus());
-    QVERIFY(b.porta->chunks.isEmpty());
+    QTRY_VERIFY(b.p.ImgTesta()->hasFocus());
+    QVERIFY(b.linea.chunks.isEmpty());
 }
 
 // The load step selects in the lists while the window is hidden: the focus is left alone.
 void TestPannelloGuida::sceltaACaricamentoNascosto() {
-    frmPrincipale w(new FakePort);
-    w.tmrChiusuraAutomatica()->setEnabled(false);
+    LineaFinta linea;
+    RegistrazioneFinta registrazione;
+    PannelloManuale w(linea, registrazione);
     for (QComboBox* c : {w.cbVelocita(), w.cbModGiro()})
         c->setCurrentIndex(1);
     for (QComboBox* c : {w.cbStepV(), w.cbStepO()}) {
@@ -245,22 +239,22 @@ void TestPannelloGuida::tastoTenutoAgisceUnaVolta() {
     QFETCH(bool, registrando);
     Banco b;
     if (registrando) b.registra();
-    QCOMPARE(b.w().StatoTasto(), QString());
+    QCOMPARE(b.p.StatoTasto(), QString());
 
     b.premi(Qt::Key_Up);
-    QCOMPARE(b.w().StatoTasto(), Premuto);
-    QCOMPARE(b.w().imgFreccia(1)->immagine(), frmPrincipale::ListaImg(5));
+    QCOMPARE(b.p.StatoTasto(), Premuto);
+    QCOMPARE(b.p.imgFreccia(1)->immagine(), PannelloManuale::ListaImg(5));
     for (int i = 0; i < 3; ++i)
         b.ripeti(Qt::Key_Up);
     b.premi(Qt::Key_Up);
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.p.StatoTasto(), Premuto);
     QCOMPARE(b.inviati(), registrando ? QString() : QStringLiteral("[13] [41] [01]"));
     QCOMPARE(b.righe(), registrando ? QStringList{"Avanti piano"} : QStringList());
     QCOMPARE(b.stato(), registrando ? QString() : QStringLiteral("Orvek sta andando avanti"));
 
     b.rilascia(Qt::Key_Up);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
-    QCOMPARE(b.w().imgFreccia(1)->immagine(), frmPrincipale::ListaImg(1));
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.imgFreccia(1)->immagine(), PannelloManuale::ListaImg(1));
     QCOMPARE(b.inviati(), registrando ? QString() : QStringLiteral("[13] [41] [01]"));
     QCOMPARE(b.righe().size(), registrando ? 1 : 0);
 }
@@ -277,7 +271,7 @@ void TestPannelloGuida::ripetizioneNonAppaiata() {
     invia(QEvent::KeyPress, 1000);
     invia(QEvent::KeyRelease, 1500);
     invia(QEvent::KeyPress, 1500);
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.p.StatoTasto(), Premuto);
     invia(QEvent::KeyPress, 1540); // the next repeat, told apart by Qt this time
     QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
 
@@ -294,13 +288,13 @@ void TestPannelloGuida::secondoTastoIgnorato() {
     b.premi(Qt::Key_Up);
     b.premi(Qt::Key_Right);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01]"));
-    QCOMPARE(b.w().imgFreccia(3)->immagine(), frmPrincipale::ListaImg(3));
+    QCOMPARE(b.p.imgFreccia(3)->immagine(), PannelloManuale::ListaImg(3));
     b.rilascia(Qt::Key_Up);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
     b.ripeti(Qt::Key_Right);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [41] [01] [13] [43] [12]"));
     QCOMPARE(b.stato(), QStringLiteral("Robot svoltato a destra per ½ di giro"));
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.p.StatoTasto(), Premuto);
 }
 
 void TestPannelloGuida::tastiDuranteLAttesa_data() {
@@ -326,10 +320,10 @@ void TestPannelloGuida::tastiDuranteLAttesa() {
     QFETCH(QString, stato);
     QFETCH(QString, inviati);
     Banco b;
-    b.robot.ritardoMs = 300;
+    b.linea.ritardoMs = 300;
     const bool freccia = durante == QStringList{"freccia"};
     for (int i = 0; i < durante.size(); ++i)
-        QTimer::singleShot(20 * (i + 1), b.porta, [&b, passo = durante[i]] {
+        QTimer::singleShot(20 * (i + 1), &b.p, [&b, passo = durante[i]] {
             if (passo == QLatin1String("ripeti"))
                 b.ripeti(Qt::Key_Up);
             else if (passo == QLatin1String("ripeti giu"))
@@ -339,16 +333,16 @@ void TestPannelloGuida::tastiDuranteLAttesa() {
             else if (passo == QLatin1String("rilascia"))
                 b.rilascia(Qt::Key_Up);
             else
-                QTest::mouseRelease(b.w().imgFreccia(1), Qt::LeftButton);
+                QTest::mouseRelease(b.p.imgFreccia(1), Qt::LeftButton);
         });
     if (freccia)
-        QTest::mousePress(b.w().imgFreccia(1), Qt::LeftButton);
+        QTest::mousePress(b.p.imgFreccia(1), Qt::LeftButton);
     else
         b.premi(Qt::Key_Up);
     QCOMPARE(b.stato(), QStringLiteral("Orvek sta andando avanti"));
-    QCOMPARE(b.w().StatoTasto(), stato);
+    QCOMPARE(b.p.StatoTasto(), stato);
 
-    b.robot.ritardoMs = 0;
+    b.linea.ritardoMs = 0;
     b.premi(Qt::Key_Down);
     QCOMPARE(b.inviati(), inviati);
 }
@@ -356,23 +350,23 @@ void TestPannelloGuida::tastiDuranteLAttesa() {
 // Quick taps, each let go before the robot has answered: every one of them drives.
 void TestPannelloGuida::pressioniRapide() {
     Banco b;
-    b.robot.ritardoMs = 60;
+    b.linea.ritardoMs = 60;
     for (int i = 0; i < 15; ++i) {
-        QTimer::singleShot(10, b.porta, [&b] { b.rilascia(Qt::Key_Up); });
+        QTimer::singleShot(10, &b.p, [&b] { b.rilascia(Qt::Key_Up); });
         b.premi(Qt::Key_Up);
     }
-    QCOMPARE(b.porta->chunks.size(), 15 * 3);
+    QCOMPARE(b.linea.chunks.size(), 15 * 3);
     QCOMPARE(b.inviati().count(QStringLiteral("[13] [41] [01]")), 15);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
 }
 
 // Space let go while STOP waits for the robot: the button is not left drawn pressed.
 void TestPannelloGuida::spazioRilasciatoDuranteLAttesa() {
     Banco b;
     auto* s = b.controllo<Shape>("shpStop");
-    b.robot.ritardoMs = 200;
+    b.linea.ritardoMs = 200;
     bool premutoNellAttesa = false;
-    QTimer::singleShot(20, b.porta, [&] {
+    QTimer::singleShot(20, &b.p, [&] {
         premutoNellAttesa = s->pos() == puntoTwips(2540, 3950);
         b.rilascia(Qt::Key_Space);
     });
@@ -381,7 +375,7 @@ void TestPannelloGuida::spazioRilasciatoDuranteLAttesa() {
     QVERIFY(premutoNellAttesa);
     QCOMPARE(s->pos(), puntoTwips(2490, 3915));
     QCOMPARE(b.controllo<Etichetta>("lblStop")->pos(), s->pos());
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
 }
 
 void TestPannelloGuida::ogniTastoBloccaLeFrecce_data() {
@@ -401,16 +395,16 @@ void TestPannelloGuida::ogniTastoBloccaLeFrecce() {
     Banco b;
     b.scegliModo(qPrintable(modo));
     b.premi(tasto);
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.p.StatoTasto(), Premuto);
     b.premi(Qt::Key_Up);
-    if (visibile(b.w().imgFreccia(1))) QTest::mousePress(b.w().imgFreccia(1), Qt::LeftButton);
-    QVERIFY(b.porta->chunks.isEmpty());
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    if (visibile(b.p.imgFreccia(1))) QTest::mousePress(b.p.imgFreccia(1), Qt::LeftButton);
+    QVERIFY(b.linea.chunks.isEmpty());
+    QCOMPARE(b.p.StatoTasto(), Premuto);
 
     b.rilascia(tasto);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
     b.premi(Qt::Key_Up);
-    QVERIFY(!b.porta->chunks.isEmpty());
+    QVERIFY(!b.linea.chunks.isEmpty());
 }
 
 // Whether the key reaches the control that has the focus or the window itself, the window acts once, and
@@ -418,19 +412,19 @@ void TestPannelloGuida::ogniTastoBloccaLeFrecce() {
 void TestPannelloGuida::tastoAllaFinestraEAlControllo() {
     Banco b;
     b.scegliModo("opzTesta");
-    b.w().cbStepV()->setFocus();
-    QTRY_VERIFY(b.w().cbStepV()->hasFocus());
+    b.p.cbStepV()->setFocus();
+    QTRY_VERIFY(b.p.cbStepV()->hasFocus());
     b.premi(Qt::Key_Down);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [22] [02]"));
     QCOMPARE(b.stato(), QStringLiteral("Testa abbassata di 2 step"));
-    QCOMPARE(b.w().cbStepV()->currentText(), QStringLiteral("3")); // the list moved on too
+    QCOMPARE(b.p.cbStepV()->currentText(), QStringLiteral("3")); // the list moved on too
     b.rilascia(Qt::Key_Down);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
 
-    b.porta->dimentica();
-    QTest::keyClick(&b.w(), Qt::Key_Left);
+    b.linea.chunks.clear();
+    QTest::keyClick(&b.p, Qt::Key_Left);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [24] [02]"));
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
 }
 
 // ---- On-screen arrows -------------------------------------------------------------------------------
@@ -438,21 +432,21 @@ void TestPannelloGuida::tastoAllaFinestraEAlControllo() {
 // Arrows 1 to 4 are the arrow keys, guard included; the pelvis and arm arrows ignore the guard.
 void TestPannelloGuida::frecceComeTasti() {
     Banco b;
-    QTest::mousePress(b.w().imgFreccia(3), Qt::LeftButton);
+    QTest::mousePress(b.p.imgFreccia(3), Qt::LeftButton);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12]"));
-    QCOMPARE(b.w().StatoTasto(), Premuto);
-    QCOMPARE(b.w().imgFreccia(3)->immagine(), frmPrincipale::ListaImg(7));
+    QCOMPARE(b.p.StatoTasto(), Premuto);
+    QCOMPARE(b.p.imgFreccia(3)->immagine(), PannelloManuale::ListaImg(7));
 
     b.premi(Qt::Key_Up);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12]"));
-    QTest::mouseClick(b.w().imgFreccia(6), Qt::LeftButton);
+    QTest::mouseClick(b.p.imgFreccia(6), Qt::LeftButton);
     QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12] [13 49 08]"));
-    QCOMPARE(b.w().StatoTasto(), Premuto);
+    QCOMPARE(b.p.StatoTasto(), Premuto);
 
-    QTest::mouseRelease(b.w().imgFreccia(3), Qt::LeftButton);
-    QCOMPARE(b.w().StatoTasto(), Rilasciato);
+    QTest::mouseRelease(b.p.imgFreccia(3), Qt::LeftButton);
+    QCOMPARE(b.p.StatoTasto(), Rilasciato);
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(b.w().imgFreccia(i)->immagine(), frmPrincipale::ListaImg(i));
+        QCOMPARE(b.p.imgFreccia(i)->immagine(), PannelloManuale::ListaImg(i));
     QCOMPARE(b.inviati(), QStringLiteral("[13] [43] [12] [13 49 08]"));
 }
 
@@ -482,15 +476,15 @@ void TestPannelloGuida::frecceBacinoEBraccia() {
     QFETCH(QString, inviato);
     Banco b;
     b.scegliModo(qPrintable(modo));
-    Immagine* f = b.w().imgFreccia(freccia);
-    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(rilasciata));
+    Immagine* f = b.p.imgFreccia(freccia);
+    QCOMPARE(f->immagine(), PannelloManuale::ListaImg(rilasciata));
     QTest::mousePress(f, pulsante);
-    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(premuta));
+    QCOMPARE(f->immagine(), PannelloManuale::ListaImg(premuta));
     QCOMPARE(b.inviati(), inviato);
     QTest::mouseRelease(f, pulsante);
-    QCOMPARE(f->immagine(), frmPrincipale::ListaImg(rilasciata));
+    QCOMPARE(f->immagine(), PannelloManuale::ListaImg(rilasciata));
     QCOMPARE(b.inviati(), inviato);
-    QCOMPARE(b.w().StatoTasto(), QString());
+    QCOMPARE(b.p.StatoTasto(), QString());
 }
 
 // ---- Label push buttons -----------------------------------------------------------------------------
@@ -499,7 +493,7 @@ void TestPannelloGuida::frecceBacinoEBraccia() {
 void TestPannelloGuida::pulsantiNellaTesta() {
     Banco b;
     QWidgetList figli;
-    for (QObject* o : b.w().ImgTesta()->children())
+    for (QObject* o : b.p.ImgTesta()->children())
         if (o->isWidgetType()) figli << static_cast<QWidget*>(o);
     QVERIFY(figli.size() >= 4);
     QStringList inFondo;
@@ -553,13 +547,13 @@ void TestPannelloGuida::aspettoPremuto() {
     const QPoint premuto = puntoTwips(formaPrima.x() + 50, formaPrima.y() + 50);
     QCOMPARE(s->pos(), premuto);
     QCOMPARE(e->pos(), premuto);
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
 
     QTest::mouseRelease(e, pulsante);
     QCOMPARE(s->pos(), puntoTwips(riposo.x(), riposo.y()));
     QCOMPARE(e->pos(), puntoTwips(riposo.x(), riposo.y()));
     if (inviato.isEmpty())
-        QVERIFY(b.porta->chunks.isEmpty());
+        QVERIFY(b.linea.chunks.isEmpty());
     else
         QVERIFY2(b.inviati().startsWith(inviato), qPrintable(b.inviati()));
 }
@@ -627,17 +621,17 @@ void TestPannelloGuida::portaChiusa() {
     QFETCH(int, box);
     Banco b;
     b.scegliModo(qPrintable(modo));
-    b.porta->close();
-    b.w().scriviStato(QStringLiteral("prima"));
+    b.linea.aperta = false;
+    b.linea.scriviStato(QStringLiteral("prima"));
     if (etichetta.isEmpty())
         b.premi(Qt::Key_Up);
     else
         QTest::mouseClick(b.controllo<Etichetta>(qPrintable(etichetta)), Qt::LeftButton);
     QCOMPARE(b.box.viste.size(), box);
     QCOMPARE(b.box.quante(NonCollegato), box);
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.stato(), QStringLiteral("prima"));
-    if (etichetta.isEmpty()) QCOMPARE(b.w().StatoTasto(), Premuto);
+    if (etichetta.isEmpty()) QCOMPARE(b.p.StatoTasto(), Premuto);
 }
 
 QTEST_MAIN(TestPannelloGuida)

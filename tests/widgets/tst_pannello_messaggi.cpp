@@ -1,22 +1,17 @@
-// The voice-message frame and the phrase and sound boxes of the main window: the delete question, the
+// The voice-message frame and the phrase and sound boxes of the manual panel: the delete question, the
 // hover border, the status line, the key filter, the corrections on leaving a box, the spinners, the
 // buttons and where the focus goes; and both catalogues word for word.
-#include "Hex.h"
-#include "ProgrammaDiProva.h"
+#include "PannelloDiProva.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
-#include "link/BarraStato.h"
-#include "movelists/frmEditor.h"
 #include "panel/ElencoFrasi.h"
 #include "panel/ElencoSuoni.h"
-#include "principale/frmPrincipale.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -203,9 +198,9 @@ QString virgolettata(const char* testo) {
     return QLatin1Char('"') + QString::fromUtf8(testo) + QLatin1Char('"');
 }
 
-// The program on a robot that never answers: none of these actions waits for it.
-struct Finestra : ProgrammaDiProva {
-    Finestra() { robot.muto = true; }
+// The panel on a robot that never answers: none of these actions waits for it.
+struct Finestra : PannelloDiProva {
+    Finestra() { linea.muta = true; }
 
     // The user clicks into the box, empties it and types.
     void digita(QLineEdit* casella, const QString& testo) {
@@ -255,14 +250,13 @@ private slots:
     void rotellina();
     void pulsanti_data();
     void pulsanti();
-    void pulsantiDopoUnAltraFinestra();
 };
 
 // Every control stands in its own part of the window, the pictures at their design size with their
 // pictures compiled in.
 void TestPannelloMessaggi::disposizione() {
     Finestra f;
-    QWidget* area = f.w().centralWidget();
+    QWidget* area = &f.p;
     const auto dentro = [&](const char* nome, QRect zona) {
         QWidget* c = f.c(QString::fromLatin1(nome));
         const QRect r(c->mapTo(area, QPoint(0, 0)), c->size());
@@ -275,7 +269,7 @@ void TestPannelloMessaggi::disposizione() {
     for (const char* nome : {"txtValFrase", "SuGiu1", "pulFrase", "txtValSuono", "SuGiu2", "pulSuono"})
         dentro(nome, zonaFrasiSuoni);
     QCOMPARE(f.c<QGroupBox>(QStringLiteral("corMex"))->title(), QStringLiteral("Messaggi"));
-    QVERIFY(f.c<QGroupBox>(QStringLiteral("corMex"))->isAncestorOf(f.w().cbMex()));
+    QVERIFY(f.c<QGroupBox>(QStringLiteral("corMex"))->isAncestorOf(f.p.cbMex()));
     QCOMPARE(f.c<QPushButton>(QStringLiteral("pulFrase"))->text(), QStringLiteral("Pronuncia frase"));
     QCOMPARE(f.c<QPushButton>(QStringLiteral("pulSuono"))->text(), QStringLiteral("Esegui suono"));
 
@@ -306,9 +300,9 @@ void TestPannelloMessaggi::domandaCancellazione() {
     QFETCH(Risposta, risposta);
     QFETCH(QString, chunks);
     Finestra f;
-    f.w().cbMex()->setCurrentText(QStringLiteral("5"));
+    f.p.cbMex()->setCurrentText(QStringLiteral("5"));
     f.box.risposte = {risposta};
-    f.porta->dimentica();
+    f.linea.chunks.clear();
     QTest::mouseClick(f.c(QStringLiteral("pulCancMex")), Qt::LeftButton);
     QCOMPARE(f.box.viste.size(), 1);
     const MessageBoxes::Richiesta& r = f.box.viste.first();
@@ -316,7 +310,7 @@ void TestPannelloMessaggi::domandaCancellazione() {
     QCOMPARE(r.titolo, QStringLiteral("Controllo remoto Orvek"));
     QVERIFY(r.icona == Icona::Domanda);
     QVERIFY(r.pulsanti == Pulsanti::SiNo);
-    QCOMPARE(mostraChunks(f.porta->chunks), chunks);
+    QCOMPARE(f.inviati(), chunks);
 }
 
 // With the port closed each button reports it once (delete only after its question) and still leaves
@@ -334,15 +328,15 @@ void TestPannelloMessaggi::portaChiusa() {
     QFETCH(QString, pulsante);
     QFETCH(QStringList, boxAttesi);
     Finestra f;
-    f.porta->close();
+    f.linea.aperta = false;
     f.box.risposte = {Risposta::Si};
-    f.w().scriviStato(Prima);
+    f.linea.scriviStato(Prima);
     QTest::mouseClick(f.c(pulsante), Qt::LeftButton);
     QStringList visti;
     for (const auto& r : f.box.viste)
         visti << r.testo;
     QCOMPARE(visti, boxAttesi);
-    QVERIFY(f.porta->chunks.isEmpty());
+    QVERIFY(f.linea.chunks.isEmpty());
     QCOMPARE(f.stato(), Prima);
 }
 
@@ -392,7 +386,7 @@ void TestPannelloMessaggi::bordoFinoAlProssimoMovimento() {
     QTest::mouseMove(stop, QPoint(7, 7));
     QTRY_VERIFY(stop->bordo());
     QTest::mouseMove(f.c(QStringLiteral("corMex")), QPoint(2, 2));
-    QTest::mouseMove(f.w().centralWidget(), QPoint(300, 300));
+    QTest::mouseMove(&f.p, QPoint(300, 300));
     QVERIFY(play->bordo());
     QVERIFY(stop->bordo());
     QTest::mouseMove(play, QPoint(1, 7));
@@ -404,7 +398,7 @@ void TestPannelloMessaggi::bordoFinoAlProssimoMovimento() {
 // moves no focus.
 void TestPannelloMessaggi::cbMexRidaIlFuoco() {
     Finestra f;
-    QComboBox* cb = f.w().cbMex();
+    QComboBox* cb = f.p.cbMex();
     auto* frase = f.c<QLineEdit>(QStringLiteral("txtValFrase"));
     QTest::mouseClick(frase, Qt::LeftButton);
     QTRY_VERIFY(frase->hasFocus());
@@ -415,7 +409,7 @@ void TestPannelloMessaggi::cbMexRidaIlFuoco() {
     QTRY_VERIFY(cb->view()->isVisible());
     QTest::keyClick(cb->view(), Qt::Key_Down);
     QTest::keyClick(cb->view(), Qt::Key_Return);
-    QTRY_VERIFY(f.w().ImgTesta()->hasFocus());
+    QTRY_VERIFY(f.p.ImgTesta()->hasFocus());
     QCOMPARE(cb->currentText(), QStringLiteral("5"));
 }
 
@@ -633,7 +627,7 @@ void TestPannelloMessaggi::spinner() {
     auto* casella = f.c<QLineEdit>(QString::fromLatin1(l.casella));
     auto* s = f.c<QScrollBar>(QString::fromLatin1(l.spinner));
     s->setValue(prima);
-    f.w().scriviStato(QString());
+    f.linea.scriviStato(QString());
     QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, su ? 2 : s->height() - 3));
     QCOMPARE(casella->text(), testo);
     QCOMPARE(f.stato(), pannello);
@@ -691,34 +685,12 @@ void TestPannelloMessaggi::pulsanti() {
         if (registrando) f.registra();
         f.c<QScrollBar>(QString::fromLatin1(l.spinner))->setValue(spinnerPrima);
         f.digita(f.c<QLineEdit>(QString::fromLatin1(l.casella)), digitato);
-        f.porta->dimentica();
+        f.linea.chunks.clear();
         QTest::mouseClick(f.c(QString::fromLatin1(l.pulsante)), Qt::LeftButton);
-        QCOMPARE(mostraChunks(f.porta->chunks), registrando ? QString() : chunks);
+        QCOMPARE(f.inviati(), registrando ? QString() : chunks);
         QCOMPARE(f.righe(), registrando ? QStringList{riga} : QStringList());
-        QTRY_VERIFY(f.w().ImgTesta()->hasFocus());
+        QTRY_VERIFY(f.p.ImgTesta()->hasFocus());
         QVERIFY(f.box.viste.isEmpty());
-    }
-}
-
-// Coming back from another window puts the focus on the head picture without passing by the box: the
-// button still acts on the corrected number, and the box shows it.
-void TestPannelloMessaggi::pulsantiDopoUnAltraFinestra() {
-    for (bool registrando : {false, true}) {
-        Finestra f;
-        if (registrando) f.registra();
-        auto* casella = f.c<QLineEdit>(QStringLiteral("txtValFrase"));
-        f.digita(casella, QStringLiteral("999"));
-        QWidget altra;
-        altra.show();
-        QApplication::setActiveWindow(&altra);
-        QTRY_VERIFY(altra.isActiveWindow());
-        QApplication::setActiveWindow(&f.w());
-        QTRY_VERIFY(f.w().ImgTesta()->hasFocus());
-        f.porta->dimentica();
-        QTest::mouseClick(f.c(QStringLiteral("pulFrase")), Qt::LeftButton);
-        QCOMPARE(mostraChunks(f.porta->chunks), registrando ? QString() : QStringLiteral("[13] [61] [CE]"));
-        QCOMPARE(f.righe(), registrando ? QStringList{QStringLiteral("Frase 140")} : QStringList());
-        QCOMPARE(casella->text(), QStringLiteral("140"));
     }
 }
 

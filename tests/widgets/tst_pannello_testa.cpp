@@ -1,34 +1,30 @@
 // The head picture with its eye LEDs (side, arrows, pop-ups, hover rows) and the device controls beside
 // it (hover texts, failures, focus, layout, pictures). What each action sends and records is in the table
 // of manual actions.
-#include "Hex.h"
-#include "ProgrammaDiProva.h"
+#include "PannelloDiProva.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
-#include "link/BarraStato.h"
-#include "principale/frmPrincipale.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
-#include <QStatusBar>
 #include <QtTest>
 
 namespace {
 const QString Prima = QStringLiteral("(testo di prima)");
 
-struct Banco : ProgrammaDiProva {
-    Banco() { w().scriviStato(Prima); }
+struct Banco : PannelloDiProva {
+    Banco() { linea.scriviStato(Prima); }
 
-    QWidget* testa() { return w().ImgTesta(); }
-    QWidget* area() { return w().centralWidget(); }
+    QWidget* testa() { return p.ImgTesta(); }
+    QWidget* area() { return &p; }
     Immagine* imgfr(int i) { return c<Immagine>(QStringLiteral("imgfr(%1)").arg(i)); }
     QListWidget* lista(bool on) {
         return c<QListWidget>(on ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
     }
-    GuardedTimer* timer() { return w().findChild<GuardedTimer*>(QStringLiteral("tmrAnimazFrecce")); }
+    GuardedTimer* timer() { return p.findChild<GuardedTimer*>(QStringLiteral("tmrAnimazFrecce")); }
 
     bool frecceVisibili() {
         for (int i = 0; i < 4; ++i)
@@ -123,8 +119,8 @@ void TestPannelloTesta::lato() {
     QFETCH(int, y);
     QFETCH(QString, lato);
     Banco b;
-    b.w().ImgTesta_MouseMove(0, 0, x, y);
-    QCOMPARE(b.w().LatoTesta(), lato);
+    b.p.ImgTesta_MouseMove(0, 0, x, y);
+    QCOMPARE(b.p.LatoTesta(), lato);
     // A side starts the arrows; the top band leaves them alone (hidden at start).
     QCOMPARE(b.frecceVisibili(), !lato.isEmpty());
     QCOMPARE(b.frecceNascoste(), lato.isEmpty());
@@ -146,9 +142,9 @@ void TestPannelloTesta::latoColPuntatore() {
     QFETCH(QPoint, punto);
     QFETCH(QString, lato);
     Banco b;
-    b.w().impostaLatoTesta(QStringLiteral("destro"));
+    b.p.impostaLatoTesta(QStringLiteral("destro"));
     b.punta(b.testa(), punto);
-    QCOMPARE(b.w().LatoTesta(), lato);
+    QCOMPARE(b.p.LatoTesta(), lato);
 }
 
 // Where the pointer goes after choosing a side: onto the bare window, the position LEDs or the top band
@@ -163,8 +159,7 @@ void TestPannelloTesta::fineAnimazione_data() {
     QTest::newRow("an arrow") << "imgfr(3)" << true;
     QTest::newRow("a tool") << "imgToolDx" << true;
     QTest::newRow("a caption") << "Pinza" << true;
-    QTest::newRow("program list") << "cbProgrammi" << true; // its moves reach the window beneath
-    QTest::newRow("status bar") << "barra" << true;
+    QTest::newRow("program list") << "cbProgrammi" << true; // its moves reach the panel beneath
 }
 
 void TestPannelloTesta::fineAnimazione() {
@@ -172,29 +167,27 @@ void TestPannelloTesta::fineAnimazione() {
     QFETCH(bool, lasciaIlLato);
     Banco b;
     b.punta(b.testa(), QPoint(120, 85));
-    QCOMPARE(b.w().LatoTesta(), QStringLiteral("sinistro"));
+    QCOMPARE(b.p.LatoTesta(), QStringLiteral("sinistro"));
     QVERIFY(b.frecceVisibili());
 
     if (dove == QLatin1String("finestra")) {
         QTest::mouseMove(b.area(), b.puntoNudo());
     } else if (dove == QLatin1String("fascia")) {
         b.muovi(b.testa(), QPoint(150, 20));
-    } else if (dove == QLatin1String("barra")) {
-        b.muovi(b.w().statusBar(), QPoint(200, 5));
     } else if (dove == QLatin1String("Pinza")) {
         QLabel* didascalia = nullptr;
-        for (QLabel* l : b.w().findChildren<QLabel*>())
+        for (QLabel* l : b.p.findChildren<QLabel*>())
             if (l->text() == dove) didascalia = l;
         QVERIFY(didascalia);
         b.muovi(didascalia, QPoint(5, 5));
     } else {
         b.muovi(b.c(dove), QPoint(5, 5));
     }
-    QCOMPARE(b.w().LatoTesta(), lasciaIlLato ? QStringLiteral("sinistro") : QString());
+    QCOMPARE(b.p.LatoTesta(), lasciaIlLato ? QStringLiteral("sinistro") : QString());
     QVERIFY(b.frecceVisibili());
     QVERIFY(b.timer()->isEnabled());
 
-    b.w().tmrAnimazFrecce_Timer();
+    b.p.tmrAnimazFrecce_Timer();
     QCOMPARE(b.frecceVisibili(), lasciaIlLato);
     QCOMPARE(b.frecceNascoste(), !lasciaIlLato);
     QCOMPARE(b.timer()->isEnabled(), lasciaIlLato);
@@ -223,9 +216,9 @@ void TestPannelloTesta::animazione() {
     QFETCH(QList<QPoint>, alta);
     QFETCH(QList<QPoint>, bassa);
     Banco b;
-    b.w().ImgTesta_MouseMove(0, 0, lato == QLatin1String("destro") ? 600 : 1800, 1000);
+    b.p.ImgTesta_MouseMove(0, 0, lato == QLatin1String("destro") ? 600 : 1800, 1000);
     for (int passo = 0; passo < alta.size(); ++passo) {
-        b.w().tmrAnimazFrecce_Timer();
+        b.p.tmrAnimazFrecce_Timer();
         const QPoint a = alta[passo];
         const QPoint d = bassa[passo];
         QCOMPARE(b.imgfr(1)->pos(), twips(a.x(), a.y()));
@@ -272,12 +265,12 @@ void TestPannelloTesta::aperturaEChiusura() {
     // In the top band too; a click on an animated arrow is one on the picture.
     QTest::mouseClick(testa, Qt::LeftButton, {}, QPoint(150, 20));
     QCOMPARE(b.aperta(), QStringLiteral("On"));
-    b.w().ImgTesta_MouseMove(0, 0, 600, 1000);
+    b.p.ImgTesta_MouseMove(0, 0, 600, 1000);
     QTest::mouseClick(b.imgfr(0), Qt::RightButton);
     QCOMPARE(b.aperta(), QString());
     QTest::mouseClick(b.imgfr(2), Qt::RightButton);
     QCOMPARE(b.aperta(), QStringLiteral("Off"));
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.stato(), Prima);
 }
 
@@ -308,7 +301,7 @@ void TestPannelloTesta::ordineDeiControlli() {
             QVERIFY2(posto(QLatin1String(pulsante)) < posto(QStringLiteral("shCappelloOn")), pulsante);
 
     // An open list takes the pointer over the arrows.
-    b.w().ImgTesta_MouseMove(0, 0, 600, 1000);
+    b.p.ImgTesta_MouseMove(0, 0, 600, 1000);
     QTest::mouseClick(b.testa(), Qt::LeftButton);
     QListWidget* lista = b.lista(true);
     for (int i = 0; i < 4; ++i) {
@@ -342,22 +335,22 @@ void TestPannelloTesta::rigaDiHover() {
     QFETCH(int, riga);
     QFETCH(QString, stato);
     Banco b;
-    b.w().impostaLatoTesta(lato);
+    b.p.impostaLatoTesta(lato);
     QTest::mouseClick(b.testa(), accendi ? Qt::LeftButton : Qt::RightButton);
     QListWidget* lista = b.lista(accendi);
     lista->setCurrentRow(1);
     if (accendi)
-        b.w().mnuComparsaOn_MouseMove(0, 0, 100, y);
+        b.p.mnuComparsaOn_MouseMove(0, 0, 100, y);
     else
-        b.w().mnuComparsaOff_MouseMove(0, 0, 100, y);
+        b.p.mnuComparsaOff_MouseMove(0, 0, 100, y);
     QCOMPARE(lista->currentRow(), riga);
     QCOMPARE(lista->selectedItems().size(), riga >= 0 ? 1 : 0);
     // The list does not scroll to the partly hidden last row: its rows stay where the hover counts them.
     QCOMPARE(lista->visualItemRect(lista->item(0)).top(), 0);
     QCOMPARE(b.stato(), stato);
-    QCOMPARE(accendi ? b.w().ClickConsentitoOn() : b.w().ClickConsentitoOff(), QStringLiteral("SI"));
+    QCOMPARE(accendi ? b.p.ClickConsentitoOn() : b.p.ClickConsentitoOff(), QStringLiteral("SI"));
     // Hovering only chooses.
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.aperta(), accendi ? QStringLiteral("On") : QStringLiteral("Off"));
 }
 
@@ -371,33 +364,32 @@ void TestPannelloTesta::hoverEClicColPuntatore() {
     b.muovi(vista, QPoint(20, 56)); // 840 twips: row 2
     QCOMPARE(lista->currentRow(), 2);
     QCOMPARE(b.stato(), QStringLiteral("Spegni il LED rosso destro"));
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(20, 56));
-    QCOMPARE(mostraChunks(b.porta->chunks), QStringLiteral("[13] [26] [40]"));
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [26] [40]"));
     QCOMPARE(b.stato(), QStringLiteral("LED rosso destro spento"));
     QCOMPARE(b.aperta(), QString());
     // Pressing on a row and letting go outside the list is no click.
-    b.porta->dimentica();
+    b.linea.chunks.clear();
     QTest::mouseClick(b.testa(), Qt::LeftButton, {}, QPoint(30, 85));
     vista = b.lista(true)->viewport();
     QTest::mousePress(vista, Qt::LeftButton, {}, QPoint(20, 10));
     QTest::mouseRelease(vista, Qt::LeftButton, {}, QPoint(20, vista->height() + 30));
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.aperta(), QStringLiteral("On"));
 }
 
 // The pop-up stays open while the answer is awaited and closes after it.
 void TestPannelloTesta::attesaDellaRisposta() {
     Banco b;
-    b.robot.ritardoMs = 1; // answers from inside the wait
-    b.w().impostaLatoTesta(QStringLiteral("sinistro"));
+    b.p.impostaLatoTesta(QStringLiteral("sinistro"));
     QTest::mouseClick(b.testa(), Qt::RightButton);
     QWidget* vista = b.lista(false)->viewport();
     bool apertaNellAttesa = false;
-    connect(&b.robot, &RobotFinto::risponde, [&] { apertaNellAttesa = b.lista(false)->isVisible(); });
+    b.linea.inAttesa = [&](const QString&) { apertaNellAttesa = b.lista(false)->isVisible(); };
     QTest::mouseClick(vista, Qt::LeftButton, {}, QPoint(20, 79)); // row 3
     QVERIFY(apertaNellAttesa);
-    QCOMPARE(mostraChunks(b.porta->chunks), QStringLiteral("[13] [26] [01]"));
+    QCOMPARE(b.inviati(), QStringLiteral("[13] [26] [01]"));
     QCOMPARE(b.stato(), QStringLiteral("LED dell'orecchio sinistro spento"));
     QCOMPARE(b.aperta(), QString());
 }
@@ -413,7 +405,7 @@ void TestPannelloTesta::portaChiusa_data() {
 void TestPannelloTesta::portaChiusa() {
     QFETCH(QString, controllo);
     Banco b;
-    b.porta->close();
+    b.linea.aperta = false;
     if (controllo == QLatin1String("mnuComparsaOn")) {
         QTest::mouseClick(b.testa(), Qt::LeftButton);
         QTest::mouseClick(b.lista(true)->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
@@ -422,7 +414,7 @@ void TestPannelloTesta::portaChiusa() {
     }
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].testo, QStringLiteral("Non sono collegato al robot"));
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.stato(), Prima);
     QCOMPARE(b.aperta(), QString());
 }
@@ -432,17 +424,17 @@ void TestPannelloTesta::suggerimentiTool() {
     Banco b;
     b.muovi(b.c(QStringLiteral("imgToolDx")), QPoint(5, 5));
     QCOMPARE(b.stato(), QStringLiteral("Tool destro"));
-    b.w().scriviStato(Prima);
+    b.linea.scriviStato(Prima);
     QTest::mouseMove(b.c(QStringLiteral("imgToolDx")), QPoint(10, 10));
     QCOMPARE(b.stato(), QStringLiteral("Tool destro"));
     b.muovi(b.c(QStringLiteral("imgToolSx")), QPoint(5, 5));
     QCOMPARE(b.stato(), QStringLiteral("Tool sinistro"));
-    QVERIFY(b.porta->chunks.isEmpty());
+    QVERIFY(b.linea.chunks.isEmpty());
 }
 
 void TestPannelloTesta::fuocoDopoLaSceltaDelProgramma() {
     Banco b;
-    QComboBox* cb = b.w().cbProgrammi();
+    QComboBox* cb = b.p.cbProgrammi();
     for (int i = 1; i <= 10; ++i)
         cb->addItem(QString::number(i));
     cb->setFocus();

@@ -1,5 +1,5 @@
 #pragma once
-// One manual action of the main window, as the table of manual actions drives it: what it sends when
+// One manual action of the manual panel, as the table of manual actions drives it: what it sends when
 // recording is off, the status text it leaves, and the move-list line it records instead.
 #include "common/MessageBoxes.h"
 
@@ -8,16 +8,16 @@
 #include <functional>
 #include <optional>
 
-class frmPrincipale;
+class PannelloManuale;
 
 struct AzioneManuale {
     QString nome;
-    std::function<void(frmPrincipale&)> prepara; // mode, combo selections, side... (may be empty)
-    std::function<void(frmPrincipale&)> esegui;  // the real click or key, through QTest
-    QString chunks;                              // writes when not recording, e.g. "[13] [41] [01]"
-    std::optional<QString> stato;                // panel 3 afterwards; nullopt: the action leaves it alone
-    QString riga;                                // the line recorded while recording is on
-    QList<MessageBoxes::Risposta> risposte = {}; // answers to the boxes the action asks (not recording)
+    std::function<void(PannelloManuale&)> prepara; // mode, combo selections, side... (may be empty)
+    std::function<void(PannelloManuale&)> esegui;  // the real click or key, through QTest
+    QString chunks;                                // writes when not recording, e.g. "[13] [41] [01]"
+    std::optional<QString> stato;                  // panel 3 afterwards; nullopt: the action leaves it alone
+    QString riga;                                  // the line recorded while recording is on
+    QList<MessageBoxes::Risposta> risposte = {};   // answers to the boxes the action asks (not recording)
 };
 
 // Each area of the panel provides its rows.

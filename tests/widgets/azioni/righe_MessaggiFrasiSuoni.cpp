@@ -1,33 +1,33 @@
 // Voice messages (play, record, stop, delete with a message number), phrases and sounds.
 #include "azioni/AzioneManuale.h"
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
 namespace {
-using Passo = std::function<void(frmPrincipale&)>;
+using Passo = std::function<void(PannelloManuale&)>;
 using MessageBoxes::Risposta;
 
-QWidget* controllo(frmPrincipale& w, const char* nome) {
+QWidget* controllo(PannelloManuale& w, const char* nome) {
     auto* c = w.findChild<QWidget*>(QString::fromLatin1(nome));
     if (!c) qFatal("no control %s", nome);
     return c;
 }
 
 Passo clicca(const char* nome) {
-    return [nome](frmPrincipale& w) { QTest::mouseClick(controllo(w, nome), Qt::LeftButton); };
+    return [nome](PannelloManuale& w) { QTest::mouseClick(controllo(w, nome), Qt::LeftButton); };
 }
 
 // The message number; the list holds "1" to "10" as the load step fills it.
 Passo scegliMex(const char* numero) {
-    return [numero](frmPrincipale& w) { w.cbMex()->setCurrentText(QString::fromLatin1(numero)); };
+    return [numero](PannelloManuale& w) { w.cbMex()->setCurrentText(QString::fromLatin1(numero)); };
 }
 
 // The user empties the box and types the number, then presses the button.
 Passo digita(const char* casella, const char* numero) {
-    return [casella, numero](frmPrincipale& w) {
+    return [casella, numero](PannelloManuale& w) {
         auto* c = static_cast<QLineEdit*>(controllo(w, casella));
         QTest::mouseClick(c, Qt::LeftButton);
         QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);

@@ -3,7 +3,7 @@
 
 #include "common/Etichetta.h"
 #include "common/Immagine.h"
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,41 +11,41 @@
 #include <QtTest>
 
 namespace {
-using Azione = std::function<void(frmPrincipale&)>;
+using Azione = std::function<void(PannelloManuale&)>;
 
 // A key pressed and released where the user presses it: the platform hands it to the window.
 Azione tasto(Qt::Key k) {
-    return [k](frmPrincipale& w) { QTest::keyClick(w.windowHandle(), k); };
+    return [k](PannelloManuale& w) { QTest::keyClick(w.windowHandle(), k); };
 }
 
 Azione freccia(int i) {
-    return [i](frmPrincipale& w) { QTest::mouseClick(w.imgFreccia(i), Qt::LeftButton); };
+    return [i](PannelloManuale& w) { QTest::mouseClick(w.imgFreccia(i), Qt::LeftButton); };
 }
 
 Azione etichetta(const char* nome) {
-    return [nome](frmPrincipale& w) { QTest::mouseClick(w.findChild<Etichetta*>(nome), Qt::LeftButton); };
+    return [nome](PannelloManuale& w) { QTest::mouseClick(w.findChild<Etichetta*>(nome), Qt::LeftButton); };
 }
 
-void scegliModo(frmPrincipale& w, const char* opzione) {
+void scegliModo(PannelloManuale& w, const char* opzione) {
     QTest::mouseClick(w.findChild<QRadioButton*>(opzione), Qt::LeftButton);
 }
 
 // The head-step lists as the load step leaves them ("2" selected).
-void passiADue(frmPrincipale& w) {
+void passiADue(PannelloManuale& w) {
     for (QComboBox* c : {w.cbStepV(), w.cbStepO()})
         c->setCurrentIndex(1);
 }
 
-Azione modo(const char* opzione, std::function<void(frmPrincipale&)> poi = {}) {
-    return [opzione, poi](frmPrincipale& w) {
+Azione modo(const char* opzione, std::function<void(PannelloManuale&)> poi = {}) {
+    return [opzione, poi](PannelloManuale& w) {
         passiADue(w);
         scegliModo(w, opzione);
         if (poi) poi(w);
     };
 }
 
-Azione indice(QComboBox* (frmPrincipale::*combo)() const, int i) {
-    return [combo, i](frmPrincipale& w) {
+Azione indice(QComboBox* (PannelloManuale::*combo)() const, int i) {
+    return [combo, i](PannelloManuale& w) {
         passiADue(w);
         (w.*combo)()->setCurrentIndex(i);
     };
@@ -71,21 +71,21 @@ QList<AzioneManuale> azioniModiEGuida() {
         {"tasto Giu, base", {}, tasto(Qt::Key_Down), "[13] [42] [01]", Indietro, "Indietro piano"},
         {"tasto Sinistra, base, ½", {}, tasto(Qt::Key_Left), "[13] [44] [12]", MezzoSx, "Sinistra ½"},
         {"tasto Destra, base, ½", {}, tasto(Qt::Key_Right), "[13] [43] [12]", MezzoDx, "Destra ½"},
-        {"tasto Su, base, veloce", indice(&frmPrincipale::cbVelocita, 1), tasto(Qt::Key_Up), "[13] [41] [02]",
-         Avanti, "Avanti veloce"},
-        {"tasto Giu, base, veloce", indice(&frmPrincipale::cbVelocita, 1), tasto(Qt::Key_Down),
+        {"tasto Su, base, veloce", indice(&PannelloManuale::cbVelocita, 1), tasto(Qt::Key_Up),
+         "[13] [41] [02]", Avanti, "Avanti veloce"},
+        {"tasto Giu, base, veloce", indice(&PannelloManuale::cbVelocita, 1), tasto(Qt::Key_Down),
          "[13] [42] [02]", Indietro, "Indietro veloce"},
-        {"tasto Sinistra, base, ¼", indice(&frmPrincipale::cbModGiro, 1), tasto(Qt::Key_Left),
+        {"tasto Sinistra, base, ¼", indice(&PannelloManuale::cbModGiro, 1), tasto(Qt::Key_Left),
          "[13] [44] [11]", "Robot svoltato a sinistra per ¼ di giro", "Sinistra ¼"},
-        {"tasto Destra, base, ¼", indice(&frmPrincipale::cbModGiro, 1), tasto(Qt::Key_Right),
+        {"tasto Destra, base, ¼", indice(&PannelloManuale::cbModGiro, 1), tasto(Qt::Key_Right),
          "[13] [43] [11]", "Robot svoltato a destra per ¼ di giro", "Destra ¼"},
-        {"tasto Sinistra, base, ~", indice(&frmPrincipale::cbModGiro, 2), tasto(Qt::Key_Left),
+        {"tasto Sinistra, base, ~", indice(&PannelloManuale::cbModGiro, 2), tasto(Qt::Key_Left),
          "[13] [44] [10]", "Orvek sta girando verso sinistra", "Sinistra "},
-        {"tasto Destra, base, ~", indice(&frmPrincipale::cbModGiro, 2), tasto(Qt::Key_Right),
+        {"tasto Destra, base, ~", indice(&PannelloManuale::cbModGiro, 2), tasto(Qt::Key_Right),
          "[13] [43] [10]", "Orvek sta girando verso destra", "Destra "},
         // A typed kind of turn selects no list position: turn value 0, the text as typed.
         {"tasto Sinistra, base, giro scritto",
-         [](frmPrincipale& w) {
+         [](PannelloManuale& w) {
              w.cbModGiro()->lineEdit()->clear();
              QTest::keyClicks(w.cbModGiro()->lineEdit(), QStringLiteral("mezzo"));
          },
@@ -103,7 +103,7 @@ QList<AzioneManuale> azioniModiEGuida() {
         {"tasto Destra, braccia", modo("opzBraccia"), tasto(Qt::Key_Right), "[13] [43] [12]", MezzoDx,
          "Destra ½"},
         {"tasto Destra, braccia, ~",
-         modo("opzBraccia", [](frmPrincipale& w) { w.cbModGiro()->setCurrentIndex(2); }),
+         modo("opzBraccia", [](PannelloManuale& w) { w.cbModGiro()->setCurrentIndex(2); }),
          tasto(Qt::Key_Right), "[13] [43] [10]", "Orvek sta girando verso destra", "Destra "},
 
         // Head mode: the steps of the load step's selection "2".
@@ -116,10 +116,10 @@ QList<AzioneManuale> azioniModiEGuida() {
         {"tasto Destra, testa", modo("opzTesta"), tasto(Qt::Key_Right), "[13] [23] [02]",
          "Testa spostata a destra di 2 step", "Testa destra 2"},
         {"tasto Su, testa, 4 step",
-         modo("opzTesta", [](frmPrincipale& w) { w.cbStepV()->setCurrentIndex(3); }), tasto(Qt::Key_Up),
+         modo("opzTesta", [](PannelloManuale& w) { w.cbStepV()->setCurrentIndex(3); }), tasto(Qt::Key_Up),
          "[13] [21] [04]", "Testa alzata di 4 step", "Testa su 4"},
         {"tasto Destra, testa, 12 step",
-         modo("opzTesta", [](frmPrincipale& w) { w.cbStepO()->setCurrentIndex(11); }), tasto(Qt::Key_Right),
+         modo("opzTesta", [](PannelloManuale& w) { w.cbStepO()->setCurrentIndex(11); }), tasto(Qt::Key_Right),
          "[13] [23] [0C]", "Testa spostata a destra di 12 step", "Testa destra 12"},
 
         // The on-screen arrows: 1 to 4 act as the keys, 5 and 6 move the pelvis, 7 to 10 the arms.

@@ -1,7 +1,7 @@
 // The eye LEDs of the head picture, the position LEDs, the gripper, the tools and the stored programs.
 #include "azioni/AzioneManuale.h"
 #include "common/Immagine.h"
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -15,7 +15,7 @@ void muovi(QWidget* w, QPoint p) {
     QTest::mouseMove(w, p);
 }
 
-Immagine* immagine(frmPrincipale& w, const char* nome) {
+Immagine* immagine(PannelloManuale& w, const char* nome) {
     return w.findChild<Immagine*>(QLatin1String(nome));
 }
 
@@ -52,11 +52,11 @@ QList<AzioneManuale> ledTesta() {
                 a.nome = QStringLiteral("LED occhi %1 %2 %3")
                              .arg(accendi ? QLatin1String("accendi") : QLatin1String("spegni"),
                                   QLatin1String(colore.voce), QLatin1String(lato.nome));
-                a.prepara = [punto, nessuno](frmPrincipale& w) {
+                a.prepara = [punto, nessuno](PannelloManuale& w) {
                     // No side: the pointer rests in the picture's top band.
                     muovi(w.ImgTesta(), nessuno ? QPoint(150, 20) : punto);
                 };
-                a.esegui = [punto, accendi](frmPrincipale& w) {
+                a.esegui = [punto, accendi](PannelloManuale& w) {
                     QTest::mouseClick(w.ImgTesta(), accendi ? Qt::LeftButton : Qt::RightButton, {}, punto);
                     auto* lista = w.findChild<QListWidget*>(accendi ? QStringLiteral("mnuComparsaOn")
                                                                     : QStringLiteral("mnuComparsaOff"));
@@ -82,14 +82,14 @@ AzioneManuale clic(const char* nome, const char* controllo, Qt::MouseButton tast
     AzioneManuale a;
     a.nome = QString::fromLatin1(nome);
     const QByteArray c(controllo);
-    a.esegui = [c, tasto](frmPrincipale& w) { QTest::mouseClick(immagine(w, c.constData()), tasto); };
+    a.esegui = [c, tasto](PannelloManuale& w) { QTest::mouseClick(immagine(w, c.constData()), tasto); };
     a.chunks = QString::fromLatin1(chunks);
     a.stato = std::move(stato);
     a.riga = QString::fromLatin1(riga);
     return a;
 }
 
-void scegliProgramma(frmPrincipale& w, const QString& numero) {
+void scegliProgramma(PannelloManuale& w, const QString& numero) {
     w.cbProgrammi()->setCurrentText(numero);
 }
 } // namespace
@@ -123,7 +123,7 @@ QList<AzioneManuale> azioniTestaEDispositivi() {
         AzioneManuale a =
             clic("", "imgPlayProg", Qt::LeftButton, "", s("Programma interno del ROBOT avviato."), "");
         a.nome = QStringLiteral("programma avvia %1").arg(QLatin1String(numero));
-        a.prepara = [n = QString::fromLatin1(numero)](frmPrincipale& w) { scegliProgramma(w, n); };
+        a.prepara = [n = QString::fromLatin1(numero)](PannelloManuale& w) { scegliProgramma(w, n); };
         a.chunks = QStringLiteral("[13 02] [%1]").arg(QLatin1String(byte));
         a.riga = QStringLiteral("Prog interno %1").arg(QLatin1String(numero));
         righe << a;

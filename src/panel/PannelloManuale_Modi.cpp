@@ -1,6 +1,6 @@
 // The movement group of the manual panel: the three modes, the combo boxes with their icons, the arrows,
 // and where the keyboard focus goes after a click on them.
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include "common/Caratteri.h"
 #include "common/Etichetta.h"
@@ -37,8 +37,8 @@ protected:
     }
 };
 
-QComboBox* combo(const char* nome, QWidget* area, QRect geometria, bool visibile = true) {
-    auto* c = new QComboBox(area);
+QComboBox* combo(const char* nome, QWidget* padre, QRect geometria, bool visibile = true) {
+    auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromUtf8(nome));
     c->setGeometry(geometria);
     c->setVisible(visibile);
@@ -51,8 +51,8 @@ QComboBox* combo(const char* nome, QWidget* area, QRect geometria, bool visibile
     return c;
 }
 
-Opzione* opzione(const char* nome, const char* testo, QWidget* area, int alto, QButtonGroup* gruppo) {
-    auto* o = new Opzione(QString::fromUtf8(testo), area);
+Opzione* opzione(const char* nome, const char* testo, QWidget* padre, int alto, QButtonGroup* gruppo) {
+    auto* o = new Opzione(QString::fromUtf8(testo), padre);
     o->setObjectName(QString::fromLatin1(nome));
     o->setGeometry(rettangoloTwips(2100, alto, 1695, 230));
     // The window's font at its size, narrow enough for "Controlla le braccia" beside its circle.
@@ -65,14 +65,14 @@ void coloraSfondo(QWidget* w, const QColor& colore) {
     w->setStyleSheet(QStringLiteral("QRadioButton { background-color: %1; }").arg(colore.name()));
 }
 
-Immagine* icona(const char* nome, QWidget* area, QRect geometria) {
-    auto* i = new Immagine(QString::fromLatin1(nome), area);
+Immagine* icona(const char* nome, QWidget* padre, QRect geometria) {
+    auto* i = new Immagine(QString::fromLatin1(nome), padre);
     i->setGeometry(geometria);
     return i;
 }
 
-QLabel* didascalia(const char* nome, const char* testo, QWidget* area, QRect geometria) {
-    auto* l = new QLabel(QString::fromUtf8(testo), area);
+QLabel* didascalia(const char* nome, const char* testo, QWidget* padre, QRect geometria) {
+    auto* l = new QLabel(QString::fromUtf8(testo), padre);
     l->setObjectName(QString::fromLatin1(nome));
     l->setGeometry(geometria);
     l->setAlignment(Qt::AlignCenter);
@@ -81,7 +81,7 @@ QLabel* didascalia(const char* nome, const char* testo, QWidget* area, QRect geo
 }
 } // namespace
 
-QString frmPrincipale::ListaImg(int indice) {
+QString PannelloManuale::ListaImg(int indice) {
     static const char* const nomi[] = {"",
                                        "su",
                                        "sinistra",
@@ -99,39 +99,39 @@ QString frmPrincipale::ListaImg(int indice) {
     return QStringLiteral(":/frecce/%1.svg").arg(QLatin1String(nomi[indice]));
 }
 
-void frmPrincipale::costruisciPannello(QWidget* area) {
+void PannelloManuale::costruisciModi() {
     // Drawn first, so that everything of the group lies above the frame.
-    auto* cornice = new QGroupBox(QStringLiteral("Movimenti"), area);
+    auto* cornice = new QGroupBox(QStringLiteral("Movimenti"), this);
     cornice->setObjectName(QStringLiteral("fraMovimenti"));
     cornice->setGeometry(rettangoloTwips(1800, 1500, 2340, 3750));
     cornice->setFont(Caratteri::finestra());
 
-    auto* riquadro = new Shape(QStringLiteral("shpOpzioni"), Shape::Forma::RettangoloArrotondato, area);
+    auto* riquadro = new Shape(QStringLiteral("shpOpzioni"), Shape::Forma::RettangoloArrotondato, this);
     riquadro->setRiempimento(QColor(255, 128, 128));
     riquadro->setGeometry(rettangoloTwips(2400, 3000, 1035, 1335));
-    m_lblOpzioni = new QLabel(QStringLiteral("OPZIONI"), area);
+    m_lblOpzioni = new QLabel(QStringLiteral("OPZIONI"), this);
     m_lblOpzioni->setObjectName(QStringLiteral("lblOpzioni"));
     m_lblOpzioni->setGeometry(rettangoloTwips(2400, 3000, 1035, 195));
     m_lblOpzioni->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblOpzioni->setFont(Caratteri::carattere(QStringLiteral("Times New Roman"), 9, true));
     m_lblOpzioni->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,255); background: transparent; }"));
 
-    m_cbVelocita = combo("cbVelocità", area, rettangoloTwips(2820, 3240, 525, 315));
+    m_cbVelocita = combo("cbVelocità", this, rettangoloTwips(2820, 3240, 525, 315));
     m_cbVelocita->addItems({QStringLiteral("piano"), QStringLiteral("veloce")});
     m_cbVelocita->setToolTip(QStringLiteral("Velocità"));
-    m_cbModGiro = combo("cbModGiro", area, rettangoloTwips(2820, 3600, 525, 315));
+    m_cbModGiro = combo("cbModGiro", this, rettangoloTwips(2820, 3600, 525, 315));
     m_cbModGiro->setEditable(true);
     // A typed text stays a text of its own: it never becomes an item of the list.
     m_cbModGiro->setInsertPolicy(QComboBox::NoInsert);
     m_cbModGiro->addItems({QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("~")});
     m_cbModGiro->setToolTip(QStringLiteral("Tipo di rotazione su sé stesso"));
-    m_cbStepV = combo("cbStepV", area, rettangoloTwips(2820, 3345, 525, 330), false);
-    m_cbStepO = combo("cbStepO", area, rettangoloTwips(2820, 3795, 525, 330), false);
+    m_cbStepV = combo("cbStepV", this, rettangoloTwips(2820, 3345, 525, 330), false);
+    m_cbStepO = combo("cbStepO", this, rettangoloTwips(2820, 3795, 525, 330), false);
 
-    m_Image1 = icona("Image1", area, rettangoloTwips(2460, 3240, 345, 315));
+    m_Image1 = icona("Image1", this, rettangoloTwips(2460, 3240, 345, 315));
     m_Image1->setImmagine(ListaImg(10));
     m_Image1->setToolTip(QStringLiteral("Velocità"));
-    m_Image2 = icona("Image2", area, rettangoloTwips(2460, 3600, 315, 315));
+    m_Image2 = icona("Image2", this, rettangoloTwips(2460, 3600, 315, 315));
     m_Image2->setImmagine(ListaImg(12));
     m_Image2->setToolTip(QStringLiteral("Tipo di rotazione su sé stesso"));
 
@@ -142,19 +142,19 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
         const char* nome;
         const char* testo;
         int alto;
-        void (frmPrincipale::*clic)();
-        void (frmPrincipale::*rilascio)(int, int, int, int);
+        void (PannelloManuale::*clic)();
+        void (PannelloManuale::*rilascio)(int, int, int, int);
     };
     const Modi modi[] = {
-        {m_opzTesta, "opzTesta", "Controlla la testa", 1680, &frmPrincipale::opzTesta_Click,
-         &frmPrincipale::opzTesta_MouseUp},
-        {m_opzBraccia, "opzBraccia", "Controlla le braccia", 1890, &frmPrincipale::opzBraccia_Click,
-         &frmPrincipale::opzBraccia_MouseUp},
-        {m_opzBase, "opzBase", "Controlla la base", 2085, &frmPrincipale::opzBase_Click,
-         &frmPrincipale::opzBase_MouseUp},
+        {m_opzTesta, "opzTesta", "Controlla la testa", 1680, &PannelloManuale::opzTesta_Click,
+         &PannelloManuale::opzTesta_MouseUp},
+        {m_opzBraccia, "opzBraccia", "Controlla le braccia", 1890, &PannelloManuale::opzBraccia_Click,
+         &PannelloManuale::opzBraccia_MouseUp},
+        {m_opzBase, "opzBase", "Controlla la base", 2085, &PannelloManuale::opzBase_Click,
+         &PannelloManuale::opzBase_MouseUp},
     };
     for (const Modi& m : modi) {
-        Opzione* o = opzione(m.nome, m.testo, area, m.alto, gruppo);
+        Opzione* o = opzione(m.nome, m.testo, this, m.alto, gruppo);
         coloraSfondo(o, OpzioneAltra);
         connect(o, &QRadioButton::toggled, this, [this, clic = m.clic](bool scelto) {
             if (scelto) (this->*clic)();
@@ -174,11 +174,11 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
 
     // A choice in a list sends the focus back to the head picture; so does a selection made by code,
     // which FuocoTesta leaves alone while the window is hidden.
-    const std::pair<QComboBox*, void (frmPrincipale::*)()> scelte[] = {
-        {m_cbVelocita, &frmPrincipale::cbVelocita_Click},
-        {m_cbModGiro, &frmPrincipale::cbModGiro_Click},
-        {m_cbStepV, &frmPrincipale::cbStepV_Click},
-        {m_cbStepO, &frmPrincipale::cbStepO_Click}};
+    const std::pair<QComboBox*, void (PannelloManuale::*)()> scelte[] = {
+        {m_cbVelocita, &PannelloManuale::cbVelocita_Click},
+        {m_cbModGiro, &PannelloManuale::cbModGiro_Click},
+        {m_cbStepV, &PannelloManuale::cbStepV_Click},
+        {m_cbStepO, &PannelloManuale::cbStepO_Click}};
     for (auto [c, gestore] : scelte) {
         connect(c, &QComboBox::activated, this, gestore);
         connect(c, &QComboBox::currentIndexChanged, this, gestore);
@@ -198,7 +198,7 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
                            rettangoloTwips(2400, 4365, 465, 600),
                            rettangoloTwips(2940, 4365, 465, 600)};
     for (int i = 1; i <= 10; ++i) {
-        auto* freccia = new Immagine(QStringLiteral("imgFreccia(%1)").arg(i), area);
+        auto* freccia = new Immagine(QStringLiteral("imgFreccia(%1)").arg(i), this);
         freccia->setGeometry(posti[i]);
         const bool giu = i == 4 || i == 6 || i == 9 || i == 10;
         freccia->setImmagine(i <= 4 ? ListaImg(i) : ListaImg(giu ? 4 : 1));
@@ -207,17 +207,17 @@ void frmPrincipale::costruisciPannello(QWidget* area) {
     }
     m_imgFreccia[5]->setToolTip(QStringLiteral("Alza il bacino"));
     m_imgFreccia[6]->setToolTip(QStringLiteral("Abbassa il bacino"));
-    didascalia("lblBacino", "Bacino", area, rettangoloTwips(4140, 2400, 620, 240));
+    didascalia("lblBacino", "Bacino", this, rettangoloTwips(4140, 2400, 620, 240));
 
-    costruisciPulsantiEtichetta(area);
+    costruisciPulsantiEtichetta();
     collegaGuida();
 }
 
-Immagine* frmPrincipale::imgFreccia(int indice) const {
+Immagine* PannelloManuale::imgFreccia(int indice) const {
     return indice >= 1 && indice <= 10 ? m_imgFreccia[indice] : nullptr;
 }
 
-void frmPrincipale::impostaModo(Modo modo) {
+void PannelloManuale::impostaModo(Modo modo) {
     const bool base = modo == Modo::Base;
     const bool braccia = modo == Modo::Braccia;
     const bool testa = modo == Modo::Testa;
@@ -263,54 +263,54 @@ void frmPrincipale::impostaModo(Modo modo) {
     }
 }
 
-bool frmPrincipale::modoBase() const {
+bool PannelloManuale::modoBase() const {
     return m_opzBase->isChecked();
 }
-bool frmPrincipale::modoTesta() const {
+bool PannelloManuale::modoTesta() const {
     return m_opzTesta->isChecked();
 }
 
-void frmPrincipale::opzBase_Click() {
+void PannelloManuale::opzBase_Click() {
     impostaModo(Modo::Base);
     m_ImgTesta->setFocus();
 }
 
-void frmPrincipale::opzBraccia_Click() {
+void PannelloManuale::opzBraccia_Click() {
     impostaModo(Modo::Braccia);
     m_ImgTesta->setFocus();
 }
 
-void frmPrincipale::opzTesta_Click() {
+void PannelloManuale::opzTesta_Click() {
     impostaModo(Modo::Testa);
     m_ImgTesta->setFocus();
 }
 
 // Every release goes back to the head picture, also when the click left the mode as it was.
-void frmPrincipale::opzBase_MouseUp(int, int, int, int) {
+void PannelloManuale::opzBase_MouseUp(int, int, int, int) {
     m_ImgTesta->setFocus();
 }
-void frmPrincipale::opzBraccia_MouseUp(int, int, int, int) {
+void PannelloManuale::opzBraccia_MouseUp(int, int, int, int) {
     m_ImgTesta->setFocus();
 }
-void frmPrincipale::opzTesta_MouseUp(int, int, int, int) {
+void PannelloManuale::opzTesta_MouseUp(int, int, int, int) {
     m_ImgTesta->setFocus();
 }
 
-void frmPrincipale::cbVelocita_Click() {
+void PannelloManuale::cbVelocita_Click() {
     FuocoTesta();
 }
-void frmPrincipale::cbModGiro_Click() {
+void PannelloManuale::cbModGiro_Click() {
     FuocoTesta();
 }
-void frmPrincipale::cbStepV_Click() {
+void PannelloManuale::cbStepV_Click() {
     FuocoTesta();
 }
-void frmPrincipale::cbStepO_Click() {
+void PannelloManuale::cbStepO_Click() {
     FuocoTesta();
 }
 
 // The list position of the kind of turn; a text typed by the user selects none (-1).
-int frmPrincipale::posizioneModGiro() const {
+int PannelloManuale::posizioneModGiro() const {
     const int i = m_cbModGiro->currentIndex();
     return i >= 0 && m_cbModGiro->currentText() == m_cbModGiro->itemText(i) ? i : -1;
 }

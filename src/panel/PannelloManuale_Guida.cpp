@@ -1,48 +1,18 @@
-// Driving by keyboard and by the on-screen arrows. The window sees every key before the control that has
-// the focus, and a key that has acted is not acted on again until some key is released.
-#include "principale/frmPrincipale.h"
+// Driving by keyboard and by the on-screen arrows. The keys come from the window's key preview
+// (AnteprimaTasti); a key that has acted is not acted on again until some key is released.
+#include "panel/PannelloManuale.h"
 
-#include "common/EventiMouse.h"
-#include "common/FiltroEventi.h"
 #include "common/Immagine.h"
 #include "link/ComandiOrvek.h"
+#include "link/LineaRobot.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QPointer>
+
+using namespace AnteprimaTasti;
 
 namespace {
 const QString TastoPremuto = QStringLiteral("Tasto premuto");
 const QString TastoRilasciato = QStringLiteral("Tasto rilasciato");
-
-constexpr int TastoSinistra = 37;
-constexpr int TastoSu = 38;
-constexpr int TastoDestra = 39;
-constexpr int TastoGiu = 40;
-constexpr int TastoSpazio = 32;
-
-// The key codes the handlers speak: Space, digits and letters have the same value as in Qt.
-int codiceTasto(int tasto) {
-    switch (tasto) {
-    case Qt::Key_Left:
-        return TastoSinistra;
-    case Qt::Key_Up:
-        return TastoSu;
-    case Qt::Key_Right:
-        return TastoDestra;
-    case Qt::Key_Down:
-        return TastoGiu;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    default:
-        return tasto >= Qt::Key_Space && tasto <= Qt::Key_Z ? tasto : 0;
-    }
-}
 
 // The on-screen arrows 1 to 4 stand for these keys.
 constexpr int TastoDellaFreccia[] = {0, TastoSu, TastoSinistra, TastoDestra, TastoGiu};
@@ -68,68 +38,9 @@ int passi(const QString& testo) {
     const int n = testo.toInt(&ok);
     return ok && n >= 0 && n <= 255 ? n : 0;
 }
-
-// The key preview. It watches the whole application, since a key goes to whichever control has the focus;
-// it acts on a key event once, where it first reaches a control of the window (an event nobody takes
-// travels on up to the window), and never takes the event away from that control.
-class AnteprimaTasti {
-public:
-    explicit AnteprimaTasti(frmPrincipale* finestra) : m_finestra(finestra) {}
-
-    bool operator()(QObject* oggetto, QEvent* e) {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
-        if (!oggetto->isWidgetType()) return false;
-        auto* destinatario = static_cast<QWidget*>(oggetto);
-        if (destinatario->window() != m_finestra) return false;
-        if (e == m_evento && m_ultimo && destinatario == m_ultimo->parentWidget()) {
-            passaOltre(e, destinatario);
-            return false;
-        }
-        passaOltre(e, destinatario);
-        auto* tasto = static_cast<QKeyEvent*>(e);
-        // A held key repeats as key-downs only: the releases in between are the keyboard's, not the user's.
-        if (e->type() == QEvent::KeyRelease && tasto->isAutoRepeat()) return false;
-        const int codice = codiceTasto(tasto->key());
-        const int maiuscole = EventiMouse::maiuscole(tasto->modifiers());
-        if (e->type() == QEvent::KeyPress) {
-            // X delivers a repeat as a release and a press with one time stamp; when the press comes in
-            // too late for Qt to pair them, the release has already gone through as the user's.
-            const bool ripetizione = tasto->timestamp() != 0 && tasto->key() == m_rilascio.tasto &&
-                                     tasto->timestamp() == m_rilascio.istante;
-            m_rilascio = {};
-            if (ripetizione) {
-                m_finestra->tastoAncoraTenuto();
-                return false;
-            }
-            m_finestra->Form_KeyDown(codice, maiuscole);
-        } else {
-            m_rilascio = {tasto->key(), tasto->timestamp()};
-            m_finestra->Form_KeyUp(codice, maiuscole);
-        }
-        // Keys handled inside the answer wait have passed through meanwhile; this one goes on from here.
-        passaOltre(e, destinatario);
-        return false;
-    }
-
-private:
-    void passaOltre(const QEvent* e, QWidget* destinatario) {
-        // At the window the event's way ends.
-        m_evento = destinatario->isWindow() ? nullptr : e;
-        m_ultimo = destinatario;
-    }
-
-    frmPrincipale* m_finestra;
-    struct {
-        int tasto = 0;
-        quint64 istante = 0;
-    } m_rilascio;                     // the last release handled
-    const QEvent* m_evento = nullptr; // only compared, never read
-    QPointer<QWidget> m_ultimo;
-};
 } // namespace
 
-void frmPrincipale::collegaGuida() {
-    qApp->installEventFilter(new FiltroEventi(this, AnteprimaTasti(this)));
+void PannelloManuale::collegaGuida() {
     for (int i = 1; i <= 10; ++i) {
         connect(m_imgFreccia[i], &Immagine::MouseDown, this,
                 [this, i](int b, int s, int x, int y) { imgFreccia_MouseDown(i, b, s, x, y); });
@@ -138,7 +49,7 @@ void frmPrincipale::collegaGuida() {
     }
 }
 
-void frmPrincipale::Form_KeyDown(int KeyCode, int) {
+void PannelloManuale::Form_KeyDown(int KeyCode, int) {
     if (m_StatoTasto == TastoPremuto) return;
     // Held from here on: the key's own repeats that come during the answer wait below find it so, and its
     // release during the wait is the last word.
@@ -149,26 +60,26 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             const bool verticale = KeyCode == TastoSu || KeyCode == TastoGiu;
             const QString N = (verticale ? m_cbStepV : m_cbStepO)->currentText();
             const int Passi = passi(N);
-            CanaleComandi& porta = linea();
             switch (KeyCode) {
             case TastoSu:
                 azioneManuale(
-                    QStringLiteral("Testa su ") + N, [&] { ComandiOrvek::TestaSu(porta, Passi); },
+                    QStringLiteral("Testa su ") + N, [&] { ComandiOrvek::TestaSu(m_linea, Passi); },
                     QStringLiteral("Testa alzata di ") + N + QStringLiteral(" step"));
                 break;
             case TastoGiu:
                 azioneManuale(
-                    QStringLiteral("Testa giu ") + N, [&] { ComandiOrvek::TestaGiu(porta, Passi); },
+                    QStringLiteral("Testa giu ") + N, [&] { ComandiOrvek::TestaGiu(m_linea, Passi); },
                     QStringLiteral("Testa abbassata di ") + N + QStringLiteral(" step"));
                 break;
             case TastoSinistra:
                 azioneManuale(
-                    QStringLiteral("Testa sinistra ") + N, [&] { ComandiOrvek::TestaSinistra(porta, Passi); },
+                    QStringLiteral("Testa sinistra ") + N,
+                    [&] { ComandiOrvek::TestaSinistra(m_linea, Passi); },
                     QStringLiteral("Testa spostata a sinistra di ") + N + QStringLiteral(" step"));
                 break;
             case TastoDestra:
                 azioneManuale(
-                    QStringLiteral("Testa destra ") + N, [&] { ComandiOrvek::TestaDestra(porta, Passi); },
+                    QStringLiteral("Testa destra ") + N, [&] { ComandiOrvek::TestaDestra(m_linea, Passi); },
                     QStringLiteral("Testa spostata a destra di ") + N + QStringLiteral(" step"));
                 break;
             }
@@ -180,22 +91,22 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             const int posizione = posizioneModGiro();
             const int Quanto = posizione + 1;
             const bool continua = posizione == 2; // "~": turns until stopped
-            CanaleComandi& porta = linea();
             switch (KeyCode) {
             case TastoSu:
                 azioneManuale(
-                    QStringLiteral("Avanti ") + velocita, [&] { ComandiOrvek::Avanti(porta, Velocita); },
+                    QStringLiteral("Avanti ") + velocita, [&] { ComandiOrvek::Avanti(m_linea, Velocita); },
                     QStringLiteral("Orvek sta andando avanti"));
                 break;
             case TastoGiu:
                 azioneManuale(
-                    QStringLiteral("Indietro ") + velocita, [&] { ComandiOrvek::Indietro(porta, Velocita); },
+                    QStringLiteral("Indietro ") + velocita,
+                    [&] { ComandiOrvek::Indietro(m_linea, Velocita); },
                     QStringLiteral("Orvek sta andando all'indietro"));
                 break;
             case TastoSinistra:
                 azioneManuale(
                     QStringLiteral("Sinistra ") + (continua ? QString() : T),
-                    [&] { ComandiOrvek::RuotaSinistra(porta, Quanto); },
+                    [&] { ComandiOrvek::RuotaSinistra(m_linea, Quanto); },
                     continua
                         ? QStringLiteral("Orvek sta girando verso sinistra")
                         : QStringLiteral("Robot svoltato a sinistra per ") + T + QStringLiteral(" di giro"));
@@ -203,7 +114,7 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
             case TastoDestra:
                 azioneManuale(
                     QStringLiteral("Destra ") + (continua ? QString() : T),
-                    [&] { ComandiOrvek::RuotaDestra(porta, Quanto); },
+                    [&] { ComandiOrvek::RuotaDestra(m_linea, Quanto); },
                     continua
                         ? QStringLiteral("Orvek sta girando verso destra")
                         : QStringLiteral("Robot svoltato a destra per ") + T + QStringLiteral(" di giro"));
@@ -218,18 +129,18 @@ void frmPrincipale::Form_KeyDown(int KeyCode, int) {
     }
 }
 
-void frmPrincipale::Form_KeyUp(int, int) {
+void PannelloManuale::Form_KeyUp(int, int) {
     for (int i = 1; i <= 4; ++i)
         m_imgFreccia[i]->setImmagine(ListaImg(i));
     if (modoBase()) lblStop_MouseUp(0, 0, 0, 0);
     m_StatoTasto = TastoRilasciato;
 }
 
-void frmPrincipale::tastoAncoraTenuto() {
+void PannelloManuale::tastoAncoraTenuto() {
     if (m_StatoTasto == TastoRilasciato) m_StatoTasto = TastoPremuto;
 }
 
-void frmPrincipale::imgFreccia_MouseDown(int Index, int, int, int, int) {
+void PannelloManuale::imgFreccia_MouseDown(int Index, int, int, int, int) {
     if (Index >= 1 && Index <= 4) {
         Form_KeyDown(TastoDellaFreccia[Index], 0);
         return;
@@ -253,19 +164,18 @@ void frmPrincipale::imgFreccia_MouseDown(int Index, int, int, int, int) {
     if (Index < 5 || Index > 10) return;
     const Movimento& m = movimenti[Index - 5];
     m_imgFreccia[Index]->setImmagine(ListaImg(m.figura));
-    CanaleComandi& porta = linea();
     azioneManuale(
         QString::fromLatin1(m.riga),
         [&] {
             if (m.parte == 0)
-                ComandiOrvek::Bacino(porta, m.valore);
+                ComandiOrvek::Bacino(m_linea, m.valore);
             else
-                ComandiOrvek::Braccio(porta, m.parte - 1, m.valore);
+                ComandiOrvek::Braccio(m_linea, m.parte - 1, m.valore);
         },
         QString::fromLatin1(m.stato));
 }
 
-void frmPrincipale::imgFreccia_MouseUp(int Index, int, int, int, int) {
+void PannelloManuale::imgFreccia_MouseUp(int Index, int, int, int, int) {
     if (Index >= 1 && Index <= 4)
         Form_KeyUp(TastoDellaFreccia[Index], 0);
     else if (Index == 5 || Index == 7 || Index == 8)

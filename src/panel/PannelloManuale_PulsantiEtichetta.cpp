@@ -1,13 +1,14 @@
 // The push buttons drawn as a label lying on a shape: "Accendi tutti" and "Spegni tutti" in the head
 // picture, "Scatta" and "STOP". Pressed, shape and label move 50 twips right and down; released, they go
 // back to their rest place; the click then runs the action.
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include "common/Caratteri.h"
 #include "common/Etichetta.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
 #include "link/ComandiOrvek.h"
+#include "link/LineaRobot.h"
 
 #include <QFont>
 #include <QLabel>
@@ -59,7 +60,7 @@ void rilascia(QWidget* etichetta, QWidget* forma, Riposo riposo) {
 }
 } // namespace
 
-void frmPrincipale::costruisciPulsantiEtichetta(QWidget* area) {
+void PannelloManuale::costruisciPulsantiEtichetta() {
     const auto blu = QColor(0, 0, 255);
     const auto arrotondato = Shape::Forma::RettangoloArrotondato;
 
@@ -76,40 +77,40 @@ void frmPrincipale::costruisciPulsantiEtichetta(QWidget* area) {
                        static_cast<QWidget*>(m_lblAccLED), static_cast<QWidget*>(m_Shape3)})
         w->lower();
 
-    auto* foto = new QLabel(QStringLiteral("Foto"), area);
+    auto* foto = new QLabel(QStringLiteral("Foto"), this);
     foto->setObjectName(QStringLiteral("lblFoto"));
     foto->setGeometry(rettangoloTwips(4500, 1800, 675, 240));
     foto->setAlignment(Qt::AlignCenter);
     foto->setFont(Caratteri::finestra(true));
     m_Shape12 =
-        forma("Shape12", arrotondato, area, QColor(255, 192, 128), rettangoloTwips(4500, 2040, 675, 255));
-    m_lblScattaFoto = etichetta("lblScattaFoto", "Scatta", area, blu, fontPulsante(),
+        forma("Shape12", arrotondato, this, QColor(255, 192, 128), rettangoloTwips(4500, 2040, 675, 255));
+    m_lblScattaFoto = etichetta("lblScattaFoto", "Scatta", this, blu, fontPulsante(),
                                 rettangoloTwips(4500, 2040, 675, 240));
 
     // The oval's design place is 15 twips above its label; its first release aligns them.
     m_shpStop =
-        forma("shpStop", Shape::Forma::Ovale, area, QColor(255, 0, 0), rettangoloTwips(2490, 3900, 855, 375));
+        forma("shpStop", Shape::Forma::Ovale, this, QColor(255, 0, 0), rettangoloTwips(2490, 3900, 855, 375));
     m_shpStop->setBordo(QColor(128, 0, 0));
-    m_lblStop = etichetta("lblStop", "STOP", area, QColor(255, 255, 0),
+    m_lblStop = etichetta("lblStop", "STOP", this, QColor(255, 255, 0),
                           Caratteri::carattere(QStringLiteral("Comic Sans MS"), 11.25, true, true),
                           rettangoloTwips(2490, 3915, 855, 315));
     m_lblStop->setToolTip(QStringLiteral("Stoppa il robot"));
 
     struct Gestori {
         Etichetta* etichetta;
-        void (frmPrincipale::*giu)(int, int, int, int);
-        void (frmPrincipale::*su)(int, int, int, int);
-        void (frmPrincipale::*clic)();
+        void (PannelloManuale::*giu)(int, int, int, int);
+        void (PannelloManuale::*su)(int, int, int, int);
+        void (PannelloManuale::*clic)();
     };
     const Gestori gestori[] = {
-        {m_lblAccLED, &frmPrincipale::lblAccLED_MouseDown, &frmPrincipale::lblAccLED_MouseUp,
-         &frmPrincipale::lblAccLED_Click},
-        {m_lblSpLED, &frmPrincipale::lblSpLED_MouseDown, &frmPrincipale::lblSpLED_MouseUp,
-         &frmPrincipale::lblSpLED_Click},
-        {m_lblScattaFoto, &frmPrincipale::lblScattaFoto_MouseDown, &frmPrincipale::lblScattaFoto_MouseUp,
-         &frmPrincipale::lblScattaFoto_Click},
-        {m_lblStop, &frmPrincipale::lblStop_MouseDown, &frmPrincipale::lblStop_MouseUp,
-         &frmPrincipale::lblStop_Click},
+        {m_lblAccLED, &PannelloManuale::lblAccLED_MouseDown, &PannelloManuale::lblAccLED_MouseUp,
+         &PannelloManuale::lblAccLED_Click},
+        {m_lblSpLED, &PannelloManuale::lblSpLED_MouseDown, &PannelloManuale::lblSpLED_MouseUp,
+         &PannelloManuale::lblSpLED_Click},
+        {m_lblScattaFoto, &PannelloManuale::lblScattaFoto_MouseDown, &PannelloManuale::lblScattaFoto_MouseUp,
+         &PannelloManuale::lblScattaFoto_Click},
+        {m_lblStop, &PannelloManuale::lblStop_MouseDown, &PannelloManuale::lblStop_MouseUp,
+         &PannelloManuale::lblStop_Click},
     };
     for (const Gestori& g : gestori) {
         connect(g.etichetta, &Etichetta::MouseDown, this, g.giu);
@@ -118,64 +119,61 @@ void frmPrincipale::costruisciPulsantiEtichetta(QWidget* area) {
     }
 }
 
-void frmPrincipale::lblAccLED_MouseDown(int, int, int, int) {
+void PannelloManuale::lblAccLED_MouseDown(int, int, int, int) {
     premi(m_lblAccLED, m_Shape3);
 }
-void frmPrincipale::lblAccLED_MouseUp(int, int, int, int) {
+void PannelloManuale::lblAccLED_MouseUp(int, int, int, int) {
     rilascia(m_lblAccLED, m_Shape3, RiposoAccLED);
 }
-void frmPrincipale::lblSpLED_MouseDown(int, int, int, int) {
+void PannelloManuale::lblSpLED_MouseDown(int, int, int, int) {
     premi(m_lblSpLED, m_Shape4);
 }
-void frmPrincipale::lblSpLED_MouseUp(int, int, int, int) {
+void PannelloManuale::lblSpLED_MouseUp(int, int, int, int) {
     rilascia(m_lblSpLED, m_Shape4, RiposoSpLED);
 }
-void frmPrincipale::lblScattaFoto_MouseDown(int, int, int, int) {
+void PannelloManuale::lblScattaFoto_MouseDown(int, int, int, int) {
     premi(m_lblScattaFoto, m_Shape12);
 }
-void frmPrincipale::lblScattaFoto_MouseUp(int, int, int, int) {
+void PannelloManuale::lblScattaFoto_MouseUp(int, int, int, int) {
     rilascia(m_lblScattaFoto, m_Shape12, RiposoScattaFoto);
 }
-void frmPrincipale::lblStop_MouseDown(int, int, int, int) {
+void PannelloManuale::lblStop_MouseDown(int, int, int, int) {
     premi(m_lblStop, m_shpStop);
 }
-void frmPrincipale::lblStop_MouseUp(int, int, int, int) {
+void PannelloManuale::lblStop_MouseUp(int, int, int, int) {
     rilascia(m_lblStop, m_shpStop, RiposoStop);
 }
 
-void frmPrincipale::lblAccLED_Click() {
-    CanaleComandi& porta = linea();
+void PannelloManuale::lblAccLED_Click() {
     azioneManuale(
-        QStringLiteral("Testa LED tutti on"), [&] { ComandiOrvek::LEDTestaTutti(porta, true); },
+        QStringLiteral("Testa LED tutti on"), [&] { ComandiOrvek::LEDTestaTutti(m_linea, true); },
         QStringLiteral("Tutti i LED sono stati accesi"));
 }
 
-void frmPrincipale::lblSpLED_Click() {
-    CanaleComandi& porta = linea();
+void PannelloManuale::lblSpLED_Click() {
     azioneManuale(
-        QStringLiteral("Testa LED tutti off"), [&] { ComandiOrvek::LEDTestaTutti(porta, false); },
+        QStringLiteral("Testa LED tutti off"), [&] { ComandiOrvek::LEDTestaTutti(m_linea, false); },
         QStringLiteral("Tutti i LED sono stati spenti"));
 }
 
-void frmPrincipale::lblScattaFoto_Click() {
-    CanaleComandi& porta = linea();
+void PannelloManuale::lblScattaFoto_Click() {
     azioneManuale(
-        QStringLiteral("Foto"), [&] { ComandiOrvek::ScattaFoto(porta); },
+        QStringLiteral("Foto"), [&] { ComandiOrvek::ScattaFoto(m_linea); },
         QStringLiteral("Orvek ha scattato una foto!"));
 }
 
 // In base mode STOP stops the wheels; shown otherwise only in arms mode, it stops both arms.
-void frmPrincipale::lblStop_Click() {
-    CanaleComandi& porta = linea();
+void PannelloManuale::lblStop_Click() {
     if (modoBase()) {
         azioneManuale(
-            QStringLiteral("Stop"), [&] { ComandiOrvek::StopBase(porta); }, QStringLiteral("Robot stoppato"));
+            QStringLiteral("Stop"), [&] { ComandiOrvek::StopBase(m_linea); },
+            QStringLiteral("Robot stoppato"));
     } else {
         azioneManuale(
             QStringLiteral("Braccia Stop"),
             [&] {
-                ComandiOrvek::Braccio(porta, 0, 0);
-                ComandiOrvek::Braccio(porta, 1, 0);
+                ComandiOrvek::Braccio(m_linea, 0, 0);
+                ComandiOrvek::Braccio(m_linea, 1, 0);
             },
             QStringLiteral("Braccia stoppate"));
     }

@@ -1,6 +1,6 @@
 // The head picture and the eye LEDs: the side chosen with the pointer, the four arrows that close in on
 // the chosen eye, and the two pop-ups that switch one LED on or off.
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include "common/Etichetta.h"
 #include "common/EventiMouse.h"
@@ -10,6 +10,7 @@
 #include "common/Shape.h"
 #include "common/Twips.h"
 #include "link/ComandiOrvek.h"
+#include "link/LineaRobot.h"
 #include "panel/ComparsaLED.h"
 #include "panel/ScritteTesta.h"
 
@@ -24,16 +25,16 @@ constexpr int FondoFasciaAlta = 240 + 255;
 
 } // namespace
 
-void frmPrincipale::costruisciTesta(QWidget* area) {
-    // The head picture is the window's resting focus, from where the keys drive the robot.
-    auto* testa = new Immagine(QStringLiteral("ImgTesta"), area);
+void PannelloManuale::costruisciTesta() {
+    // The head picture is the resting focus, from where the keys drive the robot.
+    auto* testa = new Immagine(QStringLiteral("ImgTesta"), this);
     testa->setGeometry(rettangoloTwips(5760, 0, 2355, 2055));
     testa->setImmagine(QStringLiteral(":/testa/testa.svg"));
     testa->setFocusPolicy(Qt::StrongFocus);
     testa->setToolTip(QStringLiteral("Click sinistro: accendi LED. Click destro: spegni LED"));
     m_ImgTesta = testa;
-    connect(testa, &Immagine::MouseMove, this, &frmPrincipale::ImgTesta_MouseMove);
-    connect(testa, &Immagine::MouseDown, this, &frmPrincipale::ImgTesta_MouseDown);
+    connect(testa, &Immagine::MouseMove, this, &PannelloManuale::ImgTesta_MouseMove);
+    connect(testa, &Immagine::MouseDown, this, &PannelloManuale::ImgTesta_MouseDown);
 
     // Built from the bottom up: each control lies over the ones before it. The label buttons of the top
     // band are put beneath all of these.
@@ -56,26 +57,26 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
                                        QColor(255, 255, 0), ScritteTesta::carattere("Times New Roman", 9.75),
                                        Qt::AlignCenter);
 
-    // The lists go on top of everything else in the picture. They reach the window's handlers through an
-    // object the window removes before its members go.
+    // The lists go on top of everything else in the picture. They reach the panel's handlers through an
+    // object the panel removes before its members go.
     auto* tramite = new QObject(this);
     tramite->setObjectName(FiltroEventi::Nome);
     for (ComparsaLED* c : {m_ComparsaOn, m_ComparsaOff}) {
         c->raise();
         connect(c, &ComparsaLED::passaggio, tramite,
-                [this](const QString& testo) { scriviStato(testo + m_LatoTesta); });
+                [this](const QString& testo) { m_linea.scriviStato(testo + m_LatoTesta); });
         connect(c, &ComparsaLED::scelta, tramite, [this, c](int riga) { comparsa_Click(*c, riga); });
     }
 
     m_tmrAnimazFrecce = new GuardedTimer(QStringLiteral("tmrAnimazFrecce"), 100, false, this);
-    connect(m_tmrAnimazFrecce, &GuardedTimer::timer, this, &frmPrincipale::tmrAnimazFrecce_Timer);
+    connect(m_tmrAnimazFrecce, &GuardedTimer::timer, this, &PannelloManuale::tmrAnimazFrecce_Timer);
 
-    // Moves over the bare window (no control under the pointer) clear the side.
-    area->setMouseTracking(true);
-    FiltroEventi::su(area, [this, area](QObject*, QEvent* e) {
+    // Moves over the bare panel (no control under the pointer) clear the side.
+    setMouseTracking(true);
+    FiltroEventi::su(this, [this](QObject*, QEvent* e) {
         if (e->type() == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (!area->childAt(m->position().toPoint()))
+            if (!childAt(m->position().toPoint()))
                 Form_MouseMove(EventiMouse::pulsanti(m->buttons()), EventiMouse::maiuscole(m->modifiers()),
                                EventiMouse::xTwips(m), EventiMouse::yTwips(m));
         }
@@ -83,7 +84,7 @@ void frmPrincipale::costruisciTesta(QWidget* area) {
     });
 }
 
-void frmPrincipale::ImgTesta_MouseMove(int, int, int X, int Y) {
+void PannelloManuale::ImgTesta_MouseMove(int, int, int X, int Y) {
     if (Y <= FondoFasciaAlta) {
         m_LatoTesta.clear(); // the arrows go at the next tick
         return;
@@ -94,11 +95,11 @@ void frmPrincipale::ImgTesta_MouseMove(int, int, int X, int Y) {
     m_tmrAnimazFrecce->setEnabled(true);
 }
 
-void frmPrincipale::Form_MouseMove(int, int, int, int) {
+void PannelloManuale::Form_MouseMove(int, int, int, int) {
     m_LatoTesta.clear();
 }
 
-void frmPrincipale::tmrAnimazFrecce_Timer() {
+void PannelloManuale::tmrAnimazFrecce_Timer() {
     m_PassoFrecce = m_PassoFrecce > 200 ? 0 : m_PassoFrecce + 30;
     const int k = m_PassoFrecce;
     const int alto = k + 300;
@@ -123,7 +124,7 @@ void frmPrincipale::tmrAnimazFrecce_Timer() {
     m_imgfr[3]->move(twipsInPixel(destra), twipsInPixel(basso));
 }
 
-void frmPrincipale::ImgTesta_MouseDown(int Button, int, int, int) {
+void PannelloManuale::ImgTesta_MouseDown(int Button, int, int, int) {
     if (m_ComparsaOn->isVisible()) {
         m_ComparsaOn->hide();
         return;
@@ -139,40 +140,39 @@ void frmPrincipale::ImgTesta_MouseDown(int Button, int, int, int) {
 }
 
 // A click on an arrow is a click on the head picture.
-void frmPrincipale::imgfr_MouseDown(int, int Button, int Shift, int X, int Y) {
+void PannelloManuale::imgfr_MouseDown(int, int Button, int Shift, int X, int Y) {
     ImgTesta_MouseDown(Button, Shift, X, Y);
 }
 
-QString frmPrincipale::ClickConsentitoOn() const {
+QString PannelloManuale::ClickConsentitoOn() const {
     return m_ComparsaOn->ClickConsentito();
 }
-QString frmPrincipale::ClickConsentitoOff() const {
+QString PannelloManuale::ClickConsentitoOff() const {
     return m_ComparsaOff->ClickConsentito();
 }
 
-void frmPrincipale::mnuComparsaOn_MouseMove(int, int, int, int Y) {
+void PannelloManuale::mnuComparsaOn_MouseMove(int, int, int, int Y) {
     m_ComparsaOn->MouseMove(Y);
 }
-void frmPrincipale::mnuComparsaOff_MouseMove(int, int, int, int Y) {
+void PannelloManuale::mnuComparsaOff_MouseMove(int, int, int, int Y) {
     m_ComparsaOff->MouseMove(Y);
 }
-void frmPrincipale::mnuComparsaOn_Click() {
+void PannelloManuale::mnuComparsaOn_Click() {
     m_ComparsaOn->Click();
 }
-void frmPrincipale::mnuComparsaOff_Click() {
+void PannelloManuale::mnuComparsaOff_Click() {
     m_ComparsaOff->Click();
 }
 
 // A colour chosen in a pop-up: that LED on the chosen side ("s" also when none is), and the pop-up closes
 // once the robot has answered.
-void frmPrincipale::comparsa_Click(ComparsaLED& c, int riga) {
+void PannelloManuale::comparsa_Click(ComparsaLED& c, int riga) {
     const bool accendi = c.accendi();
     const QString led =
         ComparsaLED::lettera(riga) + (m_LatoTesta == Destro ? QStringLiteral("d") : QStringLiteral("s"));
-    CanaleComandi& porta = linea();
     azioneManuale(
         QStringLiteral("Testa LED ") + led + (accendi ? QStringLiteral(" on") : QStringLiteral(" off")),
-        [&] { ComandiOrvek::LEDTesta(porta, accendi, led); },
+        [&] { ComandiOrvek::LEDTesta(m_linea, accendi, led); },
         QStringLiteral("LED ") + ComparsaLED::parola(riga) + m_LatoTesta +
             (accendi ? QStringLiteral(" acceso") : QStringLiteral(" spento")));
     c.hide();

@@ -1,14 +1,16 @@
 // Phrases and sounds: two number boxes with spinners; while a number changes the status line shows its
 // phrase or sound, and the buttons make the robot speak or play it (or record the line).
-#include "principale/frmPrincipale.h"
+#include "panel/PannelloManuale.h"
 
 #include "common/Caratteri.h"
 #include "common/CasellaNumero.h"
 #include "common/FiltroEventi.h"
 #include "common/Twips.h"
 #include "link/ComandiOrvek.h"
+#include "link/LineaRobot.h"
 #include "panel/ElencoFrasi.h"
 #include "panel/ElencoSuoni.h"
+#include "panel/Registrazione.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -64,18 +66,18 @@ QPushButton* pulsante(const char* nome, const char* testo, QWidget* area, QRect 
 }
 } // namespace
 
-void frmPrincipale::costruisciFrasiSuoni(QWidget* area) {
+void PannelloManuale::costruisciFrasiSuoni() {
     // Each side: the number box with its spinner (which writes its number into the box), and the button
     // under them.
-    m_txtValFrase = casellaNumero("txtValFrase", area, rettangoloTwips(6360, 3420, 810, 390));
+    m_txtValFrase = casellaNumero("txtValFrase", this, rettangoloTwips(6360, 3420, 810, 390));
     m_SuGiu1 = spinner(m_txtValFrase, "SuGiu1", rettangoloTwips(7170, 3420, 255, 390), ElencoFrasi::Quante);
-    m_pulFrase = pulsante("pulFrase", "Pronuncia frase", area, rettangoloTwips(6060, 3870, 1680, 375));
-    m_txtValSuono = casellaNumero("txtValSuono", area, rettangoloTwips(6360, 4395, 810, 390));
+    m_pulFrase = pulsante("pulFrase", "Pronuncia frase", this, rettangoloTwips(6060, 3870, 1680, 375));
+    m_txtValSuono = casellaNumero("txtValSuono", this, rettangoloTwips(6360, 4395, 810, 390));
     m_SuGiu2 = spinner(m_txtValSuono, "SuGiu2", rettangoloTwips(7170, 4395, 255, 390), ElencoSuoni::Quante);
-    m_pulSuono = pulsante("pulSuono", "Esegui suono", area, rettangoloTwips(6060, 4845, 1680, 375));
+    m_pulSuono = pulsante("pulSuono", "Esegui suono", this, rettangoloTwips(6060, 4845, 1680, 375));
 
-    connect(m_txtValFrase, &QLineEdit::textChanged, this, &frmPrincipale::txtValFrase_Change);
-    connect(m_pulFrase, &QPushButton::clicked, this, &frmPrincipale::pulFrase_Click);
+    connect(m_txtValFrase, &QLineEdit::textChanged, this, &PannelloManuale::txtValFrase_Change);
+    connect(m_pulFrase, &QPushButton::clicked, this, &PannelloManuale::pulFrase_Click);
     m_txtValFrase->setCorrezione([this] {
         txtValFrase_LostFocus();
         return true;
@@ -85,8 +87,8 @@ void frmPrincipale::costruisciFrasiSuoni(QWidget* area) {
         return false;
     });
 
-    connect(m_txtValSuono, &QLineEdit::textChanged, this, &frmPrincipale::txtValSuono_Change);
-    connect(m_pulSuono, &QPushButton::clicked, this, &frmPrincipale::pulSuono_Click);
+    connect(m_txtValSuono, &QLineEdit::textChanged, this, &PannelloManuale::txtValSuono_Change);
+    connect(m_pulSuono, &QPushButton::clicked, this, &PannelloManuale::pulSuono_Click);
     m_txtValSuono->setCorrezione([this] {
         txtValSuono_LostFocus();
         return true;
@@ -99,54 +101,54 @@ void frmPrincipale::costruisciFrasiSuoni(QWidget* area) {
 
 // Phrases.
 
-void frmPrincipale::txtValFrase_Change() {
+void PannelloManuale::txtValFrase_Change() {
     const int n = numeroEsatto(m_txtValFrase->text(), m_SuGiu1->maximum());
-    scriviStato(n ? QLatin1Char('"') + ElencoFrasi::testo(n) + QLatin1Char('"') : QString());
+    m_linea.scriviStato(n ? QLatin1Char('"') + ElencoFrasi::testo(n) + QLatin1Char('"') : QString());
 }
 
-void frmPrincipale::txtValFrase_Click() {
+void PannelloManuale::txtValFrase_Click() {
     txtValFrase_Change();
 }
 
-void frmPrincipale::txtValFrase_LostFocus() {
+void PannelloManuale::txtValFrase_LostFocus() {
     correggi(m_txtValFrase);
 }
 
-void frmPrincipale::pulFrase_Click() {
+void PannelloManuale::pulFrase_Click() {
     // The number is corrected first, whatever happened to the focus (coming back to the window, the focus
     // goes to the head picture without passing by the box).
     m_txtValFrase->correggi();
     m_ImgTesta->setFocus();
-    if (InserimentoAttivo()) {
-        Aggiungi(QStringLiteral("Frase ") + m_txtValFrase->text());
+    if (m_registrazione.InserimentoAttivo()) {
+        m_registrazione.Aggiungi(QStringLiteral("Frase ") + m_txtValFrase->text());
         return;
     }
-    ComandiOrvek::EseguiSuono(linea(),
+    ComandiOrvek::EseguiSuono(m_linea,
                               ElencoFrasi::codice(int(CasellaNumero::numero(m_txtValFrase->text()))));
 }
 
 // Sounds.
 
-void frmPrincipale::txtValSuono_Change() {
+void PannelloManuale::txtValSuono_Change() {
     const int n = numeroEsatto(m_txtValSuono->text(), m_SuGiu2->maximum());
-    scriviStato(n ? ElencoSuoni::testo(n) : QString());
+    m_linea.scriviStato(n ? ElencoSuoni::testo(n) : QString());
 }
 
-void frmPrincipale::txtValSuono_Click() {
+void PannelloManuale::txtValSuono_Click() {
     txtValSuono_Change();
 }
 
-void frmPrincipale::txtValSuono_LostFocus() {
+void PannelloManuale::txtValSuono_LostFocus() {
     correggi(m_txtValSuono);
 }
 
-void frmPrincipale::pulSuono_Click() {
+void PannelloManuale::pulSuono_Click() {
     m_txtValSuono->correggi();
     m_ImgTesta->setFocus();
-    if (InserimentoAttivo()) {
-        Aggiungi(QStringLiteral("Suono ") + m_txtValSuono->text());
+    if (m_registrazione.InserimentoAttivo()) {
+        m_registrazione.Aggiungi(QStringLiteral("Suono ") + m_txtValSuono->text());
         return;
     }
-    ComandiOrvek::EseguiSuono(linea(),
+    ComandiOrvek::EseguiSuono(m_linea,
                               ElencoSuoni::codice(int(CasellaNumero::numero(m_txtValSuono->text()))));
 }
