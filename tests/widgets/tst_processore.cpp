@@ -217,13 +217,30 @@ void TestProcessore::nomiLunghiENomiInCartella() {
     QCOMPARE(m.horizontalAdvance(b.testi()[0].left(31)), m.horizontalAdvance(b.testi()[1].left(31)));
 }
 
+// A folder without lists gives no row to tick: AVVIA stays off, and the user's click on it starts nothing
+// (with the robot connected, a start would need no question) and leaves the editor alone. The double
+// click's handler, with no row, opens no condition dialog.
 void TestProcessore::cartellaSenzaListe() {
     Banco b(QStringList{});
+    b.p->show();
     QCOMPARE(b.lista()->count(), 0);
-    b.p->pulAvvia_Click(); // not reachable by the user while disabled; still nothing happens
     QVERIFY(!b.p->pulAvvia()->isEnabled());
+    QTest::mouseClick(b.p->pulAvvia(), Qt::LeftButton);
+    QVERIFY(b.fermo());
+    QVERIFY(b.box.viste.isEmpty());
+    QVERIFY(b.editor.icone.isEmpty());
+    QCOMPARE(b.editor.mostrato, 0);
+
+    bool dialogo = false; // a dialog would be closed from its own loop, so the test goes on to fail
+    QTimer::singleShot(0, b.p, [&] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            dialogo = true;
+            modale->close();
+        }
+    });
     b.p->lstFile_DblClick();
-    QVERIFY(b.box.viste.isEmpty() || b.fermo());
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogo);
 }
 
 void TestProcessore::spunteEAvvia() {
