@@ -77,8 +77,8 @@ int Ambiente::esito() const {
 }
 
 int esegui(QObject& prova, int argc, char** argv) {
-    // QTest::qExec in its three steps: QtTest installs its log's handler in the first, and ours goes on
-    // top of it for the functions.
+    // QTest::qExec in its three steps. QtTest puts its log's handler in place in the first and calls no
+    // handler installed before it, so ours goes on top of QtTest's for the functions.
     QTest::qInit(&prova, argc, argv);
     gestoreQTest = qInstallMessageHandler(nelleFunzioni);
     const int esito = QTest::qRun();
