@@ -3,11 +3,9 @@
 // in the status bar. Once in the program's own windows, and once in the real program on a virtual X
 // display with real key events (skipped where Xvfb or xdotool is missing).
 #include "Hex.h"
-#include "ScriptedBoxes.h"
+#include "ProgrammaSulSimulatore.h"
 #include "SimRobot.h"
-#include "app/Applicazione.h"
 #include "link/BarraStato.h"
-#include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
 
 #include <QStandardPaths>
@@ -64,34 +62,26 @@ private slots:
 };
 
 void TestE2ePannello::frecciaSuNelleFinestre() {
-    SimRobot robot;
-    QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
-    robot.scriviFilePorta(QStringLiteral("3"));
-    ScriptedBoxes box;
-    {
-        Applicazione app(new QtSerialPort);
-        frmPrincipale& w = app.principale();
-        w.impostaCartellaProgramma(robot.cartella());
-        app.avvia(); // no Prog.dat: it connects
-        QVERIFY(w.connesso());
-        QApplication::setActiveWindow(&w);
-        QTRY_VERIFY(w.ImgTesta()->hasFocus());
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    frmPrincipale& w = p.w();
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(w.ImgTesta()->hasFocus());
 
-        QTest::keyPress(w.windowHandle(), Qt::Key_Up);
-        QVERIFY(robot.attendiRicevuti(Avanti));
-        // The keyboard repeats a held key: a release and a press, both marked as repeats.
-        for (int i = 0; i < 5; ++i) {
-            QKeyEvent su(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(w.windowHandle(), &su);
-            QKeyEvent giu(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(w.windowHandle(), &giu);
-        }
-        QTest::keyRelease(w.windowHandle(), Qt::Key_Up);
-        QTRY_COMPARE(w.barraStato()->testo(3), QStringLiteral("Orvek sta andando avanti"));
-        QVERIFY(attendiInterrogazioni(robot, 3));
-        QCOMPARE(robot.quante(Avanti), 1);
-        QVERIFY(box.viste.isEmpty());
+    QTest::keyPress(w.windowHandle(), Qt::Key_Up);
+    QVERIFY(p.robot.attendiRicevuti(Avanti));
+    // The keyboard repeats a held key: a release and a press, both marked as repeats.
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent su(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(w.windowHandle(), &su);
+        QKeyEvent giu(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(w.windowHandle(), &giu);
     }
+    QTest::keyRelease(w.windowHandle(), Qt::Key_Up);
+    QTRY_COMPARE(w.barraStato()->testo(3), QStringLiteral("Orvek sta andando avanti"));
+    QVERIFY(attendiInterrogazioni(p.robot, 3));
+    QCOMPARE(p.robot.quante(Avanti), 1);
+    QVERIFY(p.box.viste.isEmpty());
 }
 
 void TestE2ePannello::frecciaSuNelProgrammaVero() {

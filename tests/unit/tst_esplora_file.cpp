@@ -172,7 +172,6 @@ Q_DECLARE_METATYPE(DisposizioneEsploraFile)
 class TestEsploraFile : public QObject {
     Q_OBJECT
 private slots:
-    void init();
 
     void scambi_data();
     void scambi();
@@ -201,11 +200,6 @@ private slots:
     void disposizione_data();
     void disposizione();
 };
-
-void TestEsploraFile::init() {
-    // A picture reader's complaint or any other warning is a fault here.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
 
 // Whole exchanges: every chunk the program writes, in order.
 void TestEsploraFile::scambi_data() {

@@ -496,12 +496,15 @@ void TestElabInput::consegnaCheFallisce_data() {
     caso("listing entry", "VisualizzaElenco", "", hex("2F 01 01 01 41 00"));
 }
 
-// A hand-over that fails is not tried again and does not stop the messages after it.
+// A hand-over that fails is not tried again and does not stop the messages after it; a failure that is
+// not the program's own kind is logged.
 void TestElabInput::consegnaCheFallisce() {
     QFETCH(QString, consegna);
     QFETCH(QString, camera);
     QFETCH(QByteArray, ingresso);
     Banco b;
+    if (consegna != QLatin1String("DatiFile"))
+        QTest::ignoreMessage(QtWarningMsg, "Errore imprevisto: consegna non riuscita");
     b.w.impostaModoCamera(camera);
     b.fallisce = consegna;
     QVERIFY(b.dai(ingresso + hex("1F 14")));
