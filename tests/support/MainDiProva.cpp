@@ -18,6 +18,7 @@ bool mancanzaDellaPiattaforma(const QString& testo) {
     static const QStringList Mancanze = {
         QStringLiteral("This plugin does not support raise()"),
         QStringLiteral("This plugin does not support grabbing the keyboard"),
+        QStringLiteral("This plugin does not support propagateSizeHints()"),
     };
     return QGuiApplication::platformName() == QLatin1String("offscreen") && Mancanze.contains(testo);
 }
