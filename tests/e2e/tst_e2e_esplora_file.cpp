@@ -1,11 +1,13 @@
 // The file explorer end to end: the program's own windows and a real serial port against the simulated
 // robot serving a folder. Browsing the root and a folder, downloading files byte for byte, a downloaded
-// picture on the screen, and a name from the robot that would write outside the program folder.
+// picture on the screen, a name from the robot that would write outside the program folder, and a robot
+// that falls silent in the middle of a download.
 #include "Hex.h"
 #include "ScriptedBoxes.h"
 #include "SimRobot.h"
 #include "app/Applicazione.h"
 #include "camera/frmEsploraFile.h"
+#include "common/GuardedTimer.h"
 #include "link/BarraStato.h"
 #include "link/QtSerialPort.h"
 #include "principale/frmPrincipale.h"
@@ -77,6 +79,7 @@ class TestE2eEsploraFile : public QObject {
     Q_OBJECT
 private slots:
     void sfogliaEScarica();
+    void robotMutoDuranteLoScaricamento();
 };
 
 void TestE2eEsploraFile::sfogliaEScarica() {
@@ -155,6 +158,8 @@ void TestE2eEsploraFile::sfogliaEScarica() {
 
         // Every channel the robot opened was closed again: three listings and four downloads, one at a
         // time, so always channel 1.
+        // The last close is written as the window is enabled: wait until the robot has logged it.
+        QVERIFY(robot.attendiRicevuti(hex("29 01"), 7));
         QCOMPARE(robot.quante(hex("28 10")) + robot.quante(hex("28 01")), 7);
         QCOMPARE(robot.quante(hex("29 01")), 7);
         QCOMPARE(robot.quante(hex("29 02")), 0);
@@ -164,6 +169,61 @@ void TestE2eEsploraFile::sfogliaEScarica() {
         w.BarraPulsanti_ButtonClick(1);
         QVERIFY(!w.connesso());
         QVERIFY(!app.esploratoreCaricato());
+    }
+    QDir::setCurrent(cartellaPrima);
+}
+
+// The robot goes silent after the header and the first bytes of a 60 KB file. The watchdog ends the link;
+// the next connection's messages are read as what they are, not as the rest of that file.
+void TestE2eEsploraFile::robotMutoDuranteLoScaricamento() {
+    Memoria memoria;
+    SimRobot robot;
+    QVERIFY2(robot.avvia({QStringLiteral("--files"), memoria.cartella.path()}), qPrintable(robot.errore()));
+    robot.scriviFilePorta(QStringLiteral("3"));
+    const QString cartellaPrima = QDir::currentPath();
+    ScriptedBoxes box;
+    {
+        Applicazione app(new QtSerialPort);
+        frmPrincipale& w = app.principale();
+        w.impostaCartellaProgramma(robot.cartella());
+        app.avvia();
+        QVERIFY(w.connesso());
+        w.tmrControllaConn()->setInterval(200); // the watchdog's checks come sooner, not otherwise changed
+        auto temperatura = [&] { return w.findChild<QLabel*>(QStringLiteral("lblTemperatura"))->text(); };
+        QTRY_COMPARE(temperatura(), QStringLiteral("23°"));
+
+        w.BarraPulsanti_ButtonClick(7);
+        frmEsploraFile* f = app.esploratore();
+        QTRY_COMPARE(testi(f->lstFile()), QStringList({"leggimi.txt"}));
+        QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+
+        QVERIFY(robot.comanda(QStringLiteral("silent on")));
+        const int daQui = int(robot.ricevuti().size());
+        doppioClic(f->lstFile(), QStringLiteral("leggimi.txt"));
+        QVERIFY(robot.attendiRicevuti(QByteArray("\x28\x01\x0Bleggimi.txt", 14), 1, daQui));
+        QVERIFY(robot.comanda(QStringLiteral("send 2A 01 00")));
+        QVERIFY(robot.attendiRicevuti(hex("2C 01 FF FF"), 1, daQui));
+        // 60000 bytes announced (60 EA, low byte first), 200 sent.
+        QVERIFY(robot.comanda(QStringLiteral("send 2D 01 60 EA") + QStringLiteral(" 41").repeated(200)));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!w.connesso(), 15000);
+        QVERIFY(!app.esploratoreCaricato());
+
+        QVERIFY(robot.comanda(QStringLiteral("silent off")));
+        QVERIFY(robot.comanda(QStringLiteral("temp 31")));
+        w.BarraPulsanti_ButtonClick(1);
+        QVERIFY(w.connesso());
+        QTRY_COMPARE(temperatura(), QStringLiteral("31°"));
+        QTRY_COMPARE(w.findChild<QWidget*>(QStringLiteral("imgBattLogica"))->toolTip(),
+                     QStringLiteral("200/255 (Carica)"));
+
+        // The explorer's listing completes again.
+        w.BarraPulsanti_ButtonClick(7);
+        f = app.esploratore();
+        QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
+        QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+        QVERIFY(box.viste.isEmpty());
+        w.BarraPulsanti_ButtonClick(1);
     }
     QDir::setCurrent(cartellaPrima);
 }

@@ -224,6 +224,8 @@ private slots:
     void scritturaNonRiuscita();
     void datiNonRichiesti_data();
     void datiNonRichiesti();
+    void canaleInScaricamento_data();
+    void canaleInScaricamento();
     void percorsoLungo_data();
     void percorsoLungo();
 
@@ -806,6 +808,46 @@ void TestEsploraFile::datiNonRichiesti() {
     QCOMPARE(b.esp->RichiestaInCorso(), richiesta);
     QCOMPARE(b.vista.stati.size(), stati);
     QCOMPARE(b.vista.attesaVisibile, attesa);
+}
+
+// The channel whose file data the input processor may take as a message: only the one the data was asked
+// on, until the download ends.
+void TestEsploraFile::canaleInScaricamento_data() {
+    QTest::addColumn<Passi>("passi");
+    QTest::addColumn<int>("canale");
+    auto chiesto = [](EsploratoreFile& e, const QString& F) {
+        e.ScaricaFile(F);
+        e.StatoFile(5, 0);
+    };
+    QTest::newRow("nessuna richiesta") << Passi([](EsploratoreFile&) {}) << -1;
+    QTest::newRow("file aperto, dati non ancora chiesti")
+        << Passi([](EsploratoreFile& e) { e.ScaricaFile(QStringLiteral("a.txt")); }) << -1;
+    QTest::newRow("dati chiesti") << Passi([=](EsploratoreFile& e) { chiesto(e, QStringLiteral("a.txt")); })
+                                  << 5;
+    QTest::newRow("errore di lettura: la richiesta resta") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("a.txt"));
+        e.StatoFile(5, 2);
+    }) << 5;
+    QTest::newRow("scaricato") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("a.txt"));
+        e.DatiFile(5, "x");
+    }) << -1;
+    QTest::newRow("nome rifiutato") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("Prog.dat"));
+        e.DatiFile(5, "x");
+    }) << -1;
+    QTest::newRow("durante un elenco") << Passi([](EsploratoreFile& e) {
+        e.ListaRadice();
+        e.StatoFile(3, 0);
+    }) << -1;
+}
+
+void TestEsploraFile::canaleInScaricamento() {
+    QFETCH(Passi, passi);
+    QFETCH(int, canale);
+    Banco b;
+    passi(*b.esp);
+    QCOMPARE(b.esp->canaleInScaricamento(), canale);
 }
 
 // The open command carries the path's length in one byte: a longer path is not asked for at all.
