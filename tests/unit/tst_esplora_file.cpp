@@ -7,6 +7,7 @@
 #include "camera/EsploratoreFile.h"
 #include "camera/NomeFileScaricato.h"
 #include "common/TextCodec.h"
+#include "link/NomePorta.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -220,6 +221,7 @@ private slots:
     void nomiRifiutati();
     void nomiAccettati_data();
     void nomiAccettati();
+    void ogniPortaRifiutata();
     void scritturaNonRiuscita_data();
     void scritturaNonRiuscita();
     void datiNonRichiesti_data();
@@ -658,6 +660,11 @@ void TestEsploraFile::nomiRifiutati_data() {
     QTest::newRow("dispositivo con estensione") << "com1.txt";
     QTest::newRow("LPT9") << "lpt9";
     QTest::newRow("collegamento della porta") << "COM12";
+    // What the port lookup would open as a port, where it exists or not.
+    QTest::newRow("porta 13") << "COM13";
+    QTest::newRow("porta 255 in minuscolo") << "com255";
+    QTest::newRow("porta 10 in maiuscole miste") << "Com10";
+    QTest::newRow("porta con punto finale") << "COM99.";
     QTest::newRow("collegamento a un file fuori") << "collegamento";
     QTest::newRow("collegamento, altre maiuscole") << "COLLEGAMENTO";
     QTest::newRow("una cartella") << "sotto";
@@ -706,6 +713,12 @@ void TestEsploraFile::nomiAccettati_data() {
     QTest::newRow("simile a Porta COM") << "Porta COM2";
     QTest::newRow("simile all'eseguibile") << "cordane.txt";
     QTest::newRow("COM0 non è un dispositivo") << "COM0";
+    // No port number the lookup would write.
+    QTest::newRow("COM256") << "COM256";
+    QTest::newRow("zero iniziale") << "COM012";
+    QTest::newRow("porta con estensione") << "COM12.txt";
+    QTest::newRow("COM senza numero") << "COM";
+    QTest::newRow("lettera dopo il numero") << "COM12a";
     QTest::newRow("console") << "console.txt";
     QTest::newRow("spazio interno") << "la mia foto.jpg";
     QTest::newRow("Windows-1252") << QString::fromUtf8("caffè€.txt");
@@ -719,6 +732,15 @@ void TestEsploraFile::nomiAccettati() {
     b.scarica(F, dati);
     QCOMPARE(b.leggi(F), dati);
     QCOMPARE(b.vista.ultimoStato(), EsploratoreFile::Scaricato);
+}
+
+// Every name the port lookup forms, in any letter case, is refused.
+void TestEsploraFile::ogniPortaRifiutata() {
+    for (int n = 1; n <= 255; ++n) {
+        const QString nome = NomePorta::nomeFile(n);
+        for (const QString& F : {nome, nome.toLower()})
+            QVERIFY2(!NomeFileScaricato::MotivoRifiuto(F, NomeEseguibile).isEmpty(), qPrintable(F));
+    }
 }
 
 // A file that cannot be written: the old content stays, the reason is shown, the request ends, no retry.
