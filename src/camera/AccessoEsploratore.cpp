@@ -17,6 +17,10 @@ bool AccessoEsploratore::mostrato() {
     return m_esploratore.seCaricata() && m_esploratore.get()->isVisible();
 }
 
+int AccessoEsploratore::canaleInScaricamento() {
+    return m_esploratore.seCaricata() ? m_esploratore.get()->esploratore().canaleInScaricamento() : -1;
+}
+
 void AccessoEsploratore::StatoFile(int numFile, int stato) {
     if (m_esploratore.seCaricata()) m_esploratore.get()->StatoFile(numFile, stato);
 }

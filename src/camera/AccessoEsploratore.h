@@ -17,6 +17,7 @@ public:
     void mostra() override;
     void chiudi() override { m_esploratore.scarica(); }
     bool mostrato() override;
+    int canaleInScaricamento() override;
     void StatoFile(int numFile, int stato) override;
     void DatiFile(int numFile, const QByteArray& dati) override;
     void VisualizzaElenco(int numFile, int tipo, const QByteArray& nome) override;

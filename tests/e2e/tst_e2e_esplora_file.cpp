@@ -1,9 +1,11 @@
 // The file explorer end to end: the program's own windows and a real serial port against the simulated
 // robot serving a folder. Browsing the root and a folder, downloading files byte for byte, a downloaded
-// picture on the screen, and a name from the robot that would write outside the program folder.
+// picture on the screen, a name from the robot that would write outside the program folder, and a robot
+// that falls silent in the middle of a download.
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
 #include "camera/frmEsploraFile.h"
+#include "common/GuardedTimer.h"
 #include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 
@@ -74,6 +76,7 @@ class TestE2eEsploraFile : public QObject {
     Q_OBJECT
 private slots:
     void sfogliaEScarica();
+    void robotMutoDuranteLoScaricamento();
 };
 
 void TestE2eEsploraFile::sfogliaEScarica() {
@@ -147,6 +150,8 @@ void TestE2eEsploraFile::sfogliaEScarica() {
 
     // Every channel the robot opened was closed again: three listings and four downloads, one at a
     // time, so always channel 1.
+    // The last close is written as the window is enabled: wait until the robot has logged it.
+    QVERIFY(robot.attendiRicevuti(hex("29 01"), 7));
     QCOMPARE(robot.quante(hex("28 10")) + robot.quante(hex("28 01")), 7);
     QCOMPARE(robot.quante(hex("29 01")), 7);
     QCOMPARE(robot.quante(hex("29 02")), 0);
@@ -156,6 +161,53 @@ void TestE2eEsploraFile::sfogliaEScarica() {
     w.BarraPulsanti_ButtonClick(1);
     QVERIFY(!w.connesso());
     QVERIFY(!app.esploratoreCaricato());
+}
+
+// The robot goes silent after the header and the first bytes of a 60 KB file. The watchdog ends the link;
+// the next connection's messages are read as what they are, not as the rest of that file.
+void TestE2eEsploraFile::robotMutoDuranteLoScaricamento() {
+    Memoria memoria;
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia({QStringLiteral("--files"), memoria.cartella.path()}), qPrintable(p.errore()));
+    SimRobot& robot = p.robot;
+    Applicazione& app = *p.app;
+    frmPrincipale& w = p.w();
+    w.tmrControllaConn()->setInterval(200); // the watchdog's checks come sooner, not otherwise changed
+    auto temperatura = [&] { return w.findChild<QLabel*>(QStringLiteral("lblTemperatura"))->text(); };
+    QTRY_COMPARE(temperatura(), QStringLiteral("23°"));
+
+    w.BarraPulsanti_ButtonClick(7);
+    frmEsploraFile* f = app.esploratore();
+    QTRY_COMPARE(testi(f->lstFile()), QStringList({"leggimi.txt"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+
+    QVERIFY(robot.comanda(QStringLiteral("silent on")));
+    const int daQui = int(robot.ricevuti().size());
+    doppioClic(f->lstFile(), QStringLiteral("leggimi.txt"));
+    QVERIFY(robot.attendiRicevuti(QByteArray("\x28\x01\x0Bleggimi.txt", 14), 1, daQui));
+    QVERIFY(robot.comanda(QStringLiteral("send 2A 01 00")));
+    QVERIFY(robot.attendiRicevuti(hex("2C 01 FF FF"), 1, daQui));
+    // 60000 bytes announced (60 EA, low byte first), 200 sent.
+    QVERIFY(robot.comanda(QStringLiteral("send 2D 01 60 EA") + QStringLiteral(" 41").repeated(200)));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w.connesso(), 15000);
+    QVERIFY(!app.esploratoreCaricato());
+
+    QVERIFY(robot.comanda(QStringLiteral("silent off")));
+    QVERIFY(robot.comanda(QStringLiteral("temp 31")));
+    w.BarraPulsanti_ButtonClick(1);
+    QVERIFY(w.connesso());
+    QTRY_COMPARE(temperatura(), QStringLiteral("31°"));
+    QTRY_COMPARE(w.findChild<QWidget*>(QStringLiteral("imgBattLogica"))->toolTip(),
+                 QStringLiteral("200/255 (Carica)"));
+
+    // The explorer's listing completes again.
+    w.BarraPulsanti_ButtonClick(7);
+    f = app.esploratore();
+    QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+    QVERIFY(p.box.viste.isEmpty());
+    w.BarraPulsanti_ButtonClick(1);
 }
 
 QTEST_MAIN(TestE2eEsploraFile)
