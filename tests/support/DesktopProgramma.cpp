@@ -98,7 +98,7 @@ bool ProgrammaSulDesktop::avvia(const QStringList& opzioniRobot) {
         return false;
     }
     // Active, and the program has seen it (the activation puts the focus on the head picture).
-    if (!schermo.attendiAttiva(principale.id) || !schermo.attendiProgramma(principale.id)) {
+    if (!attendiAttiva(principale)) {
         m_errore = QStringLiteral("the main window is not active; ") + finestre();
         return false;
     }
@@ -112,8 +112,37 @@ void ProgrammaSulDesktop::clicBarra(int numero) {
     schermo.clic(centroControllo(principale, rettangoloTwips(sinistra, 180, 585, 570)));
 }
 
-FinestraX ProgrammaSulDesktop::attendi(const QString& titolo, int limiteMs) {
-    return schermo.attendiFinestra(titolo, pid(), limiteMs);
+FinestraX ProgrammaSulDesktop::attendi(const QString& titolo, int limiteMs, const FinestraX& tranne) {
+    return schermo.attendiFinestra(titolo, pid(), limiteMs, tranne.id);
+}
+
+bool ProgrammaSulDesktop::attendiAttiva(const FinestraX& finestra) {
+    return schermo.attendiAttiva(finestra.id) && schermo.attendiProgramma(finestra.id);
+}
+
+bool ProgrammaSulDesktop::scegliNelMenu(const FinestraX& finestra, int altezzaProgettata, int menu,
+                                        int voce) {
+    // The first title of the menu bar begins at its left edge.
+    const int altezzaMenu = finestra.area.height() - altezzaProgettata;
+    schermo.clic(finestra.area.topLeft() + QPoint(12, altezzaMenu / 2));
+    if (!schermo.attendiMenu(pid())) return false;
+    // A menu opened by the mouse has no item active, so the first Down reaches item 1; Right opens the
+    // next menu with its item 1 active.
+    for (int i = 0; i < menu; ++i)
+        schermo.tasto("Right");
+    for (int i = menu > 0 ? 1 : 0; i < voce; ++i)
+        schermo.tasto("Down");
+    schermo.tasto("Return");
+    return true;
+}
+
+bool ProgrammaSulDesktop::scegliFile(const QString& titolo, const QString& percorso) {
+    const FinestraX dialogo = attendi(titolo);
+    if (!dialogo.valida() || !attendiAttiva(dialogo)) return false;
+    // The name box has the focus when the dialog opens.
+    schermo.scrivi(percorso);
+    schermo.tasto("Return");
+    return schermo.attendiScomparsa(dialogo.id);
 }
 
 bool ProgrammaSulDesktop::ferma() {

@@ -43,8 +43,19 @@ public:
     // puts it.
     void clicBarra(int numero);
 
-    // A window of the program titled `titolo`, waited for; invalid when none came within limiteMs.
-    FinestraX attendi(const QString& titolo, int limiteMs = 5000);
+    // A window of the program titled `titolo` (other than `tranne`), waited for; invalid when none came
+    // within limiteMs.
+    FinestraX attendi(const QString& titolo, int limiteMs = 5000, const FinestraX& tranne = {});
+    // Waits until `finestra` is the active window and the program has seen it become so.
+    bool attendiAttiva(const FinestraX& finestra);
+
+    // Opens menu `menu` (0 the first) of `finestra`'s menu bar with the mouse, walks down to its item
+    // `voce` (1 the first) with the arrow keys and takes it with Enter. The menu bar lies over the
+    // window's designed client area, `altezzaProgettata` pixels high. False when no menu opened.
+    bool scegliNelMenu(const FinestraX& finestra, int altezzaProgettata, int menu, int voce);
+    // In the file dialog titled `titolo`: types `percorso` into its name box and presses Enter; true once
+    // the dialog has gone.
+    bool scegliFile(const QString& titolo, const QString& percorso);
     // The program's windows, for failure messages.
     QString finestre() { return schermo.descrivi(pid()); }
 

@@ -68,7 +68,9 @@ SchermoX::SchermoX() {
 }
 
 SchermoX::~SchermoX() {
-    if (m_display) XCloseDisplay(m_display);
+    if (!m_display) return;
+    if (m_sonda) XDestroyWindow(m_display, m_sonda);
+    XCloseDisplay(m_display);
 }
 
 unsigned long SchermoX::atomo(const char* nome) {
@@ -144,13 +146,14 @@ QList<FinestraX> SchermoX::finestre(qint64 processo) {
     return elenco;
 }
 
-FinestraX SchermoX::attendiFinestra(const QString& cercato, qint64 processo, int limiteMs) {
+FinestraX SchermoX::attendiFinestra(const QString& cercato, qint64 processo, int limiteMs,
+                                    unsigned long tranne) {
     FinestraX trovata;
     // Found or not, the caller tells by the result.
     (void)QTest::qWaitFor(
         [&] {
             for (const FinestraX& f : finestre(processo))
-                if (f.titolo == cercato) {
+                if (f.titolo == cercato && f.id != tranne) {
                     trovata = f;
                     return true;
                 }
@@ -354,6 +357,37 @@ int SchermoX::intervalloRipetizioneMs() {
     return int(intervallo);
 }
 
+bool SchermoX::attendiGestore() {
+    // The window manager handles its events in order: once it has answered a request for the frame of a
+    // window that is never shown, it has handled (and passed on) every button press before it.
+    const Atom estensioni = atomo("_NET_FRAME_EXTENTS");
+    if (!m_sonda) m_sonda = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+    XDeleteProperty(m_display, m_sonda, estensioni);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = m_sonda;
+    e.xclient.message_type = atomo("_NET_REQUEST_FRAME_EXTENTS");
+    e.xclient.format = 32;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    invia();
+    const bool risposto = QTest::qWaitFor(
+        [&] {
+            Atom tipo;
+            int formato;
+            unsigned long quanti, resto;
+            unsigned char* dati = nullptr;
+            const bool c = XGetWindowProperty(m_display, m_sonda, estensioni, 0, 4, False, XA_CARDINAL, &tipo,
+                                              &formato, &quanti, &resto, &dati) == Success &&
+                           dati && quanti == 4;
+            if (dati) XFree(dati);
+            return c;
+        },
+        5000);
+    if (!risposto) qWarning("the window manager did not answer");
+    return risposto;
+}
+
 void SchermoX::muovi(QPoint punto) {
     if (!m_display) return;
     XTestFakeMotionEvent(m_display, DefaultScreen(m_display), punto.x(), punto.y(), 0);
@@ -370,6 +404,7 @@ void SchermoX::clic(QPoint punto) {
     pulsante(true);
     pulsante(false);
     invia();
+    attendiGestore();
 }
 
 void SchermoX::doppioClic(QPoint punto) {
@@ -380,6 +415,7 @@ void SchermoX::doppioClic(QPoint punto) {
         pulsante(false);
     }
     invia();
+    attendiGestore();
 }
 
 void SchermoX::trascina(QPoint da, QPoint a) {
@@ -392,6 +428,7 @@ void SchermoX::trascina(QPoint da, QPoint a) {
                              da.y() + (a.y() - da.y()) * passo / PassiTrascinamento, 0);
     pulsante(false);
     invia();
+    attendiGestore();
 }
 
 QImage SchermoX::cattura(const QRect& rettangolo) {

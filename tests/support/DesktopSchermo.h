@@ -29,9 +29,10 @@ public:
 
     // The windows the window manager manages, of the process `pid` (of every process when 0).
     QList<FinestraX> finestre(qint64 pid = 0);
-    // The first managed window of `pid` titled exactly `titolo`, waited for up to limiteMs; invalid when
-    // none came.
-    FinestraX attendiFinestra(const QString& titolo, qint64 pid, int limiteMs = 5000);
+    // The first managed window of `pid` titled exactly `titolo` (other than `tranne`), waited for up to
+    // limiteMs; invalid when none came.
+    FinestraX attendiFinestra(const QString& titolo, qint64 pid, int limiteMs = 5000,
+                              unsigned long tranne = 0);
     // Waits until the window is no longer managed (closed or hidden).
     bool attendiScomparsa(unsigned long id, int limiteMs = 5000);
     bool gestita(unsigned long id);
@@ -60,6 +61,8 @@ public:
     int ritardoRipetizioneMs();
     int intervalloRipetizioneMs();
 
+    // The mouse. Each action returns once the window manager has passed the buttons on (it holds a
+    // press on a window until it has handled it, while keys go straight to the program).
     void muovi(QPoint punto);
     void clic(QPoint punto);
     void doppioClic(QPoint punto);
@@ -86,12 +89,15 @@ private:
     unsigned int codice(const char* tasto);
     void pulsante(bool giu);
     void invia();
+    bool attendiGestore();
 
     _XDisplay* m_display = nullptr;
     QString m_nome;
     QString m_errore;
     QString m_cartella; // where the screen file is
     long m_ping = 0;    // the mark of the last ping sent
+    unsigned long m_sonda =
+        0; // a window of this connection, never shown, that the window manager answers for
 };
 
 // The screen point at the centre of a control designed at `controllo` (pixels, from its twips through
