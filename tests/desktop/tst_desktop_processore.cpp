@@ -1,6 +1,7 @@
 // The list processor on a real desktop, opened from the toolbar: a double click on a move list's row opens
 // the condition dialog; the centre ultrasonic sensor ticked and OK, then AVVIA. The robot's sensor reading
-// of an obstacle in front then starts the row's list, which reaches the robot.
+// of an obstacle in front then starts the row's list, which reaches the robot. A malformed list-set file
+// opened with File > Apri: the error box is the processor's.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "Hex.h"
@@ -18,6 +19,7 @@ class TestDesktopProcessore : public TestSulDesktop {
     Q_OBJECT
 private slots:
     void condizioneEAvvio();
+    void fileMalformato();
 };
 
 void TestDesktopProcessore::condizioneEAvvio() {
@@ -51,6 +53,25 @@ void TestDesktopProcessore::condizioneEAvvio() {
     QCOMPARE(p.robot.quante(Foto, da), 0);
     QVERIFY(p.robot.comanda(QStringLiteral("us 0 40 0")));
     QVERIFY2(p.robot.attendiRicevuti(Foto, 1, da), qPrintable(mostraHex(p.robot.ricevuti().mid(da))));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopProcessore::fileMalformato() {
+    ProgrammaSulDesktop p;
+    QVERIFY(p.scrivi(QStringLiteral("rotto.zvp"), "nessun numero\r\n"));
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    p.clicBarra(6);
+    const FinestraX ombrel = p.attendi(QStringLiteral("Ombrel"));
+    QVERIFY2(ombrel.valida() && p.attendiAttiva(ombrel), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliNelMenu(ombrel, AltezzaProcessore, 0, 2), qPrintable(p.finestre())); // File > Apri
+    QVERIFY2(p.scegliFile(QStringLiteral("Apri"), p.file(QStringLiteral("rotto.zvp"))),
+             qPrintable(p.finestre()));
+
+    // The error box belongs to the processor, whichever window is active when the dialog has gone.
+    const FinestraX errore = p.attendi(QStringLiteral("Ombrel - Errore"));
+    QVERIFY2(errore.valida() && p.attendiAttiva(errore), qPrintable(p.finestre()));
+    p.schermo.tasto("Return");
+    QVERIFY2(p.schermo.attendiScomparsa(errore.id), qPrintable(p.finestre()));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }
 
