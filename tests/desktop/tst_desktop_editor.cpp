@@ -74,7 +74,9 @@ void TestDesktopEditor::apriEdEsegui() {
     // Each at its interval after the one before: LED 600; Mex 500, the pause 250 and the repeat's 100
     // back; LED 600; Mex 500, the pause 250 and the repeat's 1 after its last pass.
     const QList<qint64> intervalli{600, 850, 600, 751};
-    const qint64 Tolleranza = 40;
+    // The real program on a busy machine: wide enough for its scheduling, still narrow enough to tell
+    // apart every 100 ms step of the list (a pause or the repeat's return missing or doubled).
+    const qint64 Tolleranza = 75;
     QStringList scarti;
     bool entro = true;
     for (int i = 1; i < eventi.size(); ++i) {

@@ -191,7 +191,12 @@ bool SchermoX::attendiAttiva(unsigned long id, int limiteMs) {
 }
 
 bool SchermoX::attendiProgramma(unsigned long id, int limiteMs) {
-    if (!m_display) return false;
+    // A program answers a ping as soon as it reads it, before it handles the input it read with it; the
+    // second ping is read only in the program's next pass, once that input has been handled.
+    return m_display && ping(id, limiteMs) && ping(id, limiteMs);
+}
+
+bool SchermoX::ping(unsigned long id, int limiteMs) {
     const Atom protocolli = atomo("WM_PROTOCOLS");
     const Atom ping = atomo("_NET_WM_PING");
     // The mark goes where a ping carries its time; programs send it back unchanged.

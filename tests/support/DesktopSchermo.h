@@ -38,8 +38,8 @@ public:
     bool gestita(unsigned long id);
     unsigned long attiva(); // the active window, as the window manager says
     bool attendiAttiva(unsigned long id, int limiteMs = 5000);
-    // Waits until the program that owns the window has handled every event the display sent it before
-    // this call (a _NET_WM_PING round trip, which the program answers in turn with its other events).
+    // Waits until the program that owns the window has handled the input the display sent it before this
+    // call (_NET_WM_PING round trips), or has stopped in a dialog of its own while handling it.
     bool attendiProgramma(unsigned long id, int limiteMs = 5000);
     // Waits for a pop-up menu of `pid` on the screen.
     bool attendiMenu(qint64 pid, int limiteMs = 5000);
@@ -90,6 +90,7 @@ private:
     void pulsante(bool giu);
     void invia();
     bool attendiGestore();
+    bool ping(unsigned long id, int limiteMs);
 
     _XDisplay* m_display = nullptr;
     QString m_nome;
