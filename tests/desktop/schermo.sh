@@ -12,18 +12,29 @@ if [[ -z $stato || ($azione != avvia && $azione != ferma) ]]; then
     exit 2
 fi
 
+# A process has ended once it is gone or a zombie: whoever adopted it reaps it in its own time.
+finito() {
+    local numero nome condizione
+    read -r numero nome condizione _ 2>/dev/null <"/proc/$1/stat" || return 0
+    [[ $condizione == Z ]]
+}
+
 ferma() {
     [[ -f $stato ]] || return 0
-    local chiave valore pid pids=()
+    local chiave valore pid pids=() i
     while IFS='=' read -r chiave valore; do
         [[ $chiave == XVFB || $chiave == OPENBOX ]] && pids+=("$valore")
     done <"$stato"
     for pid in "${pids[@]}"; do
         # Only a process that still runs the program started here: the id may have gone to another.
-        if [[ $(cat "/proc/$pid/comm" 2>/dev/null) == @(Xvfb|openbox) ]]; then
-            kill "$pid" 2>/dev/null || true
-            timeout 10 tail --pid="$pid" -f /dev/null -s 0.1 || kill -KILL "$pid" 2>/dev/null || true
-        fi
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == @(Xvfb|openbox) ]] || continue
+        kill "$pid" 2>/dev/null || true
+        # Another process's end cannot be waited for from here: looked at every 50 ms, for 10 s at most.
+        for ((i = 0; i < 200; i++)); do
+            finito "$pid" && break
+            sleep 0.05
+        done
+        finito "$pid" || kill -KILL "$pid" 2>/dev/null || true
     done
     rm -f "$stato"
 }

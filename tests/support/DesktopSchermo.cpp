@@ -1,3 +1,5 @@
+// The display and its windows: which there are, where, which is active, what they show; and the waits on
+// them and on the program that owns them. (Keys and mouse: DesktopSchermo_Input.cpp.)
 #include "DesktopSchermo.h"
 
 #include <QFile>
@@ -6,7 +8,6 @@
 #include <QTest>
 
 // Xlib last: its macros (None, Bool, Status, KeyPress...) would clash with Qt's headers.
-#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -18,9 +19,6 @@ namespace {
 int ignoraErrore(Display*, XErrorEvent*) {
     return 0;
 }
-
-// Pointer moves of a drag: enough for the program to follow the pointer as a hand moves it.
-constexpr int PassiTrascinamento = 8;
 
 // The display the layer's screen script wrote into CORDANE_SCHERMO's file ("DISPLAY=:N").
 QString displayDelloStrato(QString& errore) {
@@ -57,14 +55,15 @@ SchermoX::SchermoX() {
         m_errore = QStringLiteral("cannot open the display %1").arg(m_nome);
         return;
     }
-    // Answers to pings come to the root window with the structure events.
-    XSelectInput(m_display, DefaultRootWindow(m_display), StructureNotifyMask);
     int evento, errore, maggiore, minore;
     if (!XTestQueryExtension(m_display, &evento, &errore, &maggiore, &minore)) {
         m_errore = QStringLiteral("the display %1 has no XTEST extension").arg(m_nome);
         XCloseDisplay(m_display);
         m_display = nullptr;
+        return;
     }
+    // Answers to pings come to the root window with its structure events.
+    XSelectInput(m_display, DefaultRootWindow(m_display), StructureNotifyMask);
 }
 
 SchermoX::~SchermoX() {
@@ -73,25 +72,48 @@ SchermoX::~SchermoX() {
     XCloseDisplay(m_display);
 }
 
+void SchermoX::invia() {
+    XFlush(m_display);
+}
+
 unsigned long SchermoX::atomo(const char* nome) {
     return XInternAtom(m_display, nome, False);
 }
 
-QList<unsigned long> SchermoX::elencoGestite() {
-    QList<unsigned long> elenco;
-    Atom tipo;
+QList<unsigned long> SchermoX::proprieta(unsigned long finestra, const char* nome, unsigned long tipo,
+                                         long quanti) {
+    QList<unsigned long> valori;
+    Atom tipoLetto;
     int formato;
-    unsigned long quanti, resto;
+    unsigned long letti, resto;
     unsigned char* dati = nullptr;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atomo("_NET_CLIENT_LIST"), 0, 4096, False,
-                           XA_WINDOW, &tipo, &formato, &quanti, &resto, &dati) == Success &&
-        dati) {
-        const auto* finestre = reinterpret_cast<const Window*>(dati);
-        for (unsigned long i = 0; i < quanti; ++i)
-            elenco << finestre[i];
+    if (XGetWindowProperty(m_display, finestra, atomo(nome), 0, quanti, False, tipo, &tipoLetto, &formato,
+                           &letti, &resto, &dati) == Success &&
+        dati && formato == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto* elementi = reinterpret_cast<const unsigned long*>(dati);
+        for (unsigned long i = 0; i < letti; ++i)
+            valori << elementi[i];
     }
     if (dati) XFree(dati);
-    return elenco;
+    return valori;
+}
+
+void SchermoX::messaggio(unsigned long destinazione, unsigned long finestra, const char* tipo,
+                         const QList<long>& dati, long maschera) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = finestra;
+    e.xclient.message_type = atomo(tipo);
+    e.xclient.format = 32;
+    for (int i = 0; i < dati.size() && i < 5; ++i)
+        e.xclient.data.l[i] = dati[i];
+    XSendEvent(m_display, destinazione, False, maschera, &e);
+    invia();
+}
+
+QList<unsigned long> SchermoX::elencoGestite() {
+    return proprieta(DefaultRootWindow(m_display), "_NET_CLIENT_LIST", XA_WINDOW, 4096);
 }
 
 QString SchermoX::titolo(unsigned long id) {
@@ -102,31 +124,14 @@ QString SchermoX::titolo(unsigned long id) {
     QString testo;
     if (XGetWindowProperty(m_display, id, atomo("_NET_WM_NAME"), 0, 1024, False, atomo("UTF8_STRING"), &tipo,
                            &formato, &quanti, &resto, &dati) == Success &&
-        dati) {
+        dati)
         testo = QString::fromUtf8(reinterpret_cast<const char*>(dati), int(quanti));
-    } else {
-        char* nome = nullptr;
-        if (XFetchName(m_display, id, &nome) && nome) {
-            testo = QString::fromLatin1(nome);
-            XFree(nome);
-        }
-    }
     if (dati) XFree(dati);
     return testo;
 }
 
 qint64 SchermoX::pid(unsigned long id) {
-    Atom tipo;
-    int formato;
-    unsigned long quanti, resto;
-    unsigned char* dati = nullptr;
-    qint64 valore = 0;
-    if (XGetWindowProperty(m_display, id, atomo("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &tipo, &formato,
-                           &quanti, &resto, &dati) == Success &&
-        dati && quanti == 1)
-        valore = qint64(*reinterpret_cast<const unsigned long*>(dati));
-    if (dati) XFree(dati);
-    return valore;
+    return qint64(proprieta(id, "_NET_WM_PID", XA_CARDINAL).value(0));
 }
 
 QRect SchermoX::area(unsigned long id) {
@@ -172,18 +177,7 @@ bool SchermoX::attendiScomparsa(unsigned long id, int limiteMs) {
 }
 
 unsigned long SchermoX::attiva() {
-    if (!m_display) return 0;
-    Atom tipo;
-    int formato;
-    unsigned long quanti, resto;
-    unsigned char* dati = nullptr;
-    unsigned long id = 0;
-    if (XGetWindowProperty(m_display, DefaultRootWindow(m_display), atomo("_NET_ACTIVE_WINDOW"), 0, 1, False,
-                           XA_WINDOW, &tipo, &formato, &quanti, &resto, &dati) == Success &&
-        dati && quanti == 1)
-        id = *reinterpret_cast<const Window*>(dati);
-    if (dati) XFree(dati);
-    return id;
+    return m_display ? proprieta(DefaultRootWindow(m_display), "_NET_ACTIVE_WINDOW", XA_WINDOW).value(0) : 0;
 }
 
 bool SchermoX::attendiAttiva(unsigned long id, int limiteMs) {
@@ -199,19 +193,9 @@ bool SchermoX::attendiProgramma(unsigned long id, int limiteMs) {
 bool SchermoX::ping(unsigned long id, int limiteMs) {
     const Atom protocolli = atomo("WM_PROTOCOLS");
     const Atom ping = atomo("_NET_WM_PING");
-    // The mark goes where a ping carries its time; programs send it back unchanged.
+    // The mark goes where a ping carries its time; programs send it back unchanged, to the root window.
     const long marca = ++m_ping;
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = id;
-    e.xclient.message_type = protocolli;
-    e.xclient.format = 32;
-    e.xclient.data.l[0] = long(ping);
-    e.xclient.data.l[1] = marca;
-    e.xclient.data.l[2] = long(id);
-    XSendEvent(m_display, id, False, NoEventMask, &e);
-    invia();
-    // The answer goes to the root window, where this connection listens (see the constructor).
+    messaggio(id, id, "WM_PROTOCOLS", {long(ping), marca, long(id)}, NoEventMask);
     return QTest::qWaitFor(
         [&] {
             bool risposta = false;
@@ -228,24 +212,17 @@ bool SchermoX::ping(unsigned long id, int limiteMs) {
 
 bool SchermoX::attendiMenu(qint64 processo, int limiteMs) {
     if (!m_display) return false;
-    const Atom tipoFinestra = atomo("_NET_WM_WINDOW_TYPE");
-    const QList<Atom> tipiMenu{atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
-                               atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU")};
-    const auto eMenu = [&](Window id) {
-        Atom tipo;
-        int formato;
-        unsigned long quanti, resto;
-        unsigned char* dati = nullptr;
-        bool menu = false;
-        if (XGetWindowProperty(m_display, id, tipoFinestra, 0, 16, False, XA_ATOM, &tipo, &formato, &quanti,
-                               &resto, &dati) == Success &&
-            dati) {
-            const auto* tipi = reinterpret_cast<const Atom*>(dati);
-            for (unsigned long i = 0; i < quanti; ++i)
-                menu = menu || tipiMenu.contains(tipi[i]);
-        }
-        if (dati) XFree(dati);
-        return menu;
+    const QList<unsigned long> tipiMenu{atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
+                                        atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU")};
+    // Menus are not managed: they are shown straight on the root window, above the rest.
+    const auto menuVisibile = [&](Window id) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_display, id, &a) || a.map_state != IsViewable || !a.override_redirect ||
+            pid(id) != processo)
+            return false;
+        for (unsigned long tipo : proprieta(id, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
+            if (tipiMenu.contains(tipo)) return true;
+        return false;
     };
     return QTest::qWaitFor(
         [&] {
@@ -253,13 +230,9 @@ bool SchermoX::attendiMenu(qint64 processo, int limiteMs) {
             Window* figlie = nullptr;
             unsigned int quante = 0;
             bool trovato = false;
-            if (XQueryTree(m_display, DefaultRootWindow(m_display), &radice, &genitore, &figlie, &quante)) {
-                for (unsigned int i = 0; i < quante && !trovato; ++i) {
-                    XWindowAttributes a;
-                    trovato = XGetWindowAttributes(m_display, figlie[i], &a) && a.map_state == IsViewable &&
-                              a.override_redirect && pid(figlie[i]) == processo && eMenu(figlie[i]);
-                }
-            }
+            if (XQueryTree(m_display, DefaultRootWindow(m_display), &radice, &genitore, &figlie, &quante))
+                for (unsigned int i = 0; i < quante && !trovato; ++i)
+                    trovato = menuVisibile(figlie[i]);
             if (figlie) XFree(figlie);
             return trovato;
         },
@@ -274,166 +247,6 @@ QString SchermoX::descrivi(qint64 processo) {
                       .arg(f.titolo, f.id == attivaOra ? QStringLiteral(" (active)") : QString());
     return QStringLiteral("windows on the screen: ") +
            (titoli.isEmpty() ? QStringLiteral("none") : titoli.join(QStringLiteral(", ")));
-}
-
-void SchermoX::invia() {
-    XFlush(m_display);
-}
-
-unsigned int SchermoX::codice(const char* tasto) {
-    const KeySym simbolo = XStringToKeysym(tasto);
-    const unsigned int c = simbolo == NoSymbol ? 0 : XKeysymToKeycode(m_display, simbolo);
-    if (c == 0) qFatal("no key for \"%s\" on the display", tasto);
-    return c;
-}
-
-void SchermoX::chiave(unsigned int c, bool giu, int ritardoMs) {
-    XTestFakeKeyEvent(m_display, c, giu ? True : False, ritardoMs);
-}
-
-void SchermoX::premi(const char* tasto, int ritardoMs) {
-    if (!m_display) return;
-    chiave(codice(tasto), true, ritardoMs);
-    invia();
-}
-
-void SchermoX::rilascia(const char* tasto, int ritardoMs) {
-    if (!m_display) return;
-    chiave(codice(tasto), false, ritardoMs);
-    invia();
-}
-
-void SchermoX::tasto(const char* tasto) {
-    premi(tasto);
-    rilascia(tasto);
-}
-
-void SchermoX::tastoCon(const char* modificatore, const char* tasto) {
-    premi(modificatore);
-    this->tasto(tasto);
-    rilascia(modificatore);
-}
-
-void SchermoX::scrivi(const QString& testo) {
-    if (!m_display) return;
-    const unsigned int maiuscole = codice("Shift_L");
-    for (const QChar carattere : testo) {
-        const ushort u = carattere.unicode();
-        if (u < 0x20 || u > 0x7E) qFatal("cannot type the character U+%04X", u);
-        // Printable ASCII characters are their own key symbols.
-        const KeySym simbolo = u;
-        const KeyCode c = XKeysymToKeycode(m_display, simbolo);
-        if (c == 0) qFatal("no key types '%c' on the display", char(u));
-        const bool conMaiuscole = XkbKeycodeToKeysym(m_display, c, 0, 0) != simbolo;
-        if (conMaiuscole) chiave(maiuscole, true);
-        chiave(c, true);
-        chiave(c, false);
-        if (conMaiuscole) chiave(maiuscole, false);
-    }
-    invia();
-}
-
-void SchermoX::clicTitolo(const FinestraX& finestra) {
-    if (!m_display) return;
-    Atom tipo;
-    int formato;
-    unsigned long quanti, resto;
-    unsigned char* dati = nullptr;
-    int sopra = 0;
-    if (XGetWindowProperty(m_display, finestra.id, atomo("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL,
-                           &tipo, &formato, &quanti, &resto, &dati) == Success &&
-        dati && quanti == 4)
-        sopra = int(reinterpret_cast<const long*>(dati)[2]); // left, right, top, bottom
-    if (dati) XFree(dati);
-    if (sopra <= 0) qFatal("the window \"%s\" has no title bar", qPrintable(finestra.titolo));
-    // Left of the middle, clear of the title's buttons at either end.
-    clic(QPoint(finestra.area.x() + finestra.area.width() / 3, finestra.area.y() - sopra / 2));
-}
-
-int SchermoX::ritardoRipetizioneMs() {
-    unsigned int ritardo = 0, intervallo = 0;
-    if (m_display) XkbGetAutoRepeatRate(m_display, XkbUseCoreKbd, &ritardo, &intervallo);
-    return int(ritardo);
-}
-
-int SchermoX::intervalloRipetizioneMs() {
-    unsigned int ritardo = 0, intervallo = 0;
-    if (m_display) XkbGetAutoRepeatRate(m_display, XkbUseCoreKbd, &ritardo, &intervallo);
-    return int(intervallo);
-}
-
-bool SchermoX::attendiGestore() {
-    // The window manager handles its events in order: once it has answered a request for the frame of a
-    // window that is never shown, it has handled (and passed on) every button press before it.
-    const Atom estensioni = atomo("_NET_FRAME_EXTENTS");
-    if (!m_sonda) m_sonda = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
-    XDeleteProperty(m_display, m_sonda, estensioni);
-    XEvent e{};
-    e.xclient.type = ClientMessage;
-    e.xclient.window = m_sonda;
-    e.xclient.message_type = atomo("_NET_REQUEST_FRAME_EXTENTS");
-    e.xclient.format = 32;
-    XSendEvent(m_display, DefaultRootWindow(m_display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
-    invia();
-    const bool risposto = QTest::qWaitFor(
-        [&] {
-            Atom tipo;
-            int formato;
-            unsigned long quanti, resto;
-            unsigned char* dati = nullptr;
-            const bool c = XGetWindowProperty(m_display, m_sonda, estensioni, 0, 4, False, XA_CARDINAL, &tipo,
-                                              &formato, &quanti, &resto, &dati) == Success &&
-                           dati && quanti == 4;
-            if (dati) XFree(dati);
-            return c;
-        },
-        5000);
-    if (!risposto) qWarning("the window manager did not answer");
-    return risposto;
-}
-
-void SchermoX::muovi(QPoint punto) {
-    if (!m_display) return;
-    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), punto.x(), punto.y(), 0);
-    invia();
-}
-
-void SchermoX::pulsante(bool giu) {
-    XTestFakeButtonEvent(m_display, 1, giu ? True : False, 0);
-}
-
-void SchermoX::clic(QPoint punto) {
-    if (!m_display) return;
-    muovi(punto);
-    pulsante(true);
-    pulsante(false);
-    invia();
-    attendiGestore();
-}
-
-void SchermoX::doppioClic(QPoint punto) {
-    if (!m_display) return;
-    muovi(punto);
-    for (int i = 0; i < 2; ++i) {
-        pulsante(true);
-        pulsante(false);
-    }
-    invia();
-    attendiGestore();
-}
-
-void SchermoX::trascina(QPoint da, QPoint a) {
-    if (!m_display) return;
-    muovi(da);
-    pulsante(true);
-    for (int passo = 1; passo <= PassiTrascinamento; ++passo)
-        XTestFakeMotionEvent(m_display, DefaultScreen(m_display),
-                             da.x() + (a.x() - da.x()) * passo / PassiTrascinamento,
-                             da.y() + (a.y() - da.y()) * passo / PassiTrascinamento, 0);
-    pulsante(false);
-    invia();
-    attendiGestore();
 }
 
 QImage SchermoX::cattura(const QRect& rettangolo) {

@@ -46,7 +46,8 @@ public:
     // The titles of `pid`'s windows, the active one marked: what a failure message shows.
     QString descrivi(qint64 pid);
 
-    // Keys by their X names ("Up", "Return", "Escape", "BackSpace", "a").
+    // Keys by their X names ("Up", "Return", "Escape", "BackSpace", "a"). A delay makes the display wait
+    // that long before the event, after the ones before it: it times a sequence of keys itself.
     void premi(const char* tasto, int ritardoMs = 0);
     void rilascia(const char* tasto, int ritardoMs = 0);
     void tasto(const char* tasto);
@@ -80,25 +81,32 @@ public:
 
 private:
     SchermoX();
+    void invia();
     unsigned long atomo(const char* nome);
+    // A property of the window made of 32-bit items (windows, atoms, numbers); empty when it has none.
+    QList<unsigned long> proprieta(unsigned long finestra, const char* nome, unsigned long tipo,
+                                   long quanti = 1);
+    // A client message `tipo` about `finestra`, sent to `destinazione` for the clients that listen with
+    // `maschera`.
+    void messaggio(unsigned long destinazione, unsigned long finestra, const char* tipo,
+                   const QList<long>& dati, long maschera);
+    QList<unsigned long> elencoGestite();
     QString titolo(unsigned long id);
     qint64 pid(unsigned long id);
     QRect area(unsigned long id);
-    QList<unsigned long> elencoGestite();
-    void chiave(unsigned int codice, bool giu, int ritardoMs = 0);
-    unsigned int codice(const char* tasto);
-    void pulsante(bool giu);
-    void invia();
-    bool attendiGestore();
     bool ping(unsigned long id, int limiteMs);
+    unsigned int codice(const char* tasto);
+    void chiave(unsigned int codice, bool giu, int ritardoMs = 0);
+    void pulsante(bool giu);
+    bool attendiGestore();
 
     _XDisplay* m_display = nullptr;
     QString m_nome;
     QString m_errore;
     QString m_cartella; // where the screen file is
     long m_ping = 0;    // the mark of the last ping sent
-    unsigned long m_sonda =
-        0; // a window of this connection, never shown, that the window manager answers for
+    // A window of this connection, never shown, whose frame the window manager is asked for.
+    unsigned long m_sonda = 0;
 };
 
 // The screen point at the centre of a control designed at `controllo` (pixels, from its twips through
