@@ -66,11 +66,11 @@ bool ProgrammaSulDesktop::avvia(const QStringList& opzioniRobot) {
         m_errore = schermo.errore();
         return false;
     }
-    if (!m_runtime.isValid()) {
-        m_errore = QStringLiteral("no temporary folder: ") + m_runtime.errorString();
+    if (!m_xdg.isValid()) {
+        m_errore = QStringLiteral("no temporary folder: ") + m_xdg.errorString();
         return false;
     }
-    QFile::setPermissions(m_runtime.path(),
+    QFile::setPermissions(m_xdg.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!robot.avvia(opzioniRobot)) {
         m_errore = robot.errore();
@@ -81,7 +81,9 @@ bool ProgrammaSulDesktop::avvia(const QStringList& opzioniRobot) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("DISPLAY"), schermo.nome());
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_xdg.path());
+    for (const char* cartella : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        ambiente.insert(QString::fromLatin1(cartella), m_xdg.path());
     if (!robot.avviaProgramma(m_programma, ambiente, QProcess::SeparateChannels)) {
         m_errore = robot.errore();
         return false;

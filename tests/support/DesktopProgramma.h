@@ -65,7 +65,9 @@ public:
 private:
     void leggiErrori();
 
-    QTemporaryDir m_runtime; // the program's XDG_RUNTIME_DIR: Qt warns when it has none
+    // The program's own XDG folders: Qt warns without a runtime folder, and its file dialogs keep their
+    // history in the user's settings, which no test may read or change.
+    QTemporaryDir m_xdg;
     QProcess m_programma;
     QByteArray m_errori;
     QString m_errore;
