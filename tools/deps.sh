@@ -6,7 +6,7 @@ set -euo pipefail
 # The fonts stand in, metric for metric, for the ones the windows are drawn with (Times New Roman, Arial,
 # Comic Sans MS, Palatino Linotype), so captions fit their controls.
 # The desktop tests drive the real program on a virtual X display with a window manager, with real key
-# and mouse events (xvfb, openbox, the X libraries with XTEST for their C++ fixtures, xdotool);
+# and mouse events (xvfb, openbox, the X libraries with XTEST for their C++ fixtures; xdotool by hand);
 # clang-format checks the sources' formatting.
 pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
     fonts-liberation fonts-comic-neue fonts-urw-base35 xvfb openbox libx11-dev libxtst-dev xdotool
