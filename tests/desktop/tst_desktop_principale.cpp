@@ -24,7 +24,7 @@ qint64 ultimo(const SimRobot& robot, const QByteArray& comando, int da) {
     return t.isEmpty() ? -1 : t.last();
 }
 
-// When each forward command came, for failure messages.
+// When each of these commands came, for failure messages.
 QString istanti(const SimRobot& robot, const QByteArray& comando, int da) {
     QStringList ms;
     for (qint64 t : robot.istanti(comando, da))
@@ -49,6 +49,7 @@ void TestDesktopPrincipale::parteECollega() {
     QVERIFY2(p.robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67")),
              qPrintable(mostraHex(p.robot.ricevuti().left(16))));
     QVERIFY(p.robot.attendiRicevuti(Interrogazione, 10, 0, 20000));
+    // The window manager leaves the fixed window its designed client area.
     QCOMPARE(p.principale.area.size(), dimensioneTwips(8100, 5565));
     // A termination signal is a close asked for from outside: the goodbye byte, then a clean end.
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
