@@ -142,9 +142,8 @@ void TestDesktopEditor::valoreVuotoPoiOK() {
     QVERIFY2(p.schermo.attendiScomparsa(valore.id),
              qPrintable(QStringLiteral("the value dialog stayed; ") + p.finestre()));
 
-    // "Frase 1" is the list's line: played, it speaks phrase 1 (code 67). (The dialog belongs to the main
-    // window, which it leaves active.)
-    p.schermo.clicTitolo(editor);
+    // The dialog is the editor's: closed, it leaves the editor active, so Enter plays the list. "Frase 1"
+    // is the list's line: played, it speaks phrase 1 (code 67).
     QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
     const int da = p.ricevutiFinora();
     p.schermo.tasto("Return");
