@@ -13,7 +13,8 @@ public:
 
     void append(const QByteArray& byte) { m_dati.append(byte); }
     void rimuovi(int n);
-    // Empties it from outside the parser (the camera's reception reset); parsers notice by the generation.
+    // Empties it from outside the parser (the camera's reception reset, the end of the link); parsers
+    // notice by the generation.
     void svuota();
     unsigned generazione() const { return m_generazione; }
 

@@ -31,7 +31,7 @@ public:
 
     // Life cycle.
     void pulConnetti_Click(); // the connect attempt, to its success or failure
-    void Disconnetti();       // timers off, the goodbye byte, the port closed
+    void Disconnetti();       // timers off, the goodbye byte, the port closed with its bytes
     bool connesso() const;    // the watchdog runs and the port is open
     void AllaRisposta(const QString& Stringa) override;
     void scriviStato(const QString& testo) override;
@@ -61,6 +61,7 @@ private:
     QString ImpostaPorta();
     void passiFallimento();
     void passiSuccesso();
+    void chiudiPorta(); // every end of the link: the port closed, its bytes dropped
 
     // Timers.
     void tmrChiusuraAutomatica_Timer();
@@ -72,6 +73,7 @@ private:
     enum class Esito { Fatto, Incompleto, Ricomincia };
     Esito elaboraMessaggio(int& LunghezzaMessaggio);
     bool attendiByte(int quanti);
+    bool datiFileAttesi(bool& attesi);
     bool processoreAvviato();
     template <class F> void consegna(F&& f);
 

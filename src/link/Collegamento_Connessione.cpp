@@ -133,7 +133,7 @@ void Collegamento::passiFallimento() {
         m_vista.scriviSplash(QStringLiteral("Chiusura della porta di comunicazione..."));
         Waits::cediEventi();
     }
-    ignoraErrori([&] { m_COM->close(); });
+    chiudiPorta();
     m_vista.scriviStatoLink(QStringLiteral("Non connesso"));
     scriviStato(QString());
 }
@@ -211,5 +211,13 @@ void Collegamento::tmrControllaConn_Timer() {
 void Collegamento::Disconnetti() {
     Abilita_Disabilita::AbilitaControlli(false, {m_tmrControllaConn, m_tmrElabInput, m_tmrSensori});
     Scollega(*m_COM);
+    chiudiPorta();
+}
+
+void Collegamento::chiudiPorta() {
+    // A connection's bytes die with it: half a message left over would be completed by the next
+    // connection's bytes and shift every message after it. Emptying the buffer also ends a wait for the
+    // rest of a message.
+    scartaInArrivo();
     ignoraErrori([&] { m_COM->close(); });
 }

@@ -74,8 +74,27 @@ bool Collegamento::attendiByte(int quanti) {
     return !svuotato;
 }
 
+// File data is framed only while a download waits for it on its channel. Otherwise its type byte is
+// dropped like any unknown byte: noise taken for a header would swallow up to 64 KB of later messages.
+// False when the buffer was emptied while the channel byte was awaited.
+bool Collegamento::datiFileAttesi(bool& attesi) {
+    attesi = false;
+    if (m_file->canaleInScaricamento() < 0) return true;
+    if (!attendiByte(2)) return false;
+    attesi = m_BufferIngresso.at(1) == m_file->canaleInScaricamento();
+    return true;
+}
+
 Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     const unsigned char TipoMessaggio = m_BufferIngresso.at(0);
+    if (TipoMessaggio == DatiFile) {
+        bool attesi = false;
+        if (!datiFileAttesi(attesi)) return Esito::Ricomincia;
+        if (!attesi) {
+            m_vista.scriviTipoMessaggio(TipoMessaggio);
+            return Esito::Fatto;
+        }
+    }
     if (!attendiByte(byteIntestazione(TipoMessaggio))) return Esito::Ricomincia;
     const BufferIngresso& b = m_BufferIngresso;
     const int lunghezza = lunghezzaMessaggio(b.mid(0, byteIntestazione(TipoMessaggio)));

@@ -1,5 +1,7 @@
 #include "link/QtSerialPort.h"
 
+#include "link/NomePorta.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +18,7 @@ QtSerialPort::QtSerialPort(QObject* padre) : SerialPort(padre) {
 }
 
 QString QtSerialPort::percorsoPerNumero(int numero) {
-    const QString locale = QDir::current().absoluteFilePath(QStringLiteral("COM%1").arg(numero));
+    const QString locale = QDir::current().absoluteFilePath(NomePorta::nomeFile(numero));
     const QFileInfo info(locale);
     if (info.exists() || info.isSymLink()) return locale;
 #ifdef Q_OS_WIN

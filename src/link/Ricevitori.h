@@ -16,6 +16,8 @@ class RicevitoreFile {
 public:
     virtual ~RicevitoreFile() = default;
     virtual bool mostrato() { return false; }
+    // The channel whose file data a download waits for, -1 while none does.
+    virtual int canaleInScaricamento() { return -1; }
     virtual void StatoFile(int /*numFile*/, int /*stato*/) {}
     virtual void DatiFile(int /*numFile*/, const QByteArray& /*dati*/) {}
     virtual void VisualizzaElenco(int /*numFile*/, int /*tipo*/, const QByteArray& /*nome*/) {}

@@ -18,10 +18,6 @@ QString StatoImpCondizioni::Spiegazione(bool predefinita, const QString& testoRi
         .arg(nome);
 }
 
-bool StatoImpCondizioni::TastoAmmesso(int codice) {
-    return (codice >= '0' && codice <= '9') || codice == 8;
-}
-
 int StatoImpCondizioni::Avvolgi(Casella casella, int valore) {
     const int giro = casella == Ore ? 24 : 60;
     if (valore >= giro) return 0;

@@ -20,8 +20,6 @@ public:
     // name (the row text's first 30 characters without trailing blanks) in double quotes.
     static QString Spiegazione(bool predefinita, const QString& testoRiga);
 
-    // The time boxes take digits and Backspace only.
-    static bool TastoAmmesso(int codice);
     // The spinners' wrap: hours 24 -> 0 and -1 -> 23; minutes and seconds 60 -> 0 and -1 -> 59.
     static int Avvolgi(Casella casella, int valore);
     // A time box's text once left: empty -> "0"; hours above 24 -> "23", 24 -> "0"; minutes and seconds

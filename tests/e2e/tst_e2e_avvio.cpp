@@ -1,37 +1,15 @@
 // Start-up and shut-down end to end: the program's own start-up against the simulated robot on a
 // pseudo-terminal (the auto-connect, and giving it up from the splash), and closing the main window with
-// the goodbye byte as the last thing on the line. The real program's end on a signal: tst_e2e_programma.
+// the goodbye byte as the last thing on the line. The real program's end on a signal: tests/desktop.
 #include "Hex.h"
-#include "ScriptedBoxes.h"
-#include "ScriptedProgramEnd.h"
-#include "SimRobot.h"
-#include "app/Applicazione.h"
+#include "ProgrammaSulSimulatore.h"
 #include "link/BarraStato.h"
-#include "link/QtSerialPort.h"
+#include "link/SerialPort.h"
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
 
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-// The program in the simulated robot's folder, started the way main() starts it.
-struct Programma {
-    SimRobot robot;
-    ScriptedBoxes box;
-    ScriptedProgramEnd fine;
-    std::unique_ptr<Applicazione> app;
-
-    bool avvia(const QStringList& opzioni = {}) {
-        if (!robot.avvia(opzioni)) return false;
-        robot.scriviFilePorta(QStringLiteral("3"));
-        app = std::make_unique<Applicazione>(new QtSerialPort);
-        app->principale().impostaCartellaProgramma(robot.cartella());
-        return true;
-    }
-    frmPrincipale& w() { return app->principale(); }
-};
-} // namespace
 
 class TestE2eAvvio : public QObject {
     Q_OBJECT
@@ -43,10 +21,8 @@ private slots:
 };
 
 void TestE2eAvvio::collegaAllAvvio() {
-    Programma p;
-    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
-    p.app->avvia();
-    QVERIFY(p.w().connesso());
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
     QVERIFY(p.robot.attendiRicevuti(hex("1B 46"), 2));
     QVERIFY(p.robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67")));
     QTRY_COMPARE(p.w().barraStato()->testo(1), QStringLiteral("Connesso"));
@@ -61,8 +37,8 @@ void TestE2eAvvio::rinunciaDallaSchermata_data() {
 
 void TestE2eAvvio::rinunciaDallaSchermata() {
     QFETCH(bool, conEsc);
-    Programma p;
-    QVERIFY2(p.avvia({QStringLiteral("--greet"), QStringLiteral("0")}), qPrintable(p.robot.errore()));
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avviaSimulatore({QStringLiteral("--greet"), QStringLiteral("0")}), qPrintable(p.errore()));
     // Once the hello is on the line the user gives up, from the splash.
     connect(&p.robot, &SimRobot::ricevuto, [&] {
         if (!p.robot.ricevuti().endsWith(hex("03 01 01"))) return;
@@ -74,7 +50,7 @@ void TestE2eAvvio::rinunciaDallaSchermata() {
             QTest::mouseClick(splash->pulNonCollegare(), Qt::LeftButton);
         }
     });
-    p.app->avvia();
+    p.avviaProgramma(ProgrammaSulSimulatore::CollegaAllAvvio);
     QVERIFY(!p.w().connesso());
     QVERIFY(!p.w().collegamento().COM().isOpen());
     QCOMPARE(p.w().barraStato()->testo(1), QStringLiteral("Non connesso"));
@@ -84,10 +60,8 @@ void TestE2eAvvio::rinunciaDallaSchermata() {
 }
 
 void TestE2eAvvio::chiusuraDaCollegato() {
-    Programma p;
-    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
-    p.app->avvia();
-    QVERIFY(p.w().connesso());
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
     p.w().close();
     QCOMPARE(p.fine.volte, 1);
     QVERIFY(p.robot.attendiRicevuti(hex("04")));

@@ -2,15 +2,11 @@
 // The toolbar opens the camera, the robot's frames arrive and are drawn, the library picture flagged at
 // start-up is outlined where the robot shows it, and closing the window sends the stop sequence.
 #include "Hex.h"
-#include "ScriptedBoxes.h"
-#include "SimRobot.h"
-#include "app/Applicazione.h"
+#include "ProgrammaSulSimulatore.h"
 #include "camera/Riquadro.h"
 #include "camera/SchermoCamera.h"
 #include "camera/frmCamera.h"
-#include "common/ProgramEnd.h"
 #include "link/BarraStato.h"
-#include "link/QtSerialPort.h"
 #include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
@@ -30,12 +26,6 @@ QByteArray record(const QByteArray& nome, int w, int h, const QList<quint32>& co
         r += ',' + QByteArray::number(c);
     return r;
 }
-
-void scrivi(const QString& cartella, const QString& nome, const QByteArray& dati) {
-    QFile f(QDir(cartella).filePath(nome));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(dati);
-}
 } // namespace
 
 class TestE2eCamera : public QObject {
@@ -45,56 +35,46 @@ private slots:
 };
 
 void TestE2eCamera::videoRicercaEChiusura() {
-    SimRobot robot;
-    QVERIFY2(robot.avvia(), qPrintable(robot.errore()));
-    const QString cartellaPrima = QDir::currentPath();
-    ScriptedBoxes box;
-    robot.scriviFilePorta(QStringLiteral("3"));
-    scrivi(robot.cartella(), QStringLiteral("Prog.dat"), "0;00:00:00,no,no,no,no");
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avviaSimulatore(), qPrintable(p.errore()));
     // The start-up flags the second picture for the search.
-    scrivi(robot.cartella(), QStringLiteral("Immagini.dat"),
-           record("Cielo", 2, 1, {16711680, 16711680}) + '\r' + record("Scacchi", 4, 3, Scacchi));
-    QVERIFY(robot.mostraRettangolo(30, 20, 4, 3, Scacchi));
+    p.scrivi(QStringLiteral("Immagini.dat"),
+             record("Cielo", 2, 1, {16711680, 16711680}) + '\r' + record("Scacchi", 4, 3, Scacchi));
+    QVERIFY(p.robot.mostraRettangolo(30, 20, 4, 3, Scacchi));
+    p.avviaProgramma(ProgrammaSulSimulatore::SenzaCollegarsi);
+    QVERIFY(p.collega());
+    frmPrincipale& w = p.w();
+    SimRobot& robot = p.robot;
 
-    {
-        Applicazione app(new QtSerialPort);
-        frmPrincipale& w = app.principale();
-        w.impostaCartellaProgramma(robot.cartella());
-        app.avvia();
-        w.pulConnetti_Click();
-        QVERIFY(w.connesso());
+    const int primaDelVideo = int(robot.ricevuti().size());
+    QTest::mouseClick(w.barraPulsanti()->pulsante(4), Qt::LeftButton);
+    QVERIFY(p.app->cameraCaricata());
+    frmCamera* c = p.app->camera();
+    QVERIFY(c->isVisible());
+    QVERIFY(robot.attendiRicevuti(hex("0A 0A 80 00"), 1, primaDelVideo));
+    QVERIFY(robot.attendiRicevuti(hex("0B A0 00"), 1, primaDelVideo));
+    QCOMPARE(c->Ingrandimento(), 4);
 
-        const int primaDelVideo = int(robot.ricevuti().size());
-        QTest::mouseClick(w.barraPulsanti()->pulsante(4), Qt::LeftButton);
-        QVERIFY(app.cameraCaricata());
-        frmCamera* c = app.camera();
-        QVERIFY(c->isVisible());
-        QVERIFY(robot.attendiRicevuti(hex("0A 0A 80 00"), 1, primaDelVideo));
-        QVERIFY(robot.attendiRicevuti(hex("0B A0 00"), 1, primaDelVideo));
-        QCOMPARE(c->Ingrandimento(), 4);
+    // Frames arrive through the input processor and are drawn; the chessboard is found where the robot
+    // shows it and outlined with its name.
+    QTRY_VERIFY_WITH_TIMEOUT(!c->Schermo()->fotogramma().isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!c->shpImgRilevata()->isHidden(), 15000);
+    QCOMPARE(c->shpImgRilevata()->geometry(), QRect(4 * 30, 4 * 20, 4 * 4, 4 * 3));
+    QCOMPARE(c->lblNomeImmagine()->text(), QStringLiteral("Scacchi"));
+    QVERIFY(!c->lblNomeImmagine()->isHidden());
+    const QImage disegnato = c->Schermo()->fotogramma();
+    QCOMPARE(disegnato.pixel(29, 19), qRgb(255, 255, 255));
+    QCOMPARE(disegnato.pixel(30, 19), qRgb(0, 0, 0));
 
-        // Frames arrive through the input processor and are drawn; the chessboard is found where the robot
-        // shows it and outlined with its name.
-        QTRY_VERIFY_WITH_TIMEOUT(!c->Schermo()->fotogramma().isNull(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->shpImgRilevata()->isHidden(), 15000);
-        QCOMPARE(c->shpImgRilevata()->geometry(), QRect(4 * 30, 4 * 20, 4 * 4, 4 * 3));
-        QCOMPARE(c->lblNomeImmagine()->text(), QStringLiteral("Scacchi"));
-        QVERIFY(!c->lblNomeImmagine()->isHidden());
-        const QImage disegnato = c->Schermo()->fotogramma();
-        QCOMPARE(disegnato.pixel(29, 19), qRgb(255, 255, 255));
-        QCOMPARE(disegnato.pixel(30, 19), qRgb(0, 0, 0));
-
-        // Closing stops the video; the rows then stop reaching the window.
-        const int primaDellaChiusura = int(robot.ricevuti().size());
-        c->close();
-        QVERIFY(robot.attendiRicevuti(hex("0C 1D 84 1C 67"), 1, primaDellaChiusura));
-        QCOMPARE(w.barraStato()->testo(3), QStringLiteral("Video interrotto"));
-        QCOMPARE(w.ModoCamera(), QString());
-        QTRY_VERIFY(!app.cameraCaricata());
-        QVERIFY(w.connesso());
-        QVERIFY(box.viste.isEmpty());
-    }
-    QDir::setCurrent(cartellaPrima);
+    // Closing stops the video; the rows then stop reaching the window.
+    const int primaDellaChiusura = int(robot.ricevuti().size());
+    c->close();
+    QVERIFY(robot.attendiRicevuti(hex("0C 1D 84 1C 67"), 1, primaDellaChiusura));
+    QCOMPARE(w.barraStato()->testo(3), QStringLiteral("Video interrotto"));
+    QCOMPARE(w.ModoCamera(), QString());
+    QTRY_VERIFY(!p.app->cameraCaricata());
+    QVERIFY(w.connesso());
+    QVERIFY(p.box.viste.isEmpty());
 }
 
 QTEST_MAIN(TestE2eCamera)

@@ -3,13 +3,12 @@
 // that cannot be opened, the watchdog, the answer wait and a line that hangs up.
 #include "FinestreFinte.h"
 #include "Hex.h"
+#include "ProgrammaSulSimulatore.h"
 #include "QuandoAppare.h"
-#include "ScriptedBoxes.h"
-#include "SimRobot.h"
 #include "common/GuardedTimer.h"
 #include "link/BarraStato.h"
 #include "link/ComandiOrvek.h"
-#include "link/QtSerialPort.h"
+#include "link/SerialPort.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
 #include "principale/BarraPulsanti.h"
@@ -26,48 +25,46 @@
 namespace {
 const QString NonTrovato = QStringLiteral("Robot non trovato, chiusura della connessione in corso...");
 
-// The main window with a real port, in the folder of a simulated robot.
-struct Banco {
-    SimRobot robot;
-    ScriptedBoxes box;
-    frmPrincipale finestra{new QtSerialPort};
-    QString pannello3AlloScollegamento;
-    FinestreFinte finte;
+QString pannello(frmPrincipale& w, int n) {
+    return w.barraStato()->testo(n);
+}
+QToolButton* pulsante1(frmPrincipale& w) {
+    return w.barraPulsanti()->pulsante(1);
+}
+QString suggerimento(frmPrincipale& w, const char* nome) {
+    return w.findChild<QWidget*>(nome)->toolTip();
+}
+QString temperatura(frmPrincipale& w) {
+    return w.findChild<QLabel*>("lblTemperatura")->text();
+}
+bool timerCollegamentoSpenti(frmPrincipale& w) {
+    return !w.tmrControllaConn()->isEnabled() && !w.tmrElabInput()->isEnabled() &&
+           !w.tmrSensori()->isEnabled();
+}
+// Shown disconnected: panel 1, button 1 back to "connect", link timers off.
+bool mostraScollegato(frmPrincipale& w) {
+    return pannello(w, 1) == QStringLiteral("Non connesso") && pulsante1(w)->isEnabled() &&
+           w.barraPulsanti()->immagine(1) == 1 && timerCollegamentoSpenti(w);
+}
 
-    Banco() {
-        finestra.tmrChiusuraAutomatica()->setEnabled(false); // as at start-up without auto-connect
-        // The disconnect routine first asks whether the camera is shown: panel 3 then still says why.
-        finte.camera.aperta = [this] {
-            pannello3AlloScollegamento = pannello(3);
+// Panel 3 as the disconnect routine begins: it first asks whether the camera is shown, and this stand-in
+// notes the panel as it answers.
+struct Pannello3AlloScollegamento {
+    CameraFinta camera;
+    QString testo;
+
+    explicit Pannello3AlloScollegamento(ProgrammaSulSimulatore& p) {
+        camera.aperta = [this, &p] {
+            testo = pannello(p.w(), 3);
             return false;
         };
-        finte.installa(finestra);
-        finestra.show();
-    }
-
-    // Starts the robot as COM3 in the program's folder; "Porta COM" holds `porta` unless null.
-    bool avvia(const QStringList& opzioni = {}, const QString& porta = QStringLiteral("3")) {
-        if (!robot.avvia(opzioni)) return false;
-        if (!porta.isNull()) robot.scriviFilePorta(porta);
-        return true;
-    }
-
-    QString pannello(int n) const { return finestra.barraStato()->testo(n); }
-    QToolButton* pulsante1() const { return finestra.barraPulsanti()->pulsante(1); }
-    QString suggerimento(const char* nome) const { return finestra.findChild<QWidget*>(nome)->toolTip(); }
-    QString temperatura() const { return finestra.findChild<QLabel*>("lblTemperatura")->text(); }
-    bool timerCollegamentoSpenti() const {
-        return !finestra.tmrControllaConn()->isEnabled() && !finestra.tmrElabInput()->isEnabled() &&
-               !finestra.tmrSensori()->isEnabled();
-    }
-    // Shown disconnected: panel 1, button 1 back to "connect", link timers off.
-    bool mostraScollegato() const {
-        return pannello(1) == QStringLiteral("Non connesso") && pulsante1()->isEnabled() &&
-               finestra.barraPulsanti()->immagine(1) == 1 && timerCollegamentoSpenti();
+        Finestre f = p.w().finestre();
+        f.camera = &camera;
+        p.sostituisciFinestre(f);
     }
 };
 
-#define AVVIA(banco, ...) QVERIFY2((banco).avvia(__VA_ARGS__), qPrintable((banco).robot.errore()))
+#define AVVIA(p, ...) QVERIFY2((p).avviaScollegato(__VA_ARGS__), qPrintable((p).errore()))
 
 // Process CPU time (user + system), to tell a wait from a spin.
 qint64 cpuMs() {
@@ -86,8 +83,8 @@ private slots:
     void salutoDiUnByte();
     void filePortaMancante();
     void portaNonApribile();
-    void watchdogTolleraUnSilenzio();
-    void watchdogDueSilenziScollegano();
+    void watchdogSilenzio_data();
+    void watchdogSilenzio();
     void allaRisposta_data();
     void allaRisposta();
     void lineaRiagganciata_data();
@@ -95,36 +92,35 @@ private slots:
 };
 
 void TestE2eCollegamento::connessioneESensori() {
-    Banco b;
-    AVVIA(b, {"--temp", "31", "--batt", "128", "40"});
-    b.finestra.pulConnetti_Click();
-    QVERIFY(b.finestra.connesso());
-    QCOMPARE(b.pannello(1), QStringLiteral("Connesso"));
-    QVERIFY(b.box.viste.isEmpty());
+    ProgrammaSulSimulatore p;
+    AVVIA(p, {"--temp", "31", "--batt", "128", "40"});
+    QVERIFY(p.collega());
+    QCOMPARE(pannello(p.w(), 1), QStringLiteral("Connesso"));
+    QVERIFY(p.box.viste.isEmpty());
 
     // Hello, the watchdog's first poll, then the sensor poll every 300 ms.
     const QByteArray Poll = hex("1B 46");
-    QVERIFY(b.robot.attendiRicevuti(Poll, 6));
-    QVERIFY2(b.robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67 1B 46")),
-             qPrintable(mostraHex(b.robot.ricevuti())));
-    const QList<qint64> poll = b.robot.istanti(Poll);
+    QVERIFY(p.robot.attendiRicevuti(Poll, 6));
+    QVERIFY2(p.robot.ricevuti().startsWith(hex("03 01 01 1D 84 1C 67 1B 46")),
+             qPrintable(mostraHex(p.robot.ricevuti())));
+    const QList<qint64> poll = p.robot.istanti(Poll);
     const qint64 cinqueIntervalli = poll[5] - poll[0];
     QVERIFY2(cinqueIntervalli >= 1000 && cinqueIntervalli <= 2500,
              qPrintable(QString::number(cinqueIntervalli)));
 
     // The robot's readings reach the indicators, and so do later changes.
-    QTRY_COMPARE(b.temperatura(), QStringLiteral("31°"));
-    QTRY_COMPARE(b.suggerimento("imgBattLogica"), QStringLiteral("128/255 (Media)"));
-    QCOMPARE(b.suggerimento("imgBattMotori"), QStringLiteral("40/255 (Scarichissima)"));
-    QCOMPARE(b.pannello(2), QStringLiteral("<33>")); // the ultrasonic reading closes each reply
-    QVERIFY(b.robot.comanda(QStringLiteral("temp 24")));
-    QVERIFY(b.robot.comanda(QStringLiteral("batt 255 201")));
-    QVERIFY(b.robot.comanda(QStringLiteral("us 0 5 0")));
-    QTRY_COMPARE(b.temperatura(), QStringLiteral("24°"));
-    QTRY_COMPARE(b.suggerimento("imgBattMotori"), QStringLiteral("201/255 (Carichissima)"));
-    QTRY_VERIFY(!b.finestra.findChild<QWidget*>("shpUltrasuoniCe")->isHidden());
-    QVERIFY(b.finestra.findChild<QWidget*>("shpUltrasuoniDx")->isHidden());
-    QVERIFY(b.finestra.connesso());
+    QTRY_COMPARE(temperatura(p.w()), QStringLiteral("31°"));
+    QTRY_COMPARE(suggerimento(p.w(), "imgBattLogica"), QStringLiteral("128/255 (Media)"));
+    QCOMPARE(suggerimento(p.w(), "imgBattMotori"), QStringLiteral("40/255 (Scarichissima)"));
+    QCOMPARE(pannello(p.w(), 2), QStringLiteral("<33>")); // the ultrasonic reading closes each reply
+    QVERIFY(p.robot.comanda(QStringLiteral("temp 24")));
+    QVERIFY(p.robot.comanda(QStringLiteral("batt 255 201")));
+    QVERIFY(p.robot.comanda(QStringLiteral("us 0 5 0")));
+    QTRY_COMPARE(temperatura(p.w()), QStringLiteral("24°"));
+    QTRY_COMPARE(suggerimento(p.w(), "imgBattMotori"), QStringLiteral("201/255 (Carichissima)"));
+    QTRY_VERIFY(!p.w().findChild<QWidget*>("shpUltrasuoniCe")->isHidden());
+    QVERIFY(p.w().findChild<QWidget*>("shpUltrasuoniDx")->isHidden());
+    QVERIFY(p.w().connesso());
 }
 
 void TestE2eCollegamento::salutoDiUnByte_data() {
@@ -137,37 +133,37 @@ void TestE2eCollegamento::salutoDiUnByte_data() {
 void TestE2eCollegamento::salutoDiUnByte() {
     QFETCH(bool, salutaAncora);
     QFETCH(bool, riesce);
-    Banco b;
-    AVVIA(b, {"--greet", "1"});
+    ProgrammaSulSimulatore p;
+    AVVIA(p, {"--greet", "1"});
     if (!salutaAncora) {
         connect(
-            &b.robot, &SimRobot::inviato, &b.robot, [&] { b.robot.scrivi(QStringLiteral("greet 0")); },
+            &p.robot, &SimRobot::inviato, &p.robot, [&] { p.robot.scrivi(QStringLiteral("greet 0")); },
             Qt::SingleShotConnection);
     }
-    b.finestra.tmrChiusuraAutomatica()->setInterval(300); // past its first tick: retry, then time-out
-    b.finestra.pulConnetti_Click();
+    p.w().tmrChiusuraAutomatica()->setInterval(300); // past its first tick: retry, then time-out
+    p.w().pulConnetti_Click();
 
     // One byte does not complete the attempt: the retry byte goes out.
-    QVERIFY(b.robot.attendiRicevuti(hex("03 01 01 01")));
-    QVERIFY(b.robot.ricevuti().startsWith(hex("03 01 01 01")));
-    QCOMPARE(b.finestra.connesso(), riesce);
+    QVERIFY(p.robot.attendiRicevuti(hex("03 01 01 01")));
+    QVERIFY(p.robot.ricevuti().startsWith(hex("03 01 01 01")));
+    QCOMPARE(p.w().connesso(), riesce);
     if (riesce) {
-        QVERIFY(b.box.viste.isEmpty());
-        QCOMPARE(b.pannello(1), QStringLiteral("Connesso"));
+        QVERIFY(p.box.viste.isEmpty());
+        QCOMPARE(pannello(p.w(), 1), QStringLiteral("Connesso"));
         return;
     }
-    QCOMPARE(b.box.viste.size(), 1);
-    QCOMPARE(b.box.viste[0].testo, QStringLiteral("Collegamento non riuscito!"));
-    QCOMPARE(b.box.viste[0].titolo, QStringLiteral("Controllo remoto Orvek"));
-    QVERIFY(b.mostraScollegato());
-    QCOMPARE(b.pannello(3), QString());
-    QVERIFY(!b.finestra.collegamento().COM().isOpen());
-    QCOMPARE(mostraHex(b.robot.ricevuti()), QStringLiteral("03 01 01 01"));
+    QCOMPARE(p.box.viste.size(), 1);
+    QCOMPARE(p.box.viste[0].testo, QStringLiteral("Collegamento non riuscito!"));
+    QCOMPARE(p.box.viste[0].titolo, QStringLiteral("Controllo remoto Orvek"));
+    QVERIFY(mostraScollegato(p.w()));
+    QCOMPARE(pannello(p.w(), 3), QString());
+    QVERIFY(!p.w().collegamento().COM().isOpen());
+    QCOMPARE(mostraHex(p.robot.ricevuti()), QStringLiteral("03 01 01 01"));
 }
 
 void TestE2eCollegamento::filePortaMancante() {
-    Banco b;
-    AVVIA(b, {}, QString());
+    ProgrammaSulSimulatore p;
+    AVVIA(p, {}, QString());
     QString testoIniziale;
     QuandoAppare<frmImpostaPorta> dialogo([&](frmImpostaPorta& d) {
         testoIniziale = d.voce()->testo();
@@ -177,89 +173,86 @@ void TestE2eCollegamento::filePortaMancante() {
         QTest::keyClicks(txt, QStringLiteral("3"));
         QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     });
-    b.finestra.pulConnetti_Click();
+    p.w().pulConnetti_Click();
 
     QCOMPARE(testoIniziale, QStringLiteral("1"));
-    QVERIFY(b.finestra.connesso());
-    QVERIFY(b.robot.ricevuti().startsWith(hex("03 01 01")));
-    QFile file(QStringLiteral("Porta COM"));
+    QVERIFY(p.w().connesso());
+    QVERIFY(p.robot.ricevuti().startsWith(hex("03 01 01")));
+    QFile file(QDir(p.cartella()).filePath(QStringLiteral("Porta COM")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("3\r\n"));
-    QVERIFY(b.box.viste.isEmpty());
+    QVERIFY(p.box.viste.isEmpty());
 }
 
 void TestE2eCollegamento::portaNonApribile() {
-    Banco b;
+    ProgrammaSulSimulatore p;
     // The robot is COM3; port 200 has no link in the folder and no device.
-    AVVIA(b, {}, QStringLiteral("200"));
-    b.finestra.pulConnetti_Click();
+    AVVIA(p, {}, QStringLiteral("200"));
+    p.w().pulConnetti_Click();
 
-    QCOMPARE(b.box.viste.size(), 1);
-    const MessageBoxes::Richiesta box = b.box.viste[0];
+    QCOMPARE(p.box.viste.size(), 1);
+    const MessageBoxes::Richiesta box = p.box.viste[0];
     QCOMPARE(box.titolo, QStringLiteral("Errore - Collegamento"));
     QCOMPARE(box.icona, MessageBoxes::Icona::Critica);
     QVERIFY2(box.testo.contains(QStringLiteral("COM200")), qPrintable(box.testo));
     QVERIFY2(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")).match(box.testo).hasMatch(),
              qPrintable(box.testo));
-    QVERIFY(b.mostraScollegato());
-    QVERIFY(!b.finestra.collegamento().COM().isOpen());
-    QVERIFY(b.robot.ricevuti().isEmpty());
+    QVERIFY(mostraScollegato(p.w()));
+    QVERIFY(!p.w().collegamento().COM().isOpen());
+    QVERIFY(p.robot.ricevuti().isEmpty());
 }
 
-void TestE2eCollegamento::watchdogTolleraUnSilenzio() {
-    Banco b;
-    AVVIA(b);
-    b.finestra.pulConnetti_Click();
-    QVERIFY(b.finestra.connesso());
-    b.finestra.tmrControllaConn()->setInterval(200);
+void TestE2eCollegamento::watchdogSilenzio_data() {
+    QTest::addColumn<bool>("parlaDiNuovo"); // the robot speaks again once one check has ended silent
+    QTest::newRow("one silent check is tolerated") << true;
+    QTest::newRow("two silent checks disconnect") << false;
+}
 
-    QVERIFY(b.robot.comanda(QStringLiteral("silent on")));
-    const int daQui = int(b.robot.ricevuti().size());
+void TestE2eCollegamento::watchdogSilenzio() {
+    QFETCH(bool, parlaDiNuovo);
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    Pannello3AlloScollegamento scollegamento(p);
+    QVERIFY(p.collega());
+    p.w().tmrControllaConn()->setInterval(200);
+
+    QVERIFY(p.robot.comanda(QStringLiteral("silent on")));
+    const int daQui = int(p.robot.ricevuti().size());
     const QByteArray Controllo = hex("1C 67");
     // Once a check has waited long enough to show "Ricerca...", it ends silent; as soon as the next check
-    // has gone out, the robot speaks again and that check hears the sensor poll's answer.
+    // has gone out, the robot speaks again (in the first row) and that check hears the sensor poll's answer.
     int controlliSilenziosi = -1;
-    bool parlaDiNuovo = false;
+    bool riparla = false;
     QTimer osserva;
     connect(&osserva, &QTimer::timeout, [&] {
-        const int controlli = b.robot.quante(Controllo, daQui);
-        if (controlliSilenziosi < 0 && b.pannello(1) == QStringLiteral("Ricerca..."))
+        const int controlli = p.robot.quante(Controllo, daQui);
+        if (controlliSilenziosi < 0 && pannello(p.w(), 1) == QStringLiteral("Ricerca..."))
             controlliSilenziosi = controlli;
-        else if (controlliSilenziosi >= 0 && controlli > controlliSilenziosi && !parlaDiNuovo) {
-            b.robot.scrivi(QStringLiteral("silent off"));
-            parlaDiNuovo = true;
+        else if (parlaDiNuovo && controlliSilenziosi >= 0 && controlli > controlliSilenziosi && !riparla) {
+            p.robot.scrivi(QStringLiteral("silent off"));
+            riparla = true;
         }
     });
     osserva.start(10);
 
-    QTRY_VERIFY_WITH_TIMEOUT(parlaDiNuovo, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(b.pannello(1), QStringLiteral("Connesso"), 5000);
-    // Two more checks, both answered: still connected.
-    QVERIFY(b.robot.attendiRicevuti(Controllo, controlliSilenziosi + 3, daQui));
-    QTRY_COMPARE(b.pannello(1), QStringLiteral("Connesso"));
-    QVERIFY(b.finestra.connesso());
-    QCOMPARE(b.pannello3AlloScollegamento, QString());
-    QVERIFY(b.pannello(3) != QStringLiteral("Disconnesso"));
-}
-
-void TestE2eCollegamento::watchdogDueSilenziScollegano() {
-    Banco b;
-    AVVIA(b);
-    b.finestra.pulConnetti_Click();
-    QVERIFY(b.finestra.connesso());
-    b.finestra.tmrControllaConn()->setInterval(200);
-
-    QVERIFY(b.robot.comanda(QStringLiteral("silent on")));
-    const int daQui = int(b.robot.ricevuti().size());
-    QTRY_VERIFY_WITH_TIMEOUT(!b.finestra.connesso(), 15000);
-
-    QCOMPARE(b.pannello3AlloScollegamento, NonTrovato);
-    QCOMPARE(b.pannello(3), QStringLiteral("Disconnesso"));
-    QVERIFY(b.mostraScollegato());
-    QVERIFY(b.box.viste.isEmpty());
-    QVERIFY(b.robot.quante(hex("1C 67"), daQui) >= 2);
-    QVERIFY(b.robot.attendiRicevuti(hex("04"), 1, daQui));
-    QCOMPARE(b.robot.ricevuti().back(), '\x04');
+    if (parlaDiNuovo) {
+        QTRY_VERIFY_WITH_TIMEOUT(riparla, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pannello(p.w(), 1), QStringLiteral("Connesso"), 5000);
+        // Two more checks, both answered: still connected.
+        QVERIFY(p.robot.attendiRicevuti(Controllo, controlliSilenziosi + 3, daQui));
+        QTRY_COMPARE(pannello(p.w(), 1), QStringLiteral("Connesso"));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!p.w().connesso(), 15000);
+    }
+    QCOMPARE(p.w().connesso(), parlaDiNuovo);
+    QCOMPARE(scollegamento.testo, parlaDiNuovo ? QString() : NonTrovato);
+    QCOMPARE(pannello(p.w(), 3) == QStringLiteral("Disconnesso"), !parlaDiNuovo);
+    QVERIFY(p.box.viste.isEmpty());
+    QVERIFY(p.robot.quante(Controllo, daQui) >= 2);
+    if (parlaDiNuovo) return;
+    QVERIFY(mostraScollegato(p.w()));
+    QVERIFY(p.robot.attendiRicevuti(hex("04"), 1, daQui));
+    QCOMPARE(p.robot.ricevuti().back(), '\x04');
 }
 
 void TestE2eCollegamento::allaRisposta_data() {
@@ -272,27 +265,26 @@ void TestE2eCollegamento::allaRisposta_data() {
 void TestE2eCollegamento::allaRisposta() {
     QFETCH(bool, muto);
     QFETCH(QString, atteso);
-    Banco b;
-    AVVIA(b);
-    b.finestra.pulConnetti_Click();
-    QVERIFY(b.finestra.connesso());
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    QVERIFY(p.collega());
     // Only the command's answer may move the port's count.
-    b.finestra.tmrSensori()->setEnabled(false);
-    b.finestra.tmrControllaConn()->setEnabled(false);
-    if (muto) QVERIFY(b.robot.comanda(QStringLiteral("silent on")));
+    p.w().tmrSensori()->setEnabled(false);
+    p.w().tmrControllaConn()->setEnabled(false);
+    if (muto) QVERIFY(p.robot.comanda(QStringLiteral("silent on")));
     // A marker byte behind every earlier reply: once it has been taken, nothing else is on its way.
-    QVERIFY(b.robot.comanda(QStringLiteral("send 7E")));
-    QTRY_COMPARE(b.pannello(2), QStringLiteral("<126>"));
-    QTRY_COMPARE(b.finestra.collegamento().COM().waitingCount(), 0);
+    QVERIFY(p.robot.comanda(QStringLiteral("send 7E")));
+    QTRY_COMPARE(pannello(p.w(), 2), QStringLiteral("<126>"));
+    QTRY_COMPARE(p.w().collegamento().COM().waitingCount(), 0);
 
-    const int daQui = int(b.robot.ricevuti().size());
-    ComandiOrvek::Avanti(b.finestra.collegamento().COM(), 1);
+    const int daQui = int(p.robot.ricevuti().size());
+    ComandiOrvek::Avanti(p.w().collegamento().COM(), 1);
     QElapsedTimer attesa;
     attesa.start();
-    b.finestra.AllaRisposta(QStringLiteral("Orvek sta andando avanti"));
-    QCOMPARE(b.pannello(3), atteso);
+    p.w().AllaRisposta(QStringLiteral("Orvek sta andando avanti"));
+    QCOMPARE(pannello(p.w(), 3), atteso);
     if (muto) QVERIFY2(attesa.elapsed() >= 1900, qPrintable(QString::number(attesa.elapsed())));
-    QVERIFY(b.robot.attendiRicevuti(hex("13 41 01"), 1, daQui));
+    QVERIFY(p.robot.attendiRicevuti(hex("13 41 01"), 1, daQui));
 }
 
 namespace {
@@ -309,44 +301,44 @@ void TestE2eCollegamento::lineaRiagganciata_data() {
 
 void TestE2eCollegamento::lineaRiagganciata() {
     QFETCH(Pulsante1, pulsante);
-    Banco b;
-    AVVIA(b);
-    b.finestra.pulConnetti_Click();
-    QVERIFY(b.finestra.connesso());
-    b.finestra.tmrControllaConn()->setInterval(200);
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    Pannello3AlloScollegamento scollegamento(p);
+    QVERIFY(p.collega());
+    p.w().tmrControllaConn()->setInterval(200);
 
     // "Ricerca..." shows a silent check under way, and stays after it until the next answer.
     QTimer premi;
     connect(&premi, &QTimer::timeout, [&] {
-        const bool inControllo = b.finestra.tmrControllaConn()->inEsecuzione();
-        if (b.pannello(1) != QStringLiteral("Ricerca...") ||
+        const bool inControllo = p.w().tmrControllaConn()->inEsecuzione();
+        if (pannello(p.w(), 1) != QStringLiteral("Ricerca...") ||
             inControllo != (pulsante == Pulsante1::DuranteUnControllo))
             return;
         premi.stop();
-        QTest::mouseClick(b.pulsante1(), Qt::LeftButton);
+        QTest::mouseClick(pulsante1(p.w()), Qt::LeftButton);
     });
 
-    b.robot.scrivi(QStringLiteral("hangup"));
-    QVERIFY(b.robot.attendiFine());
+    p.robot.scrivi(QStringLiteral("hangup"));
+    QVERIFY(p.robot.attendiFine());
     if (pulsante != Pulsante1::Mai) premi.start(10);
     QElapsedTimer trascorso;
     trascorso.start();
     const qint64 cpuPrima = cpuMs();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.finestra.connesso(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.w().connesso(), 15000);
     // A line that went away must leave the program waiting, not spinning: a spin takes a whole core.
     const qint64 cpu = cpuMs() - cpuPrima;
     QVERIFY2(cpu * 2 < trascorso.elapsed(),
              qPrintable(QStringLiteral("%1 ms of CPU in %2 ms").arg(cpu).arg(trascorso.elapsed())));
 
-    QCOMPARE(b.pannello3AlloScollegamento == NonTrovato, pulsante == Pulsante1::Mai);
-    QCOMPARE(b.pannello(3), QStringLiteral("Disconnesso"));
+    QCOMPARE(scollegamento.testo == NonTrovato, pulsante == Pulsante1::Mai);
+    QCOMPARE(pannello(p.w(), 3), QStringLiteral("Disconnesso"));
     // Also when pressed during a check: the check ends with the link, without a last "Ricerca...".
-    QCOMPARE(b.pannello(1), QStringLiteral("Non connesso"));
-    QVERIFY(b.pulsante1()->isEnabled());
-    QCOMPARE(b.finestra.barraPulsanti()->immagine(1), 1);
-    QVERIFY(b.timerCollegamentoSpenti());
-    QVERIFY(!b.finestra.collegamento().COM().isOpen());
-    QVERIFY(b.box.viste.isEmpty());
+    QCOMPARE(pannello(p.w(), 1), QStringLiteral("Non connesso"));
+    QVERIFY(pulsante1(p.w())->isEnabled());
+    QCOMPARE(p.w().barraPulsanti()->immagine(1), 1);
+    QVERIFY(timerCollegamentoSpenti(p.w()));
+    QVERIFY(!p.w().collegamento().COM().isOpen());
+    QVERIFY(p.box.viste.isEmpty());
 }
 
 QTEST_MAIN(TestE2eCollegamento)

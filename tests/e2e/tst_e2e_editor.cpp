@@ -1,13 +1,8 @@
-// The editor end to end: the real windows and serial port against the simulated robot. A move-list file
-// opened with File > Apri and started with Enter reaches the robot line by line, in order, with its
-// repeat, each line at its specified time (measured on the robot's own clock); a manual action recorded
-// while the list plays goes in after the playing line and is not played in that pass.
+// The editor end to end: the real windows and serial port against the simulated robot. A manual action
+// recorded while the list plays goes in after the playing line and is not played in that pass. (A file
+// opened and played as the user does it is the desktop layer's.)
 #include "Hex.h"
-#include "ScriptedBoxes.h"
-#include "SimRobot.h"
-#include "app/Applicazione.h"
-#include "common/FileDialogs.h"
-#include "link/QtSerialPort.h"
+#include "ProgrammaSulSimulatore.h"
 #include "movelists/frmEditor.h"
 #include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
@@ -23,125 +18,58 @@
 #include <QtTest>
 
 namespace {
-const QByteArray LED = hex("13 25 80");          // "Testa LED Vd on"
-const QByteArray Mex = hex("13 63 81 13 63 81"); // "Mex 1 play", sent twice over
+const QByteArray LED = hex("13 25 80"); // "Testa LED Vd on"
 const QByteArray Foto = hex("13 03 01");
 
-// The program connected to the simulated robot, its editor shown from the toolbar.
-struct Banco {
-    SimRobot robot;
-    QString cartellaPrima = QDir::currentPath();
-    ScriptedBoxes box;
-    std::unique_ptr<Applicazione> app;
-    frmEditor* editor = nullptr;
+// The editor shown from the toolbar, as the user opens it.
+frmEditor* mostraEditor(ProgrammaSulSimulatore& p) {
+    BarraPulsanti* barra = p.w().barraPulsanti();
+    for (int i = 1; i <= BarraPulsanti::NumeroPulsanti; ++i)
+        if (barra->pulsante(i) && barra->immagine(i) == 4)
+            QTest::mouseClick(barra->pulsante(i), Qt::LeftButton);
+    return p.app->editor()->isVisible() ? p.app->editor() : nullptr;
+}
 
-    bool avvia() {
-        if (!robot.avvia()) return false;
-        robot.scriviFilePorta(QStringLiteral("3"));
-        app = std::make_unique<Applicazione>(new QtSerialPort);
-        app->principale().impostaCartellaProgramma(robot.cartella());
-        app->avvia(); // no Prog.dat: it connects
-        if (!app->principale().connesso()) return false;
-        BarraPulsanti* barra = app->principale().barraPulsanti();
-        for (int i = 1; i <= BarraPulsanti::NumeroPulsanti; ++i)
-            if (barra->pulsante(i) && barra->immagine(i) == 4)
-                QTest::mouseClick(barra->pulsante(i), Qt::LeftButton);
-        editor = app->editor();
-        return editor->isVisible();
-    }
-    ~Banco() {
-        FileDialogs::installaScelta({});
-        app.reset();
-        QDir::setCurrent(cartellaPrima);
-    }
-    QString file(const QString& nome, const QByteArray& dati) const {
-        const QString percorso = QDir(robot.cartella()).filePath(nome);
-        QFile f(percorso);
-        if (f.open(QIODevice::WriteOnly)) f.write(dati);
-        return percorso;
-    }
-    // File > Apri through the menu bar, the open dialog answering `percorso`.
-    void apri(const QString& percorso) {
-        FileDialogs::installaScelta([percorso](const FileDialogs::Richiesta&) { return percorso; });
-        QAction* apri = editor->voceMenu(QStringLiteral("mnuFileApri"));
-        QVERIFY(apri);
-        apri->trigger();
-        FileDialogs::installaScelta({});
-    }
-    void invio() {
-        QApplication::setActiveWindow(editor);
-        editor->lstMosse()->setFocus();
-        QTest::keyClick(editor->lstMosse(), Qt::Key_Return);
-    }
-};
+// File > Apri through the menu bar, the open dialog answering `percorso`.
+void apri(ProgrammaSulSimulatore& p, frmEditor* editor, const QString& percorso) {
+    p.dialoghiFile.scelte << percorso;
+    QAction* apri = editor->voceMenu(QStringLiteral("mnuFileApri"));
+    QVERIFY(apri);
+    apri->trigger();
+}
+
+void invio(frmEditor* editor) {
+    QApplication::setActiveWindow(editor);
+    editor->lstMosse()->setFocus();
+    QTest::keyClick(editor->lstMosse(), Qt::Key_Return);
+}
 } // namespace
 
 class TestE2eEditor : public QObject {
     Q_OBJECT
 private slots:
-    void listaDaFileConRipetizione();
     void registrazioneDuranteEsecuzione();
 };
 
-void TestE2eEditor::listaDaFileConRipetizione() {
-    Banco b;
-    QVERIFY2(b.avvia(), qPrintable(b.robot.errore()));
-    b.apri(b.file(QStringLiteral("giro.zvm"),
-                  " 4 \r\nTesta LED Vd on\r\nMex 1 play\r\nPausa 250\r\nRipeti 1 volta\r\nFoto\r\n"));
-    QCOMPARE(b.editor->lstMosse()->count(), 5);
-    QCOMPARE(b.editor->lblFile()->text(), QStringLiteral("giro.zvm"));
-    const int da = int(b.robot.ricevuti().size());
-    b.invio();
-    QVERIFY(b.robot.attendiRicevuti(Foto, 1, da, 15000));
-    QTRY_COMPARE_WITH_TIMEOUT(b.editor->pulEsegui()->text(), QStringLiteral("ESEGUI"), 5000);
-
-    // In order, with the repeat: LED, Mex, LED, Mex, Foto.
-    struct Evento {
-        qint64 ms;
-        QByteArray comando;
-    };
-    QList<Evento> eventi;
-    for (const QByteArray& c : {LED, Mex, Foto})
-        for (qint64 t : b.robot.istanti(c, da))
-            eventi.append({t, c});
-    std::sort(eventi.begin(), eventi.end(), [](const Evento& x, const Evento& y) { return x.ms < y.ms; });
-    QStringList visti;
-    for (const Evento& e : eventi)
-        visti << mostraHex(e.comando);
-    QCOMPARE(visti,
-             QStringList({mostraHex(LED), mostraHex(Mex), mostraHex(LED), mostraHex(Mex), mostraHex(Foto)}));
-
-    // Each at its interval after the one before: LED 600; Mex 500, the pause 250 and the repeat's 100
-    // back; LED 600; Mex 500, the pause 250 and the repeat's 1 after its last pass.
-    const QList<qint64> intervalli{600, 850, 600, 751};
-    const qint64 Tolleranza = 40;
-    QStringList scarti;
-    bool entro = true;
-    for (int i = 1; i < eventi.size(); ++i) {
-        const qint64 scarto = eventi[i].ms - eventi[i - 1].ms - intervalli[i - 1];
-        scarti << QString::number(scarto);
-        entro = entro && scarto > -Tolleranza && scarto < Tolleranza;
-    }
-    QVERIFY2(entro, qPrintable(QStringLiteral("ms off: ") + scarti.join(QLatin1Char(' '))));
-    QVERIFY(b.box.viste.isEmpty());
-}
-
 void TestE2eEditor::registrazioneDuranteEsecuzione() {
-    Banco b;
-    QVERIFY2(b.avvia(), qPrintable(b.robot.errore()));
-    b.apri(b.file(QStringLiteral("pause.zvm"), " 2 \r\nPausa 600\r\nPausa 300\r\nTesta LED Vd on\r\n"));
-    const int da = int(b.robot.ricevuti().size());
-    b.invio();
-    QTRY_VERIFY(b.editor->listaInEsecuzione() && b.editor->rigaSelezionata() == 0);
-    QVERIFY(b.app->principale().InserimentoAttivo());
-    auto* scatta = b.app->principale().findChild<QWidget*>(QStringLiteral("lblScattaFoto"));
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    frmEditor* editor = mostraEditor(p);
+    QVERIFY(editor);
+    apri(p, editor,
+         p.scrivi(QStringLiteral("pause.zvm"), " 2 \r\nPausa 600\r\nPausa 300\r\nTesta LED Vd on\r\n"));
+    const int da = int(p.robot.ricevuti().size());
+    invio(editor);
+    QTRY_VERIFY(editor->listaInEsecuzione() && editor->rigaSelezionata() == 0);
+    QVERIFY(p.w().InserimentoAttivo());
+    auto* scatta = p.w().findChild<QWidget*>(QStringLiteral("lblScattaFoto"));
     QVERIFY(scatta);
     QTest::mouseClick(scatta, Qt::LeftButton); // the label "Scatta", recorded
-    QCOMPARE(b.editor->righe(), QStringList({"Pausa 600", "Foto", "Pausa 300", "Testa LED Vd on"}));
-    QCOMPARE(b.editor->rigaSelezionata(), 1);
-    QVERIFY(b.robot.attendiRicevuti(LED, 1, da, 10000));
-    QTRY_COMPARE_WITH_TIMEOUT(b.editor->pulEsegui()->text(), QStringLiteral("ESEGUI"), 5000);
-    QCOMPARE(b.robot.quante(Foto, da), 0); // not played in that pass
+    QCOMPARE(editor->righe(), QStringList({"Pausa 600", "Foto", "Pausa 300", "Testa LED Vd on"}));
+    QCOMPARE(editor->rigaSelezionata(), 1);
+    QVERIFY(p.robot.attendiRicevuti(LED, 1, da, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->pulEsegui()->text(), QStringLiteral("ESEGUI"), 5000);
+    QCOMPARE(p.robot.quante(Foto, da), 0); // not played in that pass
 }
 
 QTEST_MAIN(TestE2eEditor)

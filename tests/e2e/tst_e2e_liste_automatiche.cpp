@@ -1,11 +1,7 @@
 // The whole program as it is put together, on a real serial port against the simulated robot: the list
 // processor starts a list when the robot reports an obstacle, or at a second of the clock, and the real
 // editor plays it, so the robot receives the list's commands.
-#include "ScriptedBoxes.h"
-#include "SimRobot.h"
-#include "app/Applicazione.h"
-#include "common/FileDialogs.h"
-#include "link/QtSerialPort.h"
+#include "ProgrammaSulSimulatore.h"
 #include "movelists/FileMosse.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmProcessor.h"
@@ -20,50 +16,26 @@ namespace {
 const QByteArray AvantiVeloce = QByteArray::fromHex("134102");
 const QByteArray IndietroPiano = QByteArray::fromHex("134201");
 
-struct Programma {
-    SimRobot robot;
-    ScriptedBoxes box;
-    std::unique_ptr<Applicazione> app;
+// Two lists in the folder, and a list set ticking the first with `condizione`, opened in the processor.
+void liste(ProgrammaSulSimulatore& p, const QString& condizione) {
+    const QDir cartella(p.cartella());
+    QVERIFY(FileMosse::scrivi(cartella.filePath(QStringLiteral("evita.zvm")),
+                              {QStringLiteral("Indietro piano"), QStringLiteral("Avanti veloce")})
+                .riuscito);
+    QVERIFY(
+        FileMosse::scrivi(cartella.filePath(QStringLiteral("altra.zvm")), {QStringLiteral("Stop")}).riuscito);
+    p.dialoghiFile.scelte << p.scrivi(QStringLiteral("prova.zvp"),
+                                      " 1 \r\n\"evita.zvm\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
+    p.app->processore()->mnuFileApri_Click();
+}
 
-    bool avvia() {
-        if (!robot.avvia()) return false;
-        robot.scriviFilePorta(QStringLiteral("3"));
-        QFile prog(QDir(robot.cartella()).filePath(QStringLiteral("Prog.dat")));
-        if (!prog.open(QIODevice::WriteOnly) || prog.write("0;00:00:00,no,no,no,no") < 0) return false;
-        prog.close();
-        app = std::make_unique<Applicazione>(new QtSerialPort);
-        app->principale().impostaCartellaProgramma(robot.cartella());
-        app->avvia();
-        return true;
-    }
-    ~Programma() { FileDialogs::installaScelta({}); }
-
-    // Two lists in the folder, and a list set ticking the first with `condizione`, opened in the processor.
-    void liste(const QString& condizione) {
-        const QDir cartella(robot.cartella());
-        QVERIFY(FileMosse::scrivi(cartella.filePath(QStringLiteral("evita.zvm")),
-                                  {QStringLiteral("Indietro piano"), QStringLiteral("Avanti veloce")})
-                    .riuscito);
-        QVERIFY(FileMosse::scrivi(cartella.filePath(QStringLiteral("altra.zvm")), {QStringLiteral("Stop")})
-                    .riuscito);
-        const QString insieme = cartella.filePath(QStringLiteral("prova.zvp"));
-        QFile f(insieme);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(" 1 \r\n\"evita.zvm\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
-        f.close();
-        FileDialogs::installaScelta([insieme](const FileDialogs::Richiesta&) { return insieme; });
-        app->processore()->mnuFileApri_Click();
-    }
-
-    void connettiEAvvia() {
-        app->principale().pulConnetti_Click();
-        QVERIFY(app->principale().connesso());
-        QPushButton* avvia = app->processore()->pulAvvia();
-        QVERIFY(avvia->isEnabled());
-        QTest::mouseClick(avvia, Qt::LeftButton);
-        QCOMPARE(app->principale().finestre().processore->StatoProcessore(), frmProcessor::Avviato);
-    }
-};
+void connettiEAvvia(ProgrammaSulSimulatore& p) {
+    QVERIFY(p.collega());
+    QPushButton* avvia = p.app->processore()->pulAvvia();
+    QVERIFY(avvia->isEnabled());
+    QTest::mouseClick(avvia, Qt::LeftButton);
+    QCOMPARE(p.w().finestre().processore->StatoProcessore(), frmProcessor::Avviato);
+}
 } // namespace
 
 class TestE2eListeAutomatiche : public QObject {
@@ -74,10 +46,10 @@ private slots:
 };
 
 void TestE2eListeAutomatiche::ostacoloADestra() {
-    Programma p;
-    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
-    p.liste(QStringLiteral("no,100,no,no,no"));
-    p.connettiEAvvia();
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avviaScollegato(), qPrintable(p.errore()));
+    liste(p, QStringLiteral("no,100,no,no,no"));
+    connettiEAvvia(p);
     const int da = int(p.robot.ricevuti().size());
     QVERIFY(p.robot.comanda(QStringLiteral("us 9 0 0")));
     // The list's two lines reach the robot in order, then the processor, with no row ticked, stops.
@@ -85,19 +57,19 @@ void TestE2eListeAutomatiche::ostacoloADestra() {
     const QByteArray dopo = p.robot.ricevuti().mid(da);
     QVERIFY(dopo.indexOf(IndietroPiano) >= 0);
     QVERIFY(dopo.indexOf(IndietroPiano) < dopo.indexOf(AvantiVeloce));
-    QTRY_COMPARE_WITH_TIMEOUT(p.app->principale().finestre().processore->StatoProcessore(), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.w().finestre().processore->StatoProcessore(), QString(), 5000);
     QCOMPARE(p.app->editor()->righe(), QStringList({"Indietro piano", "Avanti veloce"}));
     QVERIFY(p.box.viste.isEmpty());
 }
 
 void TestE2eListeAutomatiche::allOraStabilita() {
-    Programma p;
-    QVERIFY2(p.avvia(), qPrintable(p.robot.errore()));
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avviaScollegato(), qPrintable(p.errore()));
     QTime quando = QTime::currentTime().addSecs(3);
     if (quando < QTime(0, 0, 10)) QSKIP("too close to midnight");
     quando = QTime(quando.hour(), quando.minute(), quando.second());
-    p.liste(quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(",no,no,no,no"));
-    p.connettiEAvvia();
+    liste(p, quando.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(",no,no,no,no"));
+    connettiEAvvia(p);
     const int da = int(p.robot.ricevuti().size());
     QVERIFY(p.robot.attendiRicevuti(IndietroPiano, 1, da, 10000));
     // It started within the second it was set for.

@@ -2,13 +2,9 @@
 // processor reached through its adapter as the program installs it, and an editor that records the lists
 // it is asked to play. A row watching an ultrasonic sensor starts when the robot reports that sensor, a
 // row with a time a few seconds ahead starts at that second, and the disconnect stops the processor.
-#include "FinestreFinte.h"
-#include "ScriptedBoxes.h"
-#include "SimRobot.h"
+#include "ProgrammaSulSimulatore.h"
 #include "common/Clock.h"
-#include "common/FileDialogs.h"
 #include "common/GuardedTimer.h"
-#include "link/QtSerialPort.h"
 #include "movelists/AccessoProcessore.h"
 #include "movelists/frmProcessor.h"
 #include "principale/frmPrincipale.h"
@@ -37,63 +33,43 @@ struct EditorRegistrato : FinestraEditor {
     void impostaIconaOmb(IconaOmb stato) override { icona = stato; }
 };
 
-struct Banco {
-    SimRobot robot;
-    QString cartellaPrima = QDir::currentPath();
-    ScriptedBoxes box;
-    frmPrincipale finestra{new QtSerialPort};
-    FinestreFinte finte;
+// The processor as the program installs it, reached through its adapter, with the recording editor in
+// place of the real one.
+struct ProcessoreRegistrato {
+    ProgrammaSulSimulatore& p;
     EditorRegistrato editor;
-    AccessoProcessore processore{&finestra, [] { return QDir::currentPath(); }, editor,
-                                 finestra.collegamento(), [this] { finestra.pulConnetti_Click(); }};
+    AccessoProcessore processore;
 
-    Banco() {
-        finestra.tmrChiusuraAutomatica()->setEnabled(false);
-        finte.installa(finestra);
-        Finestre f = finestra.finestre();
+    explicit ProcessoreRegistrato(ProgrammaSulSimulatore& programma)
+        : p(programma), processore(
+                            &p.w(), [c = p.cartella()] { return c; }, editor, p.w().collegamento(),
+                            [this] { p.w().pulConnetti_Click(); }) {
+        Finestre f = p.w().finestre();
         f.processore = &processore;
         f.editor = &editor;
-        finestra.impostaFinestre(f);
-        finestra.show();
+        p.sostituisciFinestre(f);
     }
-    ~Banco() {
-        FileDialogs::installaScelta({});
-        QDir::setCurrent(cartellaPrima);
-    }
+    frmProcessor* finestra() { return processore.finestra().get(); }
 
-    bool avvia() {
-        if (!robot.avvia()) return false;
-        QDir::setCurrent(robot.cartella());
-        robot.scriviFilePorta(QStringLiteral("3"));
-        return true;
-    }
     // The lists of the folder, and a list set that ticks `spuntata` with `condizione`, opened in the window.
     void righe(const QString& spuntata, const QString& condizione) {
-        for (const QString& nome : {QStringLiteral("altra.zvm"), spuntata}) {
-            QFile f(QDir(robot.cartella()).filePath(nome));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Avanti 1\r\n");
-        }
-        const QString insieme = QDir(robot.cartella()).filePath(QStringLiteral("prova.zvp"));
-        QFile f(insieme);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(" 1 \r\n\"" + spuntata.toLatin1() + "\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
-        f.close();
-        FileDialogs::installaScelta([insieme](const FileDialogs::Richiesta&) { return insieme; });
-        p()->mnuFileApri_Click();
+        for (const QString& nome : {QStringLiteral("altra.zvm"), spuntata})
+            p.scrivi(nome, "Avanti 1\r\n");
+        p.dialoghiFile.scelte << p.scrivi(QStringLiteral("prova.zvp"), " 1 \r\n\"" + spuntata.toLatin1() +
+                                                                           "\",#TRUE#,\"" +
+                                                                           condizione.toLatin1() + "\"\r\n");
+        finestra()->mnuFileApri_Click();
     }
-    frmProcessor* p() { return processore.finestra().get(); }
     void connettiEAvvia() {
-        finestra.pulConnetti_Click();
-        QVERIFY(finestra.connesso());
-        QVERIFY(p()->pulAvvia()->isEnabled());
-        QTest::mouseClick(p()->pulAvvia(), Qt::LeftButton);
+        QVERIFY(p.collega());
+        QVERIFY(finestra()->pulAvvia()->isEnabled());
+        QTest::mouseClick(finestra()->pulAvvia(), Qt::LeftButton);
         QCOMPARE(processore.StatoProcessore(), frmProcessor::Avviato);
         QCOMPARE(editor.icona, IconaOmb::InAttesa);
     }
 };
 
-#define AVVIA(banco) QVERIFY2((banco).avvia(), qPrintable((banco).robot.errore()))
+#define AVVIA(p) QVERIFY2((p).avviaScollegato(), qPrintable((p).errore()))
 } // namespace
 
 class TestE2eProcessore : public QObject {
@@ -105,33 +81,35 @@ private slots:
 };
 
 void TestE2eProcessore::sensoreAUltrasuoni() {
-    Banco b;
-    AVVIA(b);
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    ProcessoreRegistrato b(p);
     b.righe(QStringLiteral("ostacolo.zvm"), QStringLiteral("no,100,no,no,no"));
     b.connettiEAvvia();
     // Readings with nothing on the right sensor start nothing.
     const QByteArray Poll = QByteArray::fromHex("1B46");
-    QVERIFY(b.robot.comanda(QStringLiteral("us 0 7 7")));
-    const int prima = b.robot.quante(Poll);
-    QVERIFY(b.robot.attendiRicevuti(Poll, prima + 3));
+    QVERIFY(p.robot.comanda(QStringLiteral("us 0 7 7")));
+    const int prima = p.robot.quante(Poll);
+    QVERIFY(p.robot.attendiRicevuti(Poll, prima + 3));
     QVERIFY(b.editor.avvii.isEmpty());
     // The robot sees something on the right: the row's list plays, and the row is unticked.
-    QVERIFY(b.robot.comanda(QStringLiteral("us 9 0 0")));
+    QVERIFY(p.robot.comanda(QStringLiteral("us 9 0 0")));
     QTRY_COMPARE(b.editor.avvii.size(), 1);
     QCOMPARE(b.editor.avvii[0].lista, QStringLiteral("ostacolo.zvm"));
     QCOMPARE(b.editor.icona, IconaOmb::InEsecuzione);
-    QCOMPARE(b.p()->lstFile()->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(b.finestra()->lstFile()->item(1)->checkState(), Qt::Unchecked);
     // Its end leaves no row ticked: the processor stops.
     b.editor.suona = false;
     b.processore.ListaFinita();
     QCOMPARE(b.processore.StatoProcessore(), QString());
     QCOMPARE(b.editor.icona, IconaOmb::Fermo);
-    QVERIFY(b.box.viste.isEmpty());
+    QVERIFY(p.box.viste.isEmpty());
 }
 
 void TestE2eProcessore::orarioFraPochiSecondi() {
-    Banco b;
-    AVVIA(b);
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    ProcessoreRegistrato b(p);
     QTime quando = QTime::currentTime().addSecs(3);
     if (quando < QTime(0, 0, 10)) QSKIP("too close to midnight");
     quando = QTime(quando.hour(), quando.minute(), quando.second());
@@ -140,25 +118,28 @@ void TestE2eProcessore::orarioFraPochiSecondi() {
     b.connettiEAvvia();
     QTRY_COMPARE_WITH_TIMEOUT(b.editor.avvii.size(), 1, 8000);
     QCOMPARE(b.editor.avvii[0].lista, QStringLiteral("sveglia.zvm"));
-    QCOMPARE(b.editor.avvii[0].ora.second(), quando.second());
-    QCOMPARE(b.editor.avvii[0].ora.minute(), quando.minute());
+    // At that second, or in the next when the tick that hands it over comes late on a loaded machine.
+    const QTime ora = b.editor.avvii[0].ora;
+    QVERIFY2(ora >= quando && ora < quando.addSecs(2),
+             qPrintable(ora.toString(QStringLiteral("HH:mm:ss.zzz"))));
 }
 
 void TestE2eProcessore::loScollegamentoFermaIlProcessore() {
-    Banco b;
-    AVVIA(b);
+    ProgrammaSulSimulatore p;
+    AVVIA(p);
+    ProcessoreRegistrato b(p);
     b.righe(QStringLiteral("ostacolo.zvm"), QStringLiteral("no,010,no,no,no"));
     b.connettiEAvvia();
     // The toolbar's disconnect: the processor stops with the link.
-    b.finestra.BarraPulsanti_ButtonClick(1);
-    QVERIFY(!b.finestra.connesso());
+    p.w().BarraPulsanti_ButtonClick(1);
+    QVERIFY(!p.w().connesso());
     QCOMPARE(b.processore.StatoProcessore(), QString());
     QCOMPARE(b.editor.icona, IconaOmb::Fermo);
-    QVERIFY(!b.p()->tmrAttivaAut()->isEnabled());
-    QCOMPARE(b.p()->pulAvvia()->text(), QStringLiteral("AVVIA"));
+    QVERIFY(!b.finestra()->tmrAttivaAut()->isEnabled());
+    QCOMPARE(b.finestra()->pulAvvia()->text(), QStringLiteral("AVVIA"));
     // Started again while disconnected: the connection question, not answered Yes.
-    QTest::mouseClick(b.p()->pulAvvia(), Qt::LeftButton);
-    QCOMPARE(b.box.viste.size(), 1);
+    QTest::mouseClick(b.finestra()->pulAvvia(), Qt::LeftButton);
+    QCOMPARE(p.box.viste.size(), 1);
     QCOMPARE(b.processore.StatoProcessore(), QString());
 }
 

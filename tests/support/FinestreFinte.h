@@ -60,7 +60,9 @@ struct EsploratoreFinto : FinestraEsploratore {
     std::function<void(int, const QByteArray&)> dati = [](int, const QByteArray&) {};
     std::function<void(int, int, const QByteArray&)> elenco = [](int, int, const QByteArray&) {};
     std::function<void(bool)> attesa = [](bool) {};
+    std::function<int()> canale = [] { return -1; }; // a download waits for data on it
     bool mostrato() override { return aperto(); }
+    int canaleInScaricamento() override { return canale(); }
     void chiudi() override { chiusura(); }
     void StatoFile(int n, int s) override { stato(n, s); }
     void DatiFile(int n, const QByteArray& d) override { dati(n, d); }

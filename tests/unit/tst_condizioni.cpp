@@ -80,8 +80,6 @@ private slots:
     void lasciaCasella();
     void spinnerAvvolgeEAccende();
     void okConInvioSenzaLasciareLaCasella();
-    void tastiAmmessi_data();
-    void tastiAmmessi();
     void spiegazione_data();
     void spiegazione();
 
@@ -280,6 +278,16 @@ void TestCondizioni::dialogoAttiva_data() {
                                               << "13 45 7"
                                               << "13 45 7"
                                               << "010" << QList<int>{20, 3, 3};
+    QTest::newRow("midnight with sensors, temperature and motor class 0") << "00:00:00,101,12,no,0"
+                                                                          << "01101"
+                                                                          << "13 45 7"
+                                                                          << "13 45 7"
+                                                                          << "101" << QList<int>{12, 3, 0};
+    QTest::newRow("no time, both batteries") << "no,010,no,4,2"
+                                             << "01011"
+                                             << "13 45 7"
+                                             << "13 45 7"
+                                             << "010" << QList<int>{25, 4, 2};
     QTest::newRow("time 07:05:09") << "07:05:09,no,no,no,no"
                                    << "10000"
                                    << "7 5 9"
@@ -520,6 +528,10 @@ void TestCondizioni::lasciaCasella_data() {
                                    << "0" << 0 << true;
     QTest::newRow("seconds as they were") << int(Casella::Secondi) << "7"
                                           << "7" << 7 << false;
+    QTest::newRow("seconds 60") << int(Casella::Secondi) << "60"
+                                << "59" << 59 << true;
+    QTest::newRow("seconds empty") << int(Casella::Secondi) << ""
+                                   << "0" << 0 << true;
     QTest::newRow("seconds 06 written back plain") << int(Casella::Secondi) << "06"
                                                    << "6" << 6 << true;
 }
@@ -567,25 +579,6 @@ void TestCondizioni::okConInvioSenzaLasciareLaCasella() {
     s.ScriviCasella(Casella::Minuti, QString());
     s.ScriviCasella(Casella::Secondi, QStringLiteral("75"));
     QCOMPARE(s.CreaCondizione(), QStringLiteral("23:00:59,no,no,no,no"));
-}
-
-void TestCondizioni::tastiAmmessi_data() {
-    QTest::addColumn<int>("codice");
-    QTest::addColumn<bool>("ammesso");
-    QTest::newRow("0") << int('0') << true;
-    QTest::newRow("9") << int('9') << true;
-    QTest::newRow("Backspace") << 8 << true;
-    QTest::newRow("letter") << int('a') << false;
-    QTest::newRow("minus") << int('-') << false;
-    QTest::newRow("blank") << int(' ') << false;
-    QTest::newRow("Enter") << 13 << false;
-    QTest::newRow("Ctrl+V") << 22 << false;
-}
-
-void TestCondizioni::tastiAmmessi() {
-    QFETCH(int, codice);
-    QFETCH(bool, ammesso);
-    QCOMPARE(StatoImpCondizioni::TastoAmmesso(codice), ammesso);
 }
 
 void TestCondizioni::spiegazione_data() {

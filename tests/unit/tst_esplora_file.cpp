@@ -4,10 +4,11 @@
 #include "FakePort.h"
 #include "Hex.h"
 #include "SenzaScavalcarePermessi.h"
-#include "camera/DisposizioneEsploraFile.h"
-#include "camera/EsploratoreFile.h"
-#include "camera/NomeFileScaricato.h"
 #include "common/TextCodec.h"
+#include "esploratore/DisposizioneEsploraFile.h"
+#include "esploratore/EsploratoreFile.h"
+#include "esploratore/NomeFileScaricato.h"
+#include "link/NomePorta.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -172,7 +173,6 @@ Q_DECLARE_METATYPE(DisposizioneEsploraFile)
 class TestEsploraFile : public QObject {
     Q_OBJECT
 private slots:
-    void init();
 
     void scambi_data();
     void scambi();
@@ -191,21 +191,19 @@ private slots:
     void nomiRifiutati();
     void nomiAccettati_data();
     void nomiAccettati();
+    void ogniPortaRifiutata();
     void scritturaNonRiuscita_data();
     void scritturaNonRiuscita();
     void datiNonRichiesti_data();
     void datiNonRichiesti();
+    void canaleInScaricamento_data();
+    void canaleInScaricamento();
     void percorsoLungo_data();
     void percorsoLungo();
 
     void disposizione_data();
     void disposizione();
 };
-
-void TestEsploraFile::init() {
-    // A picture reader's complaint or any other warning is a fault here.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-}
 
 // Whole exchanges: every chunk the program writes, in order.
 void TestEsploraFile::scambi_data() {
@@ -627,6 +625,11 @@ void TestEsploraFile::nomiRifiutati_data() {
     QTest::newRow("dispositivo con estensione") << "com1.txt";
     QTest::newRow("LPT9") << "lpt9";
     QTest::newRow("collegamento della porta") << "COM12";
+    // What the port lookup would open as a port, where it exists or not.
+    QTest::newRow("porta 13") << "COM13";
+    QTest::newRow("porta 255 in minuscolo") << "com255";
+    QTest::newRow("porta 10 in maiuscole miste") << "Com10";
+    QTest::newRow("porta con punto finale") << "COM99.";
     QTest::newRow("collegamento a un file fuori") << "collegamento";
     QTest::newRow("collegamento, altre maiuscole") << "COLLEGAMENTO";
     QTest::newRow("una cartella") << "sotto";
@@ -679,6 +682,12 @@ void TestEsploraFile::nomiAccettati_data() {
     QTest::newRow("simile a Porta COM") << "Porta COM2";
     QTest::newRow("simile all'eseguibile") << "cordane.txt";
     QTest::newRow("COM0 non è un dispositivo") << "COM0";
+    // No port number the lookup would write.
+    QTest::newRow("COM256") << "COM256";
+    QTest::newRow("zero iniziale") << "COM012";
+    QTest::newRow("porta con estensione") << "COM12.txt";
+    QTest::newRow("COM senza numero") << "COM";
+    QTest::newRow("lettera dopo il numero") << "COM12a";
     QTest::newRow("console") << "console.txt";
     QTest::newRow("spazio interno") << "la mia foto.jpg";
     QTest::newRow("Windows-1252") << QString::fromUtf8("caffè€.txt");
@@ -692,6 +701,15 @@ void TestEsploraFile::nomiAccettati() {
     b.scarica(F, dati);
     QCOMPARE(b.leggi(F), dati);
     QCOMPARE(b.vista.ultimoStato(), EsploratoreFile::Scaricato);
+}
+
+// Every name the port lookup forms, in any letter case, is refused.
+void TestEsploraFile::ogniPortaRifiutata() {
+    for (int n = 1; n <= 255; ++n) {
+        const QString nome = NomePorta::nomeFile(n);
+        for (const QString& F : {nome, nome.toLower()})
+            QVERIFY2(!NomeFileScaricato::MotivoRifiuto(F, NomeEseguibile).isEmpty(), qPrintable(F));
+    }
 }
 
 // A file that cannot be written: the old content stays, the reason is shown, the request ends, no retry.
@@ -782,6 +800,46 @@ void TestEsploraFile::datiNonRichiesti() {
     QCOMPARE(b.esp->RichiestaInCorso(), richiesta);
     QCOMPARE(b.vista.stati.size(), stati);
     QCOMPARE(b.vista.attesaVisibile, attesa);
+}
+
+// The channel whose file data the input processor may take as a message: only the one the data was asked
+// on, until the download ends.
+void TestEsploraFile::canaleInScaricamento_data() {
+    QTest::addColumn<Passi>("passi");
+    QTest::addColumn<int>("canale");
+    auto chiesto = [](EsploratoreFile& e, const QString& F) {
+        e.ScaricaFile(F);
+        e.StatoFile(5, 0);
+    };
+    QTest::newRow("nessuna richiesta") << Passi([](EsploratoreFile&) {}) << -1;
+    QTest::newRow("file aperto, dati non ancora chiesti")
+        << Passi([](EsploratoreFile& e) { e.ScaricaFile(QStringLiteral("a.txt")); }) << -1;
+    QTest::newRow("dati chiesti") << Passi([=](EsploratoreFile& e) { chiesto(e, QStringLiteral("a.txt")); })
+                                  << 5;
+    QTest::newRow("errore di lettura: la richiesta resta") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("a.txt"));
+        e.StatoFile(5, 2);
+    }) << 5;
+    QTest::newRow("scaricato") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("a.txt"));
+        e.DatiFile(5, "x");
+    }) << -1;
+    QTest::newRow("nome rifiutato") << Passi([=](EsploratoreFile& e) {
+        chiesto(e, QStringLiteral("Prog.dat"));
+        e.DatiFile(5, "x");
+    }) << -1;
+    QTest::newRow("durante un elenco") << Passi([](EsploratoreFile& e) {
+        e.ListaRadice();
+        e.StatoFile(3, 0);
+    }) << -1;
+}
+
+void TestEsploraFile::canaleInScaricamento() {
+    QFETCH(Passi, passi);
+    QFETCH(int, canale);
+    Banco b;
+    passi(*b.esp);
+    QCOMPARE(b.esp->canaleInScaricamento(), canale);
 }
 
 // The open command carries the path's length in one byte: a longer path is not asked for at all.

@@ -1,4 +1,5 @@
 // The move-list file: its exact bytes, reading back what was written, and what a malformed file gives.
+#include "CartellaProgramma.h"
 #include "Hex.h"
 #include "movelists/FileMosse.h"
 
@@ -111,12 +112,9 @@ void TestFileMosse::fileMancante() {
 
 void TestFileMosse::nomeSenzaMaiuscole() {
     // The list processor passes bare names of the program folder, in any letter case.
-    QTemporaryDir cartella;
-    const QString prima = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(cartella.path()));
+    CartellaProgramma cartella;
     QVERIFY(FileMosse::scrivi(QStringLiteral("Saluto.zvm"), {QStringLiteral("Foto")}).riuscito);
     const FileMosse::Lettura l = FileMosse::leggi(QStringLiteral("saluto.ZVM"));
-    QDir::setCurrent(prima);
     QVERIFY2(l.riuscito, qPrintable(l.descrizione));
     QCOMPARE(l.righe, QStringList{"Foto"});
 }

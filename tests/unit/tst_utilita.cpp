@@ -531,6 +531,8 @@ void TestUtilita::mostraErroreNonFallisce() {
         ++chiamate;
         throw std::runtime_error("box non disponibile");
     });
+    // Not the program's own kind of failure: it is logged, not hidden.
+    QTest::ignoreMessage(QtWarningMsg, "Errore imprevisto: box non disponibile");
     bool uscito = false;
     try {
         VisErrori::MostraErrore(QStringLiteral("x"), QStringLiteral("Collegamento"));

@@ -117,6 +117,12 @@ void TestCollegamento::unSoloByteNonBasta() {
     QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
     QVERIFY(f.timerCollegamentoSpenti());
     QVERIFY(!f.finestra.tmrChiusuraAutomatica()->isEnabled());
+
+    // The failed attempt's byte died with it: the next attempt needs two bytes of its own.
+    QVERIFY(f.porta->inArrivo.isEmpty());
+    f.finestra.pulConnetti_Click();
+    QVERIFY(!f.finestra.connesso());
+    QCOMPARE(f.box.quante(NonRiuscito), 2);
 }
 
 void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
@@ -374,9 +380,11 @@ void TestCollegamento::scollegamento() {
     QTRY_COMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QStringLiteral("23°"));
     QTRY_VERIFY(!f.finestra.findChild<QWidget*>("shpUltrasuoniSx")->isHidden());
 
+    // Half a message in the buffer and its last byte still at the port when the link ends.
     f.finestra.tmrElabInput()->setEnabled(false);
-    f.porta->feed(hex("1F 14")); // left in the buffer by the disconnect
+    f.porta->feed(hex("1F"));
     f.finestra.collegamento().PrelevaInput();
+    f.porta->feed(hex("14"));
     QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
 
     QCOMPARE(chiamate, QStringList({"camera", "esploratore", "stoppa"}));
@@ -394,13 +402,18 @@ void TestCollegamento::scollegamento() {
     QCOMPARE(f.finestra.barraPulsanti()->immagine(1), 1);
     QCOMPARE(f.pulsante(1)->toolTip(), QStringLiteral("Connetti ad Orvek"));
     QVERIFY(f.timerCollegamentoSpenti());
-    QCOMPARE(f.finestra.collegamento().bufferIngresso().testo(), hex("1F 14"));
+    // The connection's bytes died with it.
+    QCOMPARE(f.finestra.collegamento().bufferIngresso().testo(), QByteArray());
+    QVERIFY(f.porta->inArrivo.isEmpty());
 
-    // The next connection parses what was left first.
+    // The next connection's bytes are read as its own messages.
     a.camera.aperta = [] { return false; };
     QTest::mouseClick(f.pulsante(1), Qt::LeftButton);
     QVERIFY(f.finestra.connesso());
-    QTRY_COMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QStringLiteral("20°"));
+    f.porta->feed(hex("20 FF 00"));
+    QTRY_COMPARE(f.finestra.findChild<QWidget*>("imgBattLogica")->toolTip(),
+                 QStringLiteral("255/255 (Carichissima)"));
+    QCOMPARE(f.finestra.findChild<QLabel*>("lblTemperatura")->text(), QString());
 }
 
 void TestCollegamento::pulsantiDellaBarra() {

@@ -26,6 +26,7 @@ struct Banco {
     QStringList consegne;
     QString statoProcessore = QStringLiteral("AVVIATO");
     bool esploratore = true;
+    int canale = -1; // the channel a download waits for data on
     // The stand-in named here throws, once; the hand-over that threw.
     QString fallisce;
     QString fallita;
@@ -40,6 +41,7 @@ struct Banco {
             registra(QStringLiteral("VerificaCondizioni ") + t);
         };
         f.esploratore.aperto = [this] { return esploratore; };
+        f.esploratore.canale = [this] { return canale; };
         f.esploratore.stato = [this](int n, int s) {
             registra(QStringLiteral("StatoFile %1 %2").arg(n).arg(s));
         };
@@ -253,6 +255,7 @@ void TestElabInput::pannelloMessaggioPerMessaggio() {
 
 void TestElabInput::consegne_data() {
     QTest::addColumn<bool>("esploratore");
+    QTest::addColumn<int>("canale"); // a download waits for data on it
     QTest::addColumn<QString>("camera");
     QTest::addColumn<QByteArray>("ingresso");
     QTest::addColumn<QStringList>("consegne");
@@ -266,9 +269,9 @@ void TestElabInput::consegne_data() {
     const QString camera = QStringLiteral("Camera");
 
     auto caso = [](const char* nome, bool esploratore, const QString& camera, const QByteArray& ingresso,
-                   const QStringList& consegne, const char* pannello, const QString& resto) {
-        QTest::newRow(nome) << esploratore << camera << ingresso << consegne << QString::fromLatin1(pannello)
-                            << resto;
+                   const QStringList& consegne, const char* pannello, const QString& resto, int canale = -1) {
+        QTest::newRow(nome) << esploratore << canale << camera << ingresso << consegne
+                            << QString::fromLatin1(pannello) << resto;
     };
     caso("file status, explorer shown", true, fuoriCamera, hex("2A 03 01"), {"StatoFile 3 1"}, "<42>", "");
     caso("file status 4 needs no action", true, fuoriCamera, hex("2A 03 04"), {}, "<42>", "");
@@ -282,13 +285,19 @@ void TestElabInput::consegne_data() {
     caso("listing entry one byte short", true, fuoriCamera, hex("2F 02 01 03 41 42 43"), {}, "-",
          "2F 02 01 03 41 42 43");
     caso("file data N=0 complete at 5 bytes", true, fuoriCamera, hex("2D 05 00 00 99"),
-         {"ImmagineAttesa 1", "DatiFile 5 "}, "<45>", "");
+         {"ImmagineAttesa 1", "DatiFile 5 "}, "<45>", "", 5);
     caso("file data N=0 at 4 bytes", true, fuoriCamera, hex("2D 05 00 00"), {"ImmagineAttesa 1"}, "-",
-         "2D 05 00 00");
+         "2D 05 00 00", 5);
     caso("file data, explorer hidden", false, fuoriCamera, hex("2D 01 03 00 41 42 43 FF"),
-         {"ImmagineAttesa 1", "DatiFile 1 41 42 43"}, "<45>", "");
+         {"ImmagineAttesa 1", "DatiFile 1 41 42 43"}, "<45>", "", 1);
     caso("file data N=300, low byte first", true, fuoriCamera, hex("2D 07 2C 01") + dati300 + hex("EE"),
-         {"ImmagineAttesa 1", "DatiFile 7 " + mostraHex(dati300)}, "<45>", "");
+         {"ImmagineAttesa 1", "DatiFile 7 " + mostraHex(dati300)}, "<45>", "", 7);
+    // File data nobody waits for is no message: its type byte is dropped, and what follows is read as
+    // the messages it is, not as a block of 8191 bytes.
+    caso("file data, no download", true, fuoriCamera, hex("2D FF FF 1F 14"),
+         {"VerificaCondizioni Temperatura:20"}, "<31>", "");
+    caso("file data on another channel", true, fuoriCamera, hex("2D 05 00 00 99 1F 14"),
+         {"VerificaCondizioni Temperatura:20"}, "<31>", "", 2);
     caso("row, camera closed", false, fuoriCamera, riga(160), {}, "-", "");
     caso("row, camera mode in other case", false, QStringLiteral("camera"), riga(160), {}, "-", "");
     caso("row, camera open", false, camera, riga(160), {calcolaRiga(riga(160).mid(1))}, "-", "");
@@ -301,6 +310,7 @@ void TestElabInput::consegne_data() {
 // What the camera and the file explorer receive, and when a message is dropped unseen.
 void TestElabInput::consegne() {
     QFETCH(bool, esploratore);
+    QFETCH(int, canale);
     QFETCH(QString, camera);
     QFETCH(QByteArray, ingresso);
     QFETCH(QStringList, consegne);
@@ -308,6 +318,7 @@ void TestElabInput::consegne() {
     QFETCH(QString, resto);
     Banco b;
     b.esploratore = esploratore;
+    b.canale = canale;
     b.w.impostaModoCamera(camera);
     QVERIFY(b.dai(ingresso));
     QCOMPARE(b.consegne, consegne);
@@ -347,6 +358,7 @@ void TestElabInput::incompletiFinoAllUltimoByte() {
     QFETCH(QString, pannello);
     Banco b;
     b.w.impostaModoCamera(camera);
+    if (pezzi.first().startsWith('\x2D')) b.canale = pezzi.first().at(1); // a download waits for it
     QByteArray arrivati;
     for (int i = 0; i < pezzi.size(); ++i) {
         QVERIFY(b.dai(pezzi[i]));
@@ -370,25 +382,29 @@ void TestElabInput::attesaSulPosto_data() {
     QTest::addColumn<QStringList>("consegne");
     QTest::addColumn<QString>("temperatura");
     QTest::addColumn<QString>("pannello");
+    QTest::addColumn<int>("canale"); // a download waits for data on it
 
     auto caso = [](const char* nome, const char* prima, const char* intanto, const char* dopo,
-                   QStringList consegne, const char* temperatura, const char* pannello) {
+                   QStringList consegne, const char* temperatura, const char* pannello, int canale = -1) {
         QTest::newRow(nome) << hex(prima) << QString::fromLatin1(intanto) << hex(dopo) << consegne
-                            << QString::fromUtf8(temperatura) << QString::fromLatin1(pannello);
+                            << QString::fromUtf8(temperatura) << QString::fromLatin1(pannello) << canale;
     };
     caso("temperature", "1F", "", "17", eventi({"Temperatura:23"}), "23°", "<31>");
     caso("batteries after one byte", "20", "", "FF 00", eventi({"Batterie:40"}), "", "<32>");
     caso("batteries after two bytes", "20 FF", "", "00", eventi({"Batterie:40"}), "", "<32>");
     caso("ultrasonic", "21 00", "", "05 00", eventi({"Ultrasuoni:010"}), "", "<33>");
     caso("file status", "2A 03", "", "01", {"StatoFile 3 1"}, "", "<42>");
-    caso("file data length", "2D 05 00", "", "00 99", {"ImmagineAttesa 1", "DatiFile 5 "}, "", "<45>");
+    caso("file data length", "2D 05 00", "", "00 99", {"ImmagineAttesa 1", "DatiFile 5 "}, "", "<45>", 5);
+    // The channel decides whether file data is a message at all.
+    caso("file data channel, another one", "2D", "", "03 1F 14", eventi({"Temperatura:20"}), "20°", "<31>",
+         5);
     caso("listing entry length", "2F 02 01", "", "00 00", {"VisualizzaElenco 2 1 "}, "", "<47>");
     // The camera's reception reset empties the buffer: the processor waits for the next byte and takes it
     // as a new message.
     caso("buffer emptied meanwhile", "1F", "svuota", "20 FF 00", eventi({"Batterie:40"}), "", "<32>");
-    // A disconnect does not end the wait; the next connection's bytes complete the message.
-    caso("disconnected and connected again", "1F", "riconnetti", "17", eventi({"Temperatura:23"}), "23°",
-         "<31>");
+    // The disconnect ends the wait and drops the message, with the bytes still waiting at the port; the
+    // next connection's bytes are messages of their own.
+    caso("disconnected and connected again", "1F", "riconnetti", "17", eventi({"Batterie:40"}), "", "<32>");
 }
 
 // A message whose first bytes are in waits in place for the rest, with the user interface alive, and
@@ -400,7 +416,9 @@ void TestElabInput::attesaSulPosto() {
     QFETCH(QStringList, consegne);
     QFETCH(QString, temperatura);
     QFETCH(QString, pannello);
+    QFETCH(int, canale);
     Banco b;
+    b.canale = canale;
 
     // Runs only when the event loop turns: inside the processor's wait, if it waits.
     struct {
@@ -420,17 +438,16 @@ void TestElabInput::attesaSulPosto() {
             stato.consegneInAttesa = b.consegne;
             if (intanto == QStringLiteral("svuota")) {
                 b.w.collegamento().bufferIngresso().svuota();
-            } else if (intanto == QStringLiteral("riconnetti")) {
-                b.w.tmrElabInput()->setEnabled(false);
-                b.porta->close();
             }
             b.porta->feed(dopo);
+            if (intanto == QStringLiteral("riconnetti")) b.w.collegamento().Disconnetti();
             stato.dalSeguito.start();
             stato.fase = 1;
         } else if (stato.fase == 1 && intanto == QStringLiteral("riconnetti")) {
-            stato.bufferChiusa = b.buffer(); // a closed port gave nothing
+            stato.bufferChiusa = b.buffer();
             b.porta->open();
             b.w.tmrElabInput()->setEnabled(true);
+            b.porta->feed(hex("20 FF 00"));
             stato.fase = 2;
         } else if (stato.fase > 0 && inAttesa && stato.dalSeguito.elapsed() > 3000 && !stato.bloccato) {
             stato.bloccato = true; // release a processor stuck in its wait, so the test can report it
@@ -445,9 +462,11 @@ void TestElabInput::attesaSulPosto() {
     QCOMPARE(stato.pannelloInAttesa, QStringLiteral("-"));
     QCOMPARE(stato.consegneInAttesa, QStringList());
 
-    QTRY_VERIFY(!b.w.tmrElabInput()->inEsecuzione() && b.porta->inArrivo.isEmpty());
+    const int ultimaFase = intanto == QStringLiteral("riconnetti") ? 2 : 1;
+    QTRY_VERIFY(stato.fase == ultimaFase && !b.w.tmrElabInput()->inEsecuzione() &&
+                b.porta->inArrivo.isEmpty());
     QVERIFY(!stato.bloccato);
-    if (intanto == QStringLiteral("riconnetti")) QCOMPARE(stato.bufferChiusa, mostraHex(prima));
+    if (intanto == QStringLiteral("riconnetti")) QCOMPARE(stato.bufferChiusa, QString());
     QCOMPARE(b.consegne, consegne);
     QCOMPARE(b.temperatura(), temperatura);
     QCOMPARE(b.pannello2(), pannello);
@@ -496,12 +515,16 @@ void TestElabInput::consegnaCheFallisce_data() {
     caso("listing entry", "VisualizzaElenco", "", hex("2F 01 01 01 41 00"));
 }
 
-// A hand-over that fails is not tried again and does not stop the messages after it.
+// A hand-over that fails is not tried again and does not stop the messages after it; a failure that is
+// not the program's own kind is logged.
 void TestElabInput::consegnaCheFallisce() {
     QFETCH(QString, consegna);
     QFETCH(QString, camera);
     QFETCH(QByteArray, ingresso);
     Banco b;
+    b.canale = 1; // the file data below comes on the channel a download waits on
+    if (consegna != QLatin1String("DatiFile"))
+        QTest::ignoreMessage(QtWarningMsg, "Errore imprevisto: consegna non riuscita");
     b.w.impostaModoCamera(camera);
     b.fallisce = consegna;
     QVERIFY(b.dai(ingresso + hex("1F 14")));

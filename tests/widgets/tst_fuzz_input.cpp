@@ -54,7 +54,8 @@ QString arg(int a) {
     return QString::number(a);
 }
 
-Lettura leggi(const QByteArray& s, bool esploratore, bool camera) {
+// `canale`: the channel a download waits for data on, -1 for none; other file data is a stray byte.
+Lettura leggi(const QByteArray& s, bool esploratore, bool camera, int canale) {
     static const QHash<int, int> fisse = {{0x0D, 161}, {0x1F, 2}, {0x20, 3}, {0x21, 4}, {0x2A, 3}};
     Lettura l;
     l.inizio.assign(s.size() + 1, false);
@@ -66,7 +67,7 @@ Lettura leggi(const QByteArray& s, bool esploratore, bool camera) {
         auto h = [&](int k) { return k < resto ? int(static_cast<unsigned char>(s[p + k])) : 0; };
         const int tipo = h(0);
         int lunghezza = fisse.value(tipo, 1);
-        if (tipo == 0x2D)
+        if (tipo == 0x2D && canale >= 0 && h(1) == canale)
             lunghezza = (h(2) | (h(3) << 8)) + 5;
         else if (tipo == 0x2F)
             lunghezza = h(3) + 5;
@@ -85,7 +86,7 @@ Lettura leggi(const QByteArray& s, bool esploratore, bool camera) {
             l.consegne << "V Ultrasuoni:" + arg(h(1) != 0) + arg(h(2) != 0) + arg(h(3) != 0);
         else if (tipo == 0x2A && esploratore && h(2) != 4)
             l.consegne << "S " + arg(h(1)) + " " + arg(h(2));
-        else if (tipo == 0x2D)
+        else if (tipo == 0x2D && lunghezza > 1)
             l.consegne << "D " + arg(h(1)) + " " + arg(dati.size()) + " " + impronta(dati);
         else if (tipo == 0x2F && esploratore)
             l.consegne << "E " + arg(h(1)) + " " + arg(h(2)) + " " + mostraHex(dati);
@@ -97,8 +98,8 @@ Lettura leggi(const QByteArray& s, bool esploratore, bool camera) {
 }
 
 // A stream of a few KB: mostly well-formed messages, with random bytes, unknown types and messages cut
-// short (whose missing bytes are then taken from what follows).
-QByteArray flusso(QRandomGenerator& caso) {
+// short (whose missing bytes are then taken from what follows). File data comes mostly on `canale`.
+QByteArray flusso(QRandomGenerator& caso, int canale) {
     auto byte = [&] { return char(caso.bounded(256)); };
     // Payload bytes. Once the stream is out of step they are read as types, and a stray file-data type
     // with a random length would swallow the rest of the stream; so the long-message types are rare here.
@@ -114,7 +115,8 @@ QByteArray flusso(QRandomGenerator& caso) {
     auto lunghezza16 = [](int n) { return QByteArray(1, char(n & 0xFF)) + char(n >> 8); };
     auto sensore = [&] { return char(caso.bounded(3) == 0 ? caso.bounded(256) : caso.bounded(2)); };
     auto datiFile = [&](int n, int presenti) {
-        return char(0x2D) + QByteArray(1, byte()) + lunghezza16(n) + carico(presenti);
+        const char numFile = canale >= 0 && caso.bounded(4) != 0 ? char(canale) : byte();
+        return char(0x2D) + QByteArray(1, numFile) + lunghezza16(n) + carico(presenti);
     };
     auto voce = [&](int n) {
         return char(0x2F) + QByteArray(1, byte()) + char(caso.bounded(1, 3)) + char(n) + carico(n + 1);
@@ -174,13 +176,14 @@ void TestFuzzInput::flussiCasuali() {
     QRandomGenerator caso(seme);
     const bool esploratore = caso.bounded(2) == 1;
     const bool camera = caso.bounded(2) == 1;
+    const int canale = caso.bounded(3) == 0 ? -1 : caso.bounded(1, 10);
 
     // The stream, then zeros that complete whatever message it leaves pending, then a few more
     // (each zero alone is a message of its own).
-    QByteArray tutto = flusso(caso);
+    QByteArray tutto = flusso(caso, canale);
     const int lunghezzaFlusso = int(tutto.size());
-    tutto += QByteArray(leggi(tutto, esploratore, camera).mancanti + caso.bounded(1, 4), '\0');
-    const Lettura attesa = leggi(tutto, esploratore, camera);
+    tutto += QByteArray(leggi(tutto, esploratore, camera, canale).mancanti + caso.bounded(1, 4), '\0');
+    const Lettura attesa = leggi(tutto, esploratore, camera, canale);
     QCOMPARE(attesa.mancanti, 0);
     QCOMPARE(attesa.completi, int(tutto.size()));
 
@@ -191,6 +194,7 @@ void TestFuzzInput::flussiCasuali() {
     f.processore.stato = [] { return QStringLiteral("AVVIATO"); };
     f.processore.verifica = [&](const QString& t) { consegne << QStringLiteral("V ") + t; };
     f.esploratore.aperto = [&] { return esploratore; };
+    f.esploratore.canale = [&] { return canale; };
     f.esploratore.stato = [&](int n, int s) { consegne << QStringLiteral("S %1 %2").arg(n).arg(s); };
     f.esploratore.dati = [&](int n, const QByteArray& d) {
         consegne << QStringLiteral("D %1 %2 %3").arg(n).arg(d.size()).arg(impronta(d));

@@ -1,6 +1,7 @@
-// The start-condition dialog: what it opens with for each kind of condition, the sections switched on and
-// off by hand and by editing, the time boxes' keys, clamps and spinners, and OK, Annulla, Esc and the close
-// box in both modes, Prog.dat included.
+// The start-condition dialog's window: its controls showing the state it opens with, the sections switched
+// on and off by hand and by editing, the time boxes' keys, a clamp and the spinners' wrap as the controls
+// carry them, and OK, Annulla, Esc and the close box in both modes, Prog.dat included. The rules behind
+// the controls, case by case, are tested without the window in tst_condizioni.
 #include "ScriptedBoxes.h"
 #include "common/Clock.h"
 #include "common/Immagine.h"
@@ -89,16 +90,13 @@ struct Banco {
 class TestImpCondizioni : public QObject {
     Q_OBJECT
 private slots:
-    void attivazione_data();
     void attivazione();
-    void spiegazione();
+    void modoPredefinito();
     void sezioniAMano();
     void sensoriAccendonoESpengono();
     void accensioneAutomatica();
     void tastiDelleCaselle();
-    void limitiAllUscita_data();
-    void limitiAllUscita();
-    void giroDegliSpinner_data();
+    void limiteAllUscita();
     void giroDegliSpinner();
     void okAnnullaChiusura_data();
     void okAnnullaChiusura();
@@ -108,60 +106,43 @@ private slots:
     void progDatNonScrivibile();
 };
 
-void TestImpCondizioni::attivazione_data() {
-    QTest::addColumn<QString>("modo");
-    QTest::addColumn<QString>("condizione");
-    QTest::addColumn<QString>("sezioni");
-    QTest::addColumn<QStringList>("caselle");
-    QTest::addColumn<QString>("sensori");
-    QTest::addColumn<int>("temperatura");
-    QTest::addColumn<int>("battLogica");
-    QTest::addColumn<int>("battMotori");
-
-    const QStringList adesso = {"14", "3", "7"}; // the clock, as plain numbers
-    QTest::newRow("predefinita: nulla acceso, l'ora attuale") << QString() << "00:00:00,no,no,no,no"
-                                                              << "00000" << adesso << "000" << 25 << 3 << 3;
-    QTest::newRow("07:05:09") << QString() << "07:05:09,no,no,no,no"
-                              << "10000" << QStringList{"7", "5", "9"} << "000" << 25 << 3 << 3;
-    QTest::newRow("00:00:00 con altri campi") << QString() << "00:00:00,101,12,no,0"
-                                              << "01101" << adesso << "101" << 12 << 3 << 0;
-    QTest::newRow("senza orario") << QString() << "no,010,no,4,2"
-                                  << "01011" << adesso << "010" << 25 << 4 << 2;
-    QTest::newRow("testo vuoto nel modo predefinito: tutto acceso a zero")
-        << frmImpCondizioni::Predefinita << QString() << "11111" << QStringList{"0", "0", "0"} << "000" << 0
-        << 0 << 0;
-    QTest::newRow("ora fuori dai limiti, scritta a mano")
-        << QString() << "31:75:99,no,no,no,no"
-        << "10000" << QStringList{"23", "59", "59"} << "000" << 25 << 3 << 3;
-}
-
+// The controls show what the dialog was opened with (every kind of condition is in tst_condizioni): sections
+// on and off with their pictures and captions, the time, the sensor boxes, the lists and the explanation.
 void TestImpCondizioni::attivazione() {
-    QFETCH(QString, modo);
-    QFETCH(QString, condizione);
-    Banco b(condizione, modo);
-    QTEST(b.sezioni(), "sezioni");
-    QTEST(b.caselle(), "caselle");
-    QTEST(b.sensori(), "sensori");
-    QTEST(b.lista("cbTemperatura")->currentIndex(), "temperatura");
-    QTEST(b.lista("cbBattLogica")->currentIndex(), "battLogica");
-    QTEST(b.lista("cbBattMotori")->currentIndex(), "battMotori");
+    Banco b(QStringLiteral("07:05:09,101,no,4,no"));
+    QCOMPARE(b.sezioni(), QStringLiteral("11010"));
     QVERIFY(b.tutteMostrate());
-    QCOMPARE(b.ok()->isEnabled(), b.sezioni() != QLatin1String("00000"));
+    QVERIFY(b.ok()->isEnabled());
+    QCOMPARE(b.caselle(), (QStringList{"7", "5", "9"}));
     for (const Casella c : {StatoImpCondizioni::Ore, StatoImpCondizioni::Minuti, StatoImpCondizioni::Secondi})
         QCOMPARE(b.d->spinner(c)->value(), b.d->casella(c)->text().toInt());
+    QCOMPARE(b.sensori(), QStringLiteral("101"));
+    QCOMPARE(b.lista("cbTemperatura")->currentIndex(), 25);
+    QCOMPARE(b.lista("cbBattLogica")->currentIndex(), 4);
+    QCOMPARE(b.lista("cbBattMotori")->currentIndex(), 3);
     QCOMPARE(b.lista("cbTemperatura")->count(), 41);
     QCOMPARE(b.lista("cbBattLogica")->itemText(0), QStringLiteral("Scarichissime"));
     QCOMPARE(b.lista("cbBattMotori")->itemText(4), QStringLiteral("Carichissime"));
+    QCOMPARE(
+        b.spiegazione(),
+        QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista \"Lista.zvm\""));
     QCOMPARE(b.d->windowTitle(), QStringLiteral("Imposta condizione di avvio"));
-    QCOMPARE(b.d->tag(), modo);
+    QCOMPARE(b.d->tag(), QString());
 }
 
-void TestImpCondizioni::spiegazione() {
-    QCOMPARE(
-        Banco("07:05:09,no,no,no,no").spiegazione(),
-        QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista \"Lista.zvm\""));
-    QCOMPARE(Banco("07:05:09,no,no,no,no", frmImpCondizioni::Predefinita).spiegazione(),
+// The default-condition mode: its tag and explanation; an empty condition switches every section on at
+// zero, with OK.
+void TestImpCondizioni::modoPredefinito() {
+    Banco b(QString(), frmImpCondizioni::Predefinita);
+    QCOMPARE(b.d->tag(), frmImpCondizioni::Predefinita);
+    QCOMPARE(b.spiegazione(),
              QStringLiteral("Imposta la condizione predefinita per l'avvio automatico delle liste"));
+    QCOMPARE(b.sezioni(), QStringLiteral("11111"));
+    QVERIFY(b.tutteMostrate());
+    QVERIFY(b.ok()->isEnabled());
+    QCOMPARE(b.caselle(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(b.lista("cbTemperatura")->currentIndex(), 0);
+    QCOMPARE(b.lista("cbBattMotori")->currentIndex(), 0);
 }
 
 void TestImpCondizioni::sezioniAMano() {
@@ -241,71 +222,33 @@ void TestImpCondizioni::tastiDelleCaselle() {
     QCOMPARE(b.d->condizione(), QStringLiteral("01:03:07,no,no,no,no"));
 }
 
-void TestImpCondizioni::limitiAllUscita_data() {
-    QTest::addColumn<int>("casella");
-    QTest::addColumn<QString>("scritto");
-    QTest::addColumn<QString>("dopo");
-    QTest::addColumn<bool>("accesa"); // the value differs from the spinner's, so the time goes on
-    QTest::newRow("ore 30") << int(StatoImpCondizioni::Ore) << "30"
-                            << "23" << true;
-    QTest::newRow("ore 24") << int(StatoImpCondizioni::Ore) << "24"
-                            << "0" << true;
-    QTest::newRow("ore 14, come prima") << int(StatoImpCondizioni::Ore) << "14"
-                                        << "14" << false;
-    QTest::newRow("ore 014") << int(StatoImpCondizioni::Ore) << "014"
-                             << "014" << false;
-    QTest::newRow("minuti 75") << int(StatoImpCondizioni::Minuti) << "75"
-                               << "59" << true;
-    QTest::newRow("secondi 60") << int(StatoImpCondizioni::Secondi) << "60"
-                                << "59" << true;
-    QTest::newRow("secondi vuoti") << int(StatoImpCondizioni::Secondi) << ""
-                                   << "0" << true;
-    QTest::newRow("minuti vuoti") << int(StatoImpCondizioni::Minuti) << ""
-                                  << "0" << true;
-}
-
-void TestImpCondizioni::limitiAllUscita() {
-    QFETCH(int, casella);
-    QFETCH(QString, scritto);
+// Leaving a time box applies the clamp to what it shows and to its spinner, and switches the time on (the
+// clamp and the wrap for every value are in tst_condizioni).
+void TestImpCondizioni::limiteAllUscita() {
     Banco b(QStringLiteral("00:00:00,no,no,no,no"));
     QVERIFY(b.mostra());
-    QLineEdit* box = b.d->casella(Casella(casella));
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, scritto);
+    QLineEdit* ore = b.d->casella(StatoImpCondizioni::Ore);
+    ore->setFocus();
+    ore->selectAll();
+    QTest::keyClick(ore, Qt::Key_Backspace);
+    QTest::keyClicks(ore, QStringLiteral("30"));
     b.d->frame(3)->findChild<QComboBox*>()->setFocus(); // leave it
-    QTEST(box->text(), "dopo");
-    QTEST(b.d->stato().SezioneAttiva(1), "accesa");
-    QCOMPARE(b.d->spinner(Casella(casella))->value(), box->text().toInt());
+    QCOMPARE(ore->text(), QStringLiteral("23"));
+    QVERIFY(b.d->stato().SezioneAttiva(1));
+    QCOMPARE(b.d->spinner(StatoImpCondizioni::Ore)->value(), 23);
 }
 
-void TestImpCondizioni::giroDegliSpinner_data() {
-    QTest::addColumn<int>("casella");
-    QTest::addColumn<QString>("condizione");
-    QTest::addColumn<bool>("su");
-    QTest::addColumn<QString>("dopo");
-    QTest::newRow("ore 23 su") << int(StatoImpCondizioni::Ore) << "23:00:00,no,no,no,no" << true << "0";
-    QTest::newRow("ore 0 giu") << int(StatoImpCondizioni::Ore) << "00:30:00,no,no,no,no" << false << "23";
-    QTest::newRow("minuti 59 su") << int(StatoImpCondizioni::Minuti) << "10:59:00,no,no,no,no" << true << "0";
-    QTest::newRow("minuti 0 giu") << int(StatoImpCondizioni::Minuti) << "10:00:01,no,no,no,no" << false
-                                  << "59";
-    QTest::newRow("secondi 59 su") << int(StatoImpCondizioni::Secondi) << "10:00:59,no,no,no,no" << true
-                                   << "0";
-    QTest::newRow("secondi 0 giu") << int(StatoImpCondizioni::Secondi) << "10:01:00,no,no,no,no" << false
-                                   << "59";
-}
-
+// A spinner's step past either end wraps round in its box.
 void TestImpCondizioni::giroDegliSpinner() {
-    QFETCH(int, casella);
-    QFETCH(QString, condizione);
-    QFETCH(bool, su);
-    Banco b(condizione);
-    QScrollBar* s = b.d->spinner(Casella(casella));
-    // The upper arrow raises the number.
-    s->triggerAction(su ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
-    QTEST(b.d->casella(Casella(casella))->text(), "dopo");
-    QCOMPARE(s->value(), b.d->casella(Casella(casella))->text().toInt());
+    Banco b(QStringLiteral("23:00:00,no,no,no,no"));
+    QScrollBar* ore = b.d->spinner(StatoImpCondizioni::Ore);
+    ore->triggerAction(QAbstractSlider::SliderSingleStepSub); // the upper arrow raises the number
+    QCOMPARE(b.d->casella(StatoImpCondizioni::Ore)->text(), QStringLiteral("0"));
+    QCOMPARE(ore->value(), 0);
+    QScrollBar* secondi = b.d->spinner(StatoImpCondizioni::Secondi);
+    secondi->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(b.d->casella(StatoImpCondizioni::Secondi)->text(), QStringLiteral("59"));
+    QCOMPARE(secondi->value(), 59);
 }
 
 void TestImpCondizioni::okAnnullaChiusura_data() {

@@ -1,6 +1,7 @@
 // The list processor window: its rows and ticks, the condition dialog of a row and the default condition,
 // list-set files with the save question, AVVIA with the connection question and the conflict check, the
 // two triggers, a list's start and end, closing, and the adapter the rest of the program reaches.
+#include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "Hex.h"
 #include "QuandoAppare.h"
@@ -50,8 +51,7 @@ struct EditorRegistrato : FinestraEditor {
 };
 
 struct Banco {
-    QTemporaryDir cartella;
-    QString cartellaPrima = QDir::currentPath();
+    CartellaProgramma cartella;
     FakePort* porta = new FakePort;
     frmPrincipale principale{porta};
     ScriptedBoxes box;
@@ -61,27 +61,21 @@ struct Banco {
 
     explicit Banco(const QStringList& file = {QStringLiteral("a.zvm"), QStringLiteral("b.zvm")},
                    const QByteArray& prog = "0;00:00:00,no,no,no,no") {
-        QDir::setCurrent(cartella.path());
         for (const QString& f : file)
             scrivi(f, "Avanti 1\r\n");
         if (!prog.isNull()) scrivi(QStringLiteral("Prog.dat"), prog);
         principale.tmrChiusuraAutomatica()->setEnabled(false);
         porta->open();
-        p = new frmProcessor(cartella.path(), editor, principale.collegamento(),
+        p = new frmProcessor(cartella.percorso(), editor, principale.collegamento(),
                              [this] { principale.pulConnetti_Click(); });
     }
     ~Banco() {
         delete p.data();
         Clock::impostaOraPerTest(std::nullopt);
-        QDir::setCurrent(cartellaPrima);
     }
 
-    QString percorso(const QString& nome) const { return QDir(cartella.path()).filePath(nome); }
-    void scrivi(const QString& nome, const QByteArray& dati) const {
-        QFile f(percorso(nome));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(dati);
-    }
+    QString percorso(const QString& nome) const { return cartella.file(nome); }
+    void scrivi(const QString& nome, const QByteArray& dati) const { cartella.scrivi(nome, dati); }
     QByteArray leggi(const QString& nome) const {
         QFile f(percorso(nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -218,13 +212,30 @@ void TestProcessore::nomiLunghiENomiInCartella() {
     QCOMPARE(m.horizontalAdvance(b.testi()[0].left(31)), m.horizontalAdvance(b.testi()[1].left(31)));
 }
 
+// A folder without lists gives no row to tick: AVVIA stays off, and the user's click on it starts nothing
+// (with the robot connected, a start would need no question) and leaves the editor alone. The double
+// click's handler, with no row, opens no condition dialog.
 void TestProcessore::cartellaSenzaListe() {
     Banco b(QStringList{});
+    b.p->show();
     QCOMPARE(b.lista()->count(), 0);
-    b.p->pulAvvia_Click(); // not reachable by the user while disabled; still nothing happens
     QVERIFY(!b.p->pulAvvia()->isEnabled());
+    QTest::mouseClick(b.p->pulAvvia(), Qt::LeftButton);
+    QVERIFY(b.fermo());
+    QVERIFY(b.box.viste.isEmpty());
+    QVERIFY(b.editor.icone.isEmpty());
+    QCOMPARE(b.editor.mostrato, 0);
+
+    bool dialogo = false; // a dialog would be closed from its own loop, so the test goes on to fail
+    QTimer::singleShot(0, b.p, [&] {
+        if (QWidget* modale = QApplication::activeModalWidget()) {
+            dialogo = true;
+            modale->close();
+        }
+    });
     b.p->lstFile_DblClick();
-    QVERIFY(b.box.viste.isEmpty() || b.fermo());
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogo);
 }
 
 void TestProcessore::spunteEAvvia() {
@@ -442,7 +453,7 @@ void TestProcessore::salvataggioFallito() {
     // The set's file cannot be written any more (a folder took its name): the old content stays, the
     // error box says why, the set stays changed and the question still comes at closing.
     QVERIFY(QFile::remove(b.percorso(QStringLiteral("insieme.zvp"))));
-    QVERIFY(QDir(b.cartella.path()).mkdir(QStringLiteral("insieme.zvp")));
+    QVERIFY(QDir(b.cartella.percorso()).mkdir(QStringLiteral("insieme.zvp")));
     b.azione("mnuFileSalva")->trigger();
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Critica);

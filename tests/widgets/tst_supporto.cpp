@@ -1,7 +1,7 @@
 // The shared test fixtures do what the other tests rely on: the folder comes and goes with the working
 // folder restored, the fake robot answers command by command, a modal dialog gets its action and one that
-// never comes fails the test within seconds instead of hanging it, and the scripted seams record what the
-// program asked.
+// never comes fails the test within seconds instead of hanging it, the scripted seams record what the
+// program asked, and a warning fails the test function that logs it.
 #include "CartellaProgramma.h"
 #include "FakePort.h"
 #include "FixedClock.h"
@@ -18,9 +18,10 @@
 #include <QtTest>
 
 namespace {
-// The cases the modal-dialog helper must fail; each runs in a child process of this test program.
+// The cases the modal-dialog helper and the test main must fail (or let pass); each runs in a child process
+// of this test program.
 constexpr int LimiteProva = 1000;
-const char* const VariabileCasi = "CORDANE_SUPPORTO_CASI_CHE_FALLISCONO";
+const char* const VariabileCasi = "CORDANE_SUPPORTO_CASI_NEL_FIGLIO";
 
 // A modal dialog of its own type, so that a plain QDialog is "another dialog".
 class DialogoCercato : public QDialog {
@@ -30,7 +31,7 @@ public:
 };
 } // namespace
 
-class CasiCheFalliscono : public QObject {
+class CasiNelFiglio : public QObject {
     Q_OBJECT
 private slots:
     // Nothing opens it: the test fails when the helper ends.
@@ -56,6 +57,19 @@ private slots:
         cercato.show();
         QTest::qWait(LimiteProva / 2);
     }
+
+    void unAvviso() { qWarning("avviso di prova"); }
+    void unMessaggioCritico() { qCritical("messaggio critico di prova"); }
+    void avvisoAtteso() {
+        QTest::ignoreMessage(QtWarningMsg, "avviso di prova");
+        qWarning("avviso di prova");
+    }
+    // The offscreen platform has no stacking order; it says so, and that is no fault.
+    void finestraInPrimoPiano() {
+        QWidget finestra;
+        finestra.show();
+        finestra.raise();
+    }
 };
 
 class TestSupporto : public QObject {
@@ -68,6 +82,8 @@ private slots:
     void quandoAppareAgisce();
     void quandoAppareFallisce_data();
     void quandoAppareFallisce();
+    void avvisiFalliscono_data();
+    void avvisiFalliscono();
     void dialoghiFileScriptati();
     void orologioFisso();
     void avvioEFineScriptati();
@@ -238,11 +254,44 @@ void TestSupporto::quandoAppareFallisce() {
     const QString uscita = QString::fromUtf8(figlio.readAll());
     QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
     QVERIFY2(figlio.exitCode() == 1, qPrintable(uscita)); // one failed test function
-    QVERIFY2(uscita.contains(QStringLiteral("FAIL!  : CasiCheFalliscono::") + caso), qPrintable(uscita));
+    QVERIFY2(uscita.contains(QStringLiteral("FAIL!  : CasiNelFiglio::") + caso), qPrintable(uscita));
     QVERIFY2(uscita.contains(messaggio), qPrintable(uscita));
     // The failure names the line that set the helper up, in this file.
     QVERIFY2(uscita.contains(QStringLiteral("tst_supporto.cpp")), qPrintable(uscita));
     QVERIFY2(trascorso >= almenoMs && trascorso < almenoMs + 4000, qPrintable(QString::number(trascorso)));
+}
+
+void TestSupporto::avvisiFalliscono_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("esito"); // the child's exit code: its failed functions
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("a warning") << "unAvviso" << 1
+                               << "FAIL!  : CasiNelFiglio::unAvviso() Received a warning that resulted in a "
+                                  "failure:\navviso di prova";
+    QTest::newRow("a critical message") << "unMessaggioCritico" << 1
+                                        << "FAIL!  : CasiNelFiglio::unMessaggioCritico() Received a critical "
+                                           "message:\nmessaggio critico di prova";
+    QTest::newRow("a warning the test expects")
+        << "avvisoAtteso" << 0 << "PASS   : CasiNelFiglio::avvisoAtteso()";
+    QTest::newRow("the offscreen platform's notice")
+        << "finestraInPrimoPiano" << 0 << "PASS   : CasiNelFiglio::finestraInPrimoPiano()";
+}
+
+void TestSupporto::avvisiFalliscono() {
+    QFETCH(QString, caso);
+    QFETCH(int, esito);
+    QFETCH(QString, messaggio);
+    QProcess figlio;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(VariabileCasi), QStringLiteral("1"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {caso});
+    QVERIFY(figlio.waitForFinished(20000));
+    const QString uscita = QString::fromUtf8(figlio.readAll());
+    QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(figlio.exitCode() == esito, qPrintable(uscita));
+    QVERIFY2(uscita.contains(messaggio), qPrintable(uscita));
 }
 
 void TestSupporto::dialoghiFileScriptati() {
@@ -308,15 +357,9 @@ void TestSupporto::avvioEFineScriptati() {
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    if (qEnvironmentVariableIsSet(VariabileCasi)) {
-        CasiCheFalliscono casi;
-        return QTest::qExec(&casi, argc, argv);
-    }
-    TestSupporto prove;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prove, argc, argv);
+    if (qEnvironmentVariableIsSet(VariabileCasi))
+        return MainDiProva::avvia<CasiNelFiglio, QApplication>(argc, argv, __FILE__);
+    return MainDiProva::avvia<TestSupporto, QApplication>(argc, argv, __FILE__);
 }
 
 #include "tst_supporto.moc"

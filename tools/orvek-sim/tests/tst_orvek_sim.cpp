@@ -352,8 +352,9 @@ void TestOrvekSim::datiABlocchi() {
     b.invia("2C 01 FF FF 1B 46");
     const QByteArray atteso = dati(1, b.binario) + hex("1F 17 20 C8 96 21 00 00 00");
     QCOMPARE(b.attendi(atteso.size(), 3), atteso);
+    // 1029 bytes in blocks of 256, then the poll's reply; the log's lines may come after the bytes.
+    QTRY_COMPARE(b.robot.inviati().size() - prima, 6);
     const QList<SimRobot::Lettura> blocchi = b.robot.inviati().mid(prima);
-    QCOMPARE(blocchi.size(), 6); // 1029 bytes in blocks of 256, then the poll's reply
     for (qsizetype i = 0; i + 1 < blocchi.size() - 1; ++i) {
         QCOMPARE(blocchi[i].dati.size(), 256);
         QVERIFY2(blocchi[i + 1].ms - blocchi[i].ms >= 9,

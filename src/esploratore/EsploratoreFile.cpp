@@ -1,8 +1,8 @@
-#include "camera/EsploratoreFile.h"
+#include "esploratore/EsploratoreFile.h"
 
-#include "camera/NomeFileScaricato.h"
 #include "common/Gest_File.h"
 #include "common/TextCodec.h"
+#include "esploratore/NomeFileScaricato.h"
 #include "link/ComandiOrvek.h"
 
 #include <QDir>
@@ -54,6 +54,7 @@ void EsploratoreFile::Attivata() {
 
 void EsploratoreFile::ListaRadice() {
     m_RichiestaInCorso = Elenco;
+    m_canaleDati = -1;
     ImmagineAttesa(true);
     ApriSuRobot(m_COM, ModoCartella, QString());
     m_vista.svuotaListe();
@@ -71,6 +72,7 @@ void EsploratoreFile::ApriCartella(const QString& T) {
         percorso = QStringLiteral("../usb");
 
     m_RichiestaInCorso = Elenco;
+    m_canaleDati = -1;
     ApriSuRobot(m_COM, ModoCartella, percorso);
     // The prefix replaces the previous one: the robot's folders are one level below its media.
     m_PrefissoCartella =
@@ -88,6 +90,7 @@ void EsploratoreFile::ScaricaFile(const QString& F) {
         return;
     }
     m_RichiestaInCorso = File;
+    m_canaleDati = -1;
     m_fileInScaricamento = F;
     // The whole window stays disabled until the data arrives, so the file asked for cannot change.
     m_vista.abilitaFinestra(false);
@@ -105,6 +108,7 @@ void EsploratoreFile::StatoFile(int numFile, int stato) {
             LeggiElenco(m_COM, numFile);
             m_vista.scriviStato(QString());
         } else if (m_RichiestaInCorso == File) {
+            m_canaleDati = numFile;
             LeggiDaRobot(m_COM, numFile, 255, 255);
         }
         break;
@@ -178,6 +182,7 @@ void EsploratoreFile::ImmagineAttesa(bool Attivo) {
 void EsploratoreFile::fineScaricamento(int numFile) {
     m_RichiestaInCorso.clear();
     m_fileInScaricamento.clear();
+    m_canaleDati = -1;
     m_vista.abilitaFinestra(true);
     ImmagineAttesa(false);
     ChiudiCanale(m_COM, numFile);

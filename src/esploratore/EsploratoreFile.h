@@ -51,6 +51,8 @@ public:
     QString PrefissoCartella() const { return m_PrefissoCartella; }
     int PassoAttesa() const { return m_PassoAttesa; }
     int canale() const { return m_numFile; } // the channel of the last reply, -1 before any
+    // The channel the file's data was asked on, while the download waits for it; -1 otherwise.
+    int canaleInScaricamento() const { return m_canaleDati; }
     QString fileInScaricamento() const { return m_fileInScaricamento; }
     QString cartellaProgramma() const { return m_cartellaProgramma; }
 
@@ -73,5 +75,6 @@ private:
     QString m_fileInScaricamento;
     int m_PassoAttesa = 0;
     int m_numFile = -1;
+    int m_canaleDati = -1;
     int m_cartelleElencate = 0;
 };

@@ -1,4 +1,4 @@
-#include "camera/AccessoEsploratore.h"
+#include "esploratore/AccessoEsploratore.h"
 
 AccessoEsploratore::AccessoEsploratore(LineaRobot& linea, QWidget* principale)
     : m_esploratore([&linea, principale] { return new frmEsploraFile(linea, principale); }) {}
@@ -15,6 +15,10 @@ void AccessoEsploratore::mostra() {
 
 bool AccessoEsploratore::mostrato() {
     return m_esploratore.seCaricata() && m_esploratore.get()->isVisible();
+}
+
+int AccessoEsploratore::canaleInScaricamento() {
+    return m_esploratore.seCaricata() ? m_esploratore.get()->esploratore().canaleInScaricamento() : -1;
 }
 
 void AccessoEsploratore::StatoFile(int numFile, int stato) {

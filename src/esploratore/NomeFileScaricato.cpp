@@ -1,6 +1,7 @@
-#include "camera/NomeFileScaricato.h"
+#include "esploratore/NomeFileScaricato.h"
 
 #include "common/Gest_File.h"
+#include "link/NomePorta.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,7 @@ namespace {
 const QStringList FileDelProgramma = {QStringLiteral("Porta COM"), QStringLiteral("Prog.dat"),
                                       QStringLiteral("Immagini.dat")};
 
-// Windows opens a device for these, with any extension; COMn in the program folder is also the port's link.
+// Windows opens a device for these, with any extension.
 bool nomeDiDispositivo(const QString& nome) {
     const QString base = nome.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
     static const QStringList Fissi = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
@@ -47,6 +48,8 @@ QString MotivoRifiuto(const QString& nome, const QString& nomeEseguibile) {
     if (!nomeEseguibile.isEmpty() && nome.compare(nomeEseguibile, Qt::CaseInsensitive) == 0)
         return QStringLiteral("è un file del programma");
     if (nomeDiDispositivo(nome)) return QStringLiteral("è il nome di un dispositivo");
+    // The port lookup would open it as a port.
+    if (NomePorta::numeroDelFile(nome) != 0) return QStringLiteral("è il nome di una porta");
     return {};
 }
 
