@@ -139,7 +139,7 @@ void frmCamera::Schermo_DblClick() {
     if (!io) return;
     AvviaVideo();
     if (!io) return;
-    m_SelezioneDaAcquisire = QStringLiteral("False");
+    m_SelezioneDaAcquisire = false;
     m_Schermo->update();
 }
 
@@ -175,6 +175,6 @@ void frmCamera::CalcolaRiga(const QByteArray& Riga) {
 
 void frmCamera::fotogrammaCompleto() {
     m_Schermo->disegnaFotogramma(m_ricezione.fotogramma().immagine(), m_Ingrandimento);
-    if (m_SelezioneDaAcquisire == QStringLiteral("True")) AcquisisciSelezione();
+    if (m_SelezioneDaAcquisire) AcquisisciSelezione();
     CercaImmagini();
 }

@@ -45,7 +45,7 @@ public:
     int FattoreRisoluzione() const { return m_FattoreRisoluzione; }
     int Ingrandimento() const { return m_Ingrandimento; }
     int RigaCorrente() const { return m_ricezione.rigaCorrente(); }
-    QString SelezioneDaAcquisire() const { return m_SelezioneDaAcquisire; }
+    bool SelezioneDaAcquisire() const { return m_SelezioneDaAcquisire; } // taken with the next picture
     const Video::Fotogramma& fotogramma() const { return m_ricezione.fotogramma(); }
     SchermoCamera* Schermo() const { return m_Schermo; }
     Riquadro* shpSelezione() const { return m_shpSelezione; }
@@ -84,7 +84,7 @@ private:
     Video::RicezioneVideo m_ricezione;
     int m_FattoreRisoluzione = 0;
     int m_Ingrandimento = 0;
-    QString m_SelezioneDaAcquisire = QStringLiteral("0");
+    bool m_SelezioneDaAcquisire = false;
     bool m_inChiusura = false;
 
     SchermoCamera* m_Schermo;

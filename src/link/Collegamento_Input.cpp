@@ -21,10 +21,6 @@ void Collegamento::PrelevaInput() {
     ignoraErrori([&] { m_BufferIngresso.append(m_COM->readAll()); });
 }
 
-bool Collegamento::processoreAvviato() {
-    return m_sensori->StatoProcessore() == QStringLiteral("AVVIATO");
-}
-
 // A hand-over that fails drops its message and lets the processing go on.
 template <class F> void Collegamento::consegna(F&& f) {
     ignoraErrori(std::forward<F>(f));
@@ -116,7 +112,8 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     case MessaggioTemperatura: {
         const int gradi = b.at(1);
         m_vista.mostraTemperatura(gradi);
-        if (processoreAvviato()) consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
+        if (m_sensori->vuoleLetture())
+            consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
         break;
     }
 
@@ -124,7 +121,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
         const int logica = b.at(1);
         const int motori = b.at(2);
         m_vista.mostraBatterie(logica, motori);
-        if (processoreAvviato())
+        if (m_sensori->vuoleLetture())
             consegna([&] { m_sensori->VerificaCondizioni(EventoBatterie(logica, motori)); });
         break;
     }
@@ -132,7 +129,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     case MessaggioUltrasuoni: {
         const int destro = b.at(1), centro = b.at(2), sinistro = b.at(3);
         m_vista.mostraUltrasuoni(destro, centro, sinistro);
-        if (processoreAvviato())
+        if (m_sensori->vuoleLetture())
             consegna([&] {
                 m_sensori->VerificaCondizioni(EventoUltrasuoni(destro != 0, centro != 0, sinistro != 0));
             });

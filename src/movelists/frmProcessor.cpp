@@ -5,7 +5,6 @@
 #include "common/FinestraPigra.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "common/TruthValue.h"
 #include "common/Twips.h"
 #include "common/VisErrori.h"
 #include "movelists/CondizionePredefinita.h"
@@ -185,7 +184,7 @@ void frmProcessor::aggiornaAvvia() {
 }
 
 void frmProcessor::lstFile_Click() {
-    ListeSalvate = testoVerita(false);
+    m_ListeSalvate = false;
     aggiornaAvvia();
 }
 
@@ -208,7 +207,7 @@ void frmProcessor::lstFile_DblClick() {
         }
     }
     delete dialogo.data();
-    ListeSalvate = testoVerita(false);
+    m_ListeSalvate = false;
     aggiornaAvvia();
 }
 
@@ -240,7 +239,7 @@ void frmProcessor::mnuOpzCondizionePred_Click() {
 // ---- List-set files ----
 
 bool frmProcessor::ChiediSalvataggio() {
-    if (leggiVerita(ListeSalvate)) return false;
+    if (m_ListeSalvate) return false;
     const QString domanda = windowTitle() == Titolo
                                 ? QStringLiteral("Vuoi salvare le impostazioni delle liste?")
                                 : QStringLiteral("Vuoi salvare le ultime modifiche?");
@@ -257,7 +256,7 @@ void frmProcessor::nuovoInsieme() {
     }
     m_condizioni.clear();
     carica();
-    ListeSalvate = testoVerita(true);
+    m_ListeSalvate = true;
 }
 
 void frmProcessor::mnuFileNuovo_Click() {
@@ -288,7 +287,7 @@ void frmProcessor::mnuFileApri_Click() {
     if (lettura.riuscita()) {
         m_fileInsieme = percorso;
         setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(percorso).fileName());
-        ListeSalvate = testoVerita(true);
+        m_ListeSalvate = true;
     } else {
         // The rows read before the fault keep what they got; the file is not taken as this set's, so a
         // later Salva asks for a name instead of writing over it.
@@ -327,11 +326,11 @@ frmProcessor::Scrittura frmProcessor::scriviInsieme() {
     setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(m_fileInsieme).fileName());
     if (!esclusi.isEmpty()) {
         // The rows left out are not saved anywhere: the set stays changed, and the user learns which.
-        ListeSalvate = testoVerita(false);
+        m_ListeSalvate = false;
         VisErrori::MostraErrore(FileProcessore::TestoEsclusi(esclusi), QString(), this);
         return Scrittura::Parziale;
     }
-    ListeSalvate = testoVerita(true);
+    m_ListeSalvate = true;
     return Scrittura::Completa;
 }
 
@@ -345,7 +344,7 @@ void frmProcessor::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     // The processor stops with its window; a list being played goes on to its end in the editor.
-    StatoProcessore = QStringLiteral("Annulla");
+    m_StatoProcessore = Stato::Annulla;
     m_editor.impostaIconaOmb(IconaOmb::Fermo);
     m_tmrAttivaAut->setEnabled(false);
     scaricaFinestra(this);

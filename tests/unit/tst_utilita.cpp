@@ -1,5 +1,5 @@
-// The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
-// arrays, the code page and the truth-value rule.
+// The small procedures every window leans on: integers, whole-file I/O, the error box, control arrays,
+// the code page and the truth-value rule.
 #include "FileDiProva.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
@@ -10,8 +10,6 @@
 #include "common/Gest_File.h"
 #include "common/Gest_Variabili.h"
 #include "common/GuardedTimer.h"
-#include "common/Se_Casi.h"
-#include "common/Stringhe.h"
 #include "common/TextCodec.h"
 #include "common/TruthValue.h"
 #include "common/VisErrori.h"
@@ -42,9 +40,6 @@ QByteArray tuttiIByte() {
         b[i] = char(i);
     return b;
 }
-
-// The characters a picture name may not hold, as character codes.
-const std::vector<int> FiltroNomeImmagine = {'/', '\\', ':', '*', '?', '"', '<', '>', '|'};
 } // namespace
 
 Q_DECLARE_METATYPE(Calcolo)
@@ -54,15 +49,8 @@ Q_DECLARE_METATYPE(QFileDevice::FileError)
 class TestUtilita : public QObject {
     Q_OBJECT
 private slots:
-    void inStrDx_data();
-    void inStrDx();
-
     void interi_data();
     void interi();
-
-    void seCasiFiltro_data();
-    void seCasiFiltro();
-    void seCasiTesti();
 
     void fileByteEsatti_data();
     void fileByteEsatti();
@@ -98,40 +86,6 @@ private slots:
     void leggiVerita_data();
     void leggiVerita();
 };
-
-void TestUtilita::inStrDx_data() {
-    QTest::addColumn<QString>("testo");
-    QTest::addColumn<QString>("cercato");
-    QTest::addColumn<int>("atteso");
-    auto riga = [](const char* nome, const char* testo, const char* cercato, int atteso) {
-        QTest::newRow(nome) << QString::fromLatin1(testo) << QString::fromLatin1(cercato) << atteso;
-    };
-    riga("absent", "abc", "x", 0);
-    riga("empty text", "", "x", 0);
-    riga("one separator", "a\\b", "\\", 2);
-    riga("separator last", "a\\b\\", "\\", 1);
-    riga("path: rightmost wins", "a\\b\\c.zvm", "\\", 6);
-    riga("two-character needle", "abcabc", "bc", 2);
-    riga("overlapping needle", "aaa", "aa", 2);
-    riga("needle longer than text", "ab", "abc", 0);
-    riga("needle is the whole text", "abc", "abc", 3);
-    riga("empty needle", "abc", "", 1);
-    riga("empty needle, empty text", "", "", 0);
-    riga("case distinguished", "ABC", "b", 0);
-}
-
-void TestUtilita::inStrDx() {
-    QFETCH(QString, testo);
-    QFETCH(QString, cercato);
-    QFETCH(int, atteso);
-    ScriptedBoxes box;
-    QCOMPARE(Stringhe::InStrDx(testo, cercato, false), atteso);
-    QVERIFY(box.viste.isEmpty());
-    // Asked to show its error, it shows the box and returns: the program goes on.
-    QCOMPARE(Stringhe::InStrDx(testo, cercato, true), atteso);
-    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")),
-             atteso == 0 ? 1 : 0);
-}
 
 void TestUtilita::interi_data() {
     using namespace Gest_Variabili;
@@ -172,31 +126,6 @@ void TestUtilita::interi() {
         return;
     }
     QCOMPARE(calcolo(), atteso);
-}
-
-void TestUtilita::seCasiFiltro_data() {
-    QTest::addColumn<int>("codice");
-    QTest::addColumn<bool>("atteso");
-    for (int c : FiltroNomeImmagine)
-        QTest::addRow("'%c' refused", char(c)) << c << true;
-    QTest::newRow("'A' allowed") << int('A') << false;
-    QTest::newRow("'.' allowed") << int('.') << false;
-    QTest::newRow("space allowed") << int(' ') << false;
-}
-
-void TestUtilita::seCasiFiltro() {
-    QFETCH(int, codice);
-    QFETCH(bool, atteso);
-    QCOMPARE(Se_Casi::SeCasi(codice, FiltroNomeImmagine), atteso);
-}
-
-void TestUtilita::seCasiTesti() {
-    const QStringList candidati = {QStringLiteral("Rosso"), QStringLiteral("Verde")};
-    QVERIFY(Se_Casi::SeCasi(QStringLiteral("Verde"), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("verde"), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde "), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde"), QStringList()));
-    QVERIFY(!Se_Casi::SeCasi(0, std::vector<int>()));
 }
 
 void TestUtilita::fileByteEsatti_data() {

@@ -150,22 +150,22 @@ void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
 void TestCollegamento::rinunciaSenzaBox() {
     Fixture f;
     f.robot.muto = true;
-    QString rinuncia = QStringLiteral("0");
+    bool rinuncia = false;
     QStringList scritti;
     bool splashVisibile = true;
     FinestreFinte a;
     a.splash.rinuncia = [&] { return rinuncia; };
-    a.splash.impostaRinuncia = [&](const QString& t) { rinuncia = t; };
+    a.splash.impostaRinuncia = [&](bool r) { rinuncia = r; };
     a.splash.visibileF = [&] { return splashVisibile; };
     a.splash.scriviF = [&](const QString& t) { scritti << t; };
     int animazioni = 0;
     a.splash.animazione = [&] { ++animazioni; };
     a.installa(f.finestra, true);
 
-    QTimer::singleShot(100, [&] { rinuncia = QStringLiteral("True"); });
+    QTimer::singleShot(100, [&] { rinuncia = true; });
     f.finestra.pulConnetti_Click();
     QVERIFY(f.box.viste.isEmpty());
-    QCOMPARE(rinuncia, QStringLiteral("False"));
+    QVERIFY(!rinuncia); // a failed attempt clears it
     QCOMPARE(scritti, QStringList({"Apertura della porta di comunicazione...", "Attendere il collegamento...",
                                    "Chiusura della porta di comunicazione..."}));
     QCOMPARE(animazioni, 1);
@@ -371,7 +371,7 @@ void TestCollegamento::scollegamento() {
     a.camera.chiusura = [&] { chiamate << "camera"; };
     a.esploratore.aperto = [] { return true; };
     a.esploratore.chiusura = [&] { chiamate << "esploratore"; };
-    a.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    a.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     a.processore.stoppa = [&] { chiamate << "stoppa"; };
     a.installa(f.finestra);
     f.connetti();
@@ -461,7 +461,7 @@ void TestCollegamento::pulsantiDellaBarra() {
 void TestCollegamento::altriPulsantiDuranteIlTentativo() {
     Fixture f;
     f.robot.muto = true;
-    QString rinuncia = QStringLiteral("0");
+    bool rinuncia = false;
     FinestreFinte a;
     a.splash.rinuncia = [&] { return rinuncia; };
     a.installa(f.finestra, true);
@@ -469,7 +469,7 @@ void TestCollegamento::altriPulsantiDuranteIlTentativo() {
     bool pulsante1Disabilitato = false;
     f.finestra.mostraOpzioni = [&] {
         opzioni = true;
-        rinuncia = QStringLiteral("True");
+        rinuncia = true;
     };
     QTimer::singleShot(50, [&] {
         pulsante1Disabilitato = !f.pulsante(1)->isEnabled();

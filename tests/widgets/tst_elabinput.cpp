@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(FinestraProcessore::Stato)
+
 namespace {
 // The main window on a fake port, connected as far as the processor is concerned, with stand-ins for
 // the windows it hands messages to. Every hand-over is logged in order.
@@ -24,7 +26,7 @@ struct Banco {
     FakePort* porta = new FakePort; // owned by the window
     frmPrincipale w{porta};
     QStringList consegne;
-    QString statoProcessore = QStringLiteral("AVVIATO");
+    FinestraProcessore::Stato statoProcessore = FinestraProcessore::Stato::Avviato;
     bool esploratore = true;
     int canale = -1; // the channel a download waits for data on
     // The stand-in named here throws, once; the hand-over that threw.
@@ -474,16 +476,17 @@ void TestElabInput::attesaSulPosto() {
 }
 
 void TestElabInput::processoreNonAvviato_data() {
-    QTest::addColumn<QString>("stato");
+    using Stato = FinestraProcessore::Stato;
+    QTest::addColumn<Stato>("stato");
     QTest::addColumn<bool>("finestraAssente");
-    QTest::newRow("stopped") << "" << false;
-    QTest::newRow("being closed") << "Annulla" << false;
-    QTest::newRow("no list processor window") << "" << true;
+    QTest::newRow("stopped") << Stato::Fermo << false;
+    QTest::newRow("being closed") << Stato::Annulla << false;
+    QTest::newRow("no list processor window") << Stato::Fermo << true;
 }
 
 // Sensor readings reach the list processor only while it runs; the indicators are set all the same.
 void TestElabInput::processoreNonAvviato() {
-    QFETCH(QString, stato);
+    QFETCH(FinestraProcessore::Stato, stato);
     QFETCH(bool, finestraAssente);
     Banco b;
     b.statoProcessore = stato;

@@ -191,7 +191,7 @@ void TestFuzzInput::flussiCasuali() {
     frmPrincipale w(porta);
     QStringList consegne;
     FinestreFinte f;
-    f.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    f.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     f.processore.verifica = [&](const QString& t) { consegne << QStringLiteral("V ") + t; };
     f.esploratore.aperto = [&] { return esploratore; };
     f.esploratore.canale = [&] { return canale; };
