@@ -27,8 +27,8 @@ template <class F> void Collegamento::consegna(F&& f) {
 }
 
 void Collegamento::tmrElabInput_Timer() {
-    // While another handler waits for the robot the processor holds back, as it did when it sat below
-    // every handler: that handler's answer test watches the port's count of bytes not yet read.
+    // While a wait runs, the port is the wait's: the answer wait and the connect attempt watch its count
+    // of bytes not yet read, the watchdog reads it itself. The end of the last wait wakes the processor.
     if (Waits::attiveOra() > 0) {
         m_tmrElabInput->dormiDopoQuestoGiro();
         return;

@@ -227,7 +227,6 @@ void frmImpCondizioni::mostraStato(bool sezioniCambiate) {
     for (int k = 1; k <= 5; ++k) {
         const bool attiva = m_stato.SezioneAttiva(k);
         m_frame[k - 1]->setStyleSheet(stileTitolo(attiva ? coloreAttiva() : coloreSpenta()));
-        m_frame[k - 1]->setProperty("SezioneAttiva", attiva ? QStringLiteral("-1") : QStringLiteral("0"));
         m_imgCasella[k - 1]->setImmagine(attiva ? CasellaSpuntata : CasellaVuota);
     }
     for (const Casella c :

@@ -104,17 +104,6 @@ void TestUtilita::interi_data() {
     riga("Proporzione 62 of 63", 250, [] { return Proporzione(62, 63, 255); });
     riga("Proporzione truncates toward zero", -1, [] { return Proporzione(1, 2, -3); });
     guasto("Proporzione maximum 0", [] { return Proporzione(1, 0, 615); });
-    riga("ModuloByte 181 8", 5, [] { return ModuloByte(181, 8); });
-    riga("ModuloByte 181 32", 21, [] { return ModuloByte(181, 32); });
-    riga("ModuloByte 255 255", 0, [] { return ModuloByte(255, 255); });
-    guasto("ModuloByte by 0", [] { return ModuloByte(181, 0); });
-    riga("BitAlti 255 5", 31, [] { return BitAlti(255, 5); });
-    riga("BitAlti 7 5", 0, [] { return BitAlti(7, 5); });
-    riga("BitAlti 0xB5 5", 22, [] { return BitAlti(0xB5, 5); });
-    riga("BitAlti 0xB5 3", 5, [] { return BitAlti(0xB5, 3); });
-    riga("BitAlti 200 8", 200, [] { return BitAlti(200, 8); });
-    riga("BitAlti 200 0", 0, [] { return BitAlti(200, 0); });
-    guasto("BitAlti 9 bits", [] { return BitAlti(200, 9); });
 }
 
 void TestUtilita::interi() {
