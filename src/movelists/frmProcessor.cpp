@@ -193,12 +193,12 @@ void frmProcessor::lstFile_DblClick() {
     if (riga < 0 || riga >= m_nomi.size()) return;
     QPointer<frmProcessor> vivo(this);
     QPointer<frmImpCondizioni> dialogo = new frmImpCondizioni(
-        QString(), m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
+        frmImpCondizioni::Modo::Riga, m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
     dialogo->exec();
     if (!vivo || !dialogo) return;
     // The rows cannot change while the dialog is up, but the window may have been reloaded meanwhile.
     if (riga < m_nomi.size()) {
-        if (dialogo->tag() == frmImpCondizioni::OK) {
+        if (dialogo->accettata()) {
             m_condizioni[riga] = dialogo->condizione();
             impostaRiga(riga, true);
             aggiornaTesto(riga);
@@ -229,9 +229,9 @@ void frmProcessor::CondizioneDiAvvio(const QString& fileEditor) {
 void frmProcessor::mnuOpzCondizionePred_Click() {
     const int riga = m_lstFile->currentRow();
     const bool corrente = riga >= 0 && riga < m_nomi.size();
-    QPointer<frmImpCondizioni> dialogo =
-        new frmImpCondizioni(frmImpCondizioni::Predefinita, corrente ? m_condizioni.at(riga) : QString(),
-                             corrente ? m_lstFile->item(riga)->text() : QString(), fileProg(), this);
+    QPointer<frmImpCondizioni> dialogo = new frmImpCondizioni(
+        frmImpCondizioni::Modo::Predefinita, corrente ? m_condizioni.at(riga) : QString(),
+        corrente ? m_lstFile->item(riga)->text() : QString(), fileProg(), this);
     dialogo->exec();
     delete dialogo.data();
 }

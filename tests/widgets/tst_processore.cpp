@@ -298,7 +298,7 @@ void TestProcessore::condizionePredefinita() {
     QString condizioneIniziale;
     QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni& d) {
         condizioneIniziale = d.condizione();
-        QCOMPARE(d.tag(), frmImpCondizioni::Predefinita);
+        QCOMPARE(d.modo(), frmImpCondizioni::Modo::Predefinita);
         scegli(d.findChild<QComboBox*>("cbBattMotori"), 1);
         d.pulOK_Click();
     });

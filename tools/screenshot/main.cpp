@@ -180,7 +180,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     processore->grab().save(uscita.filePath(QStringLiteral("frmProcessor.png")));
 
-    frmImpCondizioni condizione(QString(), QStringLiteral("23:00:00,101,no,no,no"),
+    frmImpCondizioni condizione(frmImpCondizioni::Modo::Riga, QStringLiteral("23:00:00,101,no,no,no"),
                                 processore->lstFile()->item(3)->text(),
                                 dati.filePath(QStringLiteral("Prog.dat")));
     condizione.show();
