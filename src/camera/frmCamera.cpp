@@ -70,7 +70,7 @@ QSize frmCamera::dimensioneIniziale() {
 }
 
 bool frmCamera::Form_Load() {
-    if (m_contesto.ModoCamera() == QString()) return false;
+    if (!m_contesto.ModoCamera()) return false;
     int larghezzaSchermo = 12000;
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         larghezzaSchermo = pixelInTwips(schermo->geometry().width());
@@ -159,7 +159,7 @@ void frmCamera::Form_Unload() {
         Comando1D(COM);
         Comando1C(COM);
     }
-    m_contesto.impostaModoCamera(QString());
+    m_contesto.impostaModoCamera(false);
     AzzeraRicezione();
 }
 

@@ -20,8 +20,8 @@ class frmNomeImmagine;
 // What the camera window reaches besides the link: the toolbar's camera mode, the picture library and
 // the naming dialog (which outlives the camera window, so a preview goes on after the camera closes).
 struct ContestoCamera {
-    std::function<QString()> ModoCamera;
-    std::function<void(const QString&)> impostaModoCamera;
+    std::function<bool()> ModoCamera;
+    std::function<void(bool)> impostaModoCamera;
     LibreriaImmagini* libreria = nullptr;
     FinestraPigra<frmNomeImmagine>* nomeImmagine = nullptr;
 };

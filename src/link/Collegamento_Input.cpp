@@ -102,7 +102,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
 
     switch (TipoMessaggio) {
     case RigaVideo:
-        if (m_vista.ModoCamera() == QStringLiteral("Camera")) {
+        if (m_vista.vuoleRigheVideo()) {
             consegna([&] { m_video->CalcolaRiga(b.mid(1, LunghezzaRiga)); });
             PrelevaInput();
             Waits::cediEventi();

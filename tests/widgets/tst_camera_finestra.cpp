@@ -148,7 +148,7 @@ void TestCameraFinestra::caricamento() {
     QCOMPARE(c->windowTitle(), QStringLiteral("Camera"));
     QCOMPARE(c->FattoreRisoluzione(), fattore);
     QCOMPARE(b.p.box.quante(NonCollegato), portaAperta ? 0 : 1);
-    QCOMPARE(b.w().ModoCamera(), QStringLiteral("Camera"));
+    QVERIFY(b.w().ModoCamera());
     if (portaAperta) {
         QCOMPARE(c->Ingrandimento(), 4);
         QCOMPARE(b.p.stato(), QStringLiteral("Video partito"));
@@ -200,7 +200,7 @@ void TestCameraFinestra::chiusura() {
     c->close();
     QCOMPARE(mostraHex(b.p.porta->scritti()), mostraHex(scritti));
     QCOMPARE(b.p.stato(), stato);
-    QCOMPARE(b.w().ModoCamera(), QString());
+    QVERIFY(!b.w().ModoCamera());
     QVERIFY(b.w().collegamento().bufferIngresso().isEmpty());
     QVERIFY(!b.accesso().mostrata());
     QTRY_VERIFY(!b.p.app.cameraCaricata());
@@ -219,7 +219,7 @@ void TestCameraFinestra::loScollegamentoLaChiude() {
     b.w().barraPulsanti()->impostaImmagine(1, 6); // connected: button 1 disconnects
     QTest::mouseClick(b.w().barraPulsanti()->pulsante(1), Qt::LeftButton);
     QCOMPARE(mostraHex(b.p.porta->scritti()), mostraHex(ArrestoVideo + hex("04")));
-    QCOMPARE(b.w().ModoCamera(), QString());
+    QVERIFY(!b.w().ModoCamera());
     QTRY_VERIFY(!b.p.app.cameraCaricata());
 }
 

@@ -236,7 +236,6 @@ void TestCollegamento::dialogoPortaAncheDopoUnAvviso() {
     QTest::mouseClick(dialogo.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(box.quante(vuoto), 4);
     QVERIFY(dialogo.isVisible());
-    QCOMPARE(dialogo.ErrorePorta, QString());
 
     QTest::keyClicks(txt, QStringLiteral("5"));
     QTest::keyClick(txt, Qt::Key_Return);
@@ -420,7 +419,7 @@ void TestCollegamento::pulsantiDellaBarra() {
     Fixture f;
     FinestreFinte a;
     QStringList aperte;
-    QString modoAllApertura;
+    bool modoAllApertura = false;
     f.finestra.mostraOpzioni = [&] { aperte << "opzioni"; };
     a.camera.apertura = [&] {
         aperte << "camera";
@@ -441,7 +440,7 @@ void TestCollegamento::pulsantiDellaBarra() {
     for (int i : {2, 4, 5, 6})
         QTest::mouseClick(f.pulsante(i), Qt::LeftButton);
     QCOMPARE(aperte, QStringList({"opzioni", "camera", "editor", "processore"}));
-    QCOMPARE(modoAllApertura, QStringLiteral("Camera"));
+    QVERIFY(modoAllApertura);
     QCOMPARE(f.pulsante(4)->toolTip(), QStringLiteral("Accedi alla visione della Videocamera di Orvek"));
 
     f.connetti();

@@ -208,7 +208,7 @@ void TestFuzzInput::flussiCasuali() {
                                                         : QStringLiteral("R of %1 bytes").arg(r.size()));
     };
     f.installa(w);
-    w.impostaModoCamera(camera ? QStringLiteral("Camera") : QString());
+    w.impostaModoCamera(camera);
     porta->open();
     w.tmrElabInput()->setEnabled(true);
 

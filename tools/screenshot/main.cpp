@@ -121,8 +121,8 @@ int main(int argc, char* argv[]) {
     Collegamento collegamento(new PortaMuta, vista);
     collegamento.COM().open();
     ContestoCamera contesto;
-    contesto.ModoCamera = [] { return QStringLiteral("Camera"); };
-    contesto.impostaModoCamera = [](const QString&) {};
+    contesto.ModoCamera = [] { return true; };
+    contesto.impostaModoCamera = [](bool) {};
     contesto.libreria = &libreria;
     frmCamera camera(collegamento, contesto);
     camera.Form_Load();
