@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds and runs every test (unit, widgets, end to end against the simulated
-# robot), then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
+# robot offscreen, then the desktop layer: the real program on a virtual X display with a window
+# manager), then builds again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
 # widget tests there, and checks the sources' formatting. A failing step does not stop the others; the
 # script fails if any did.
 set -euo pipefail
@@ -13,7 +14,9 @@ esito=0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build -j "$lavori"
-(cd build && ctest --output-on-failure -j "$lavori") || esito=1
+(cd build && ctest --output-on-failure -j "$lavori" -LE desktop) || esito=1
+# One at a time on their own screen (the tests set the program's platform to xcb themselves).
+(cd build && ctest --output-on-failure -L desktop) || esito=1
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORDANE_SANITIZE=ON
 # Only the test programs that run here: one per tests/unit and tests/widgets source.

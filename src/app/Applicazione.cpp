@@ -2,9 +2,9 @@
 
 #include "app/AccessoSplash.h"
 #include "camera/AccessoCamera.h"
-#include "camera/AccessoEsploratore.h"
 #include "camera/AccessoImmaginiAcquisite.h"
 #include "camera/LibreriaImmagini.h"
+#include "esploratore/AccessoEsploratore.h"
 #include "movelists/AccessoEditor.h"
 #include "movelists/AccessoProcessore.h"
 #include "principale/frmPrincipale.h"

@@ -88,6 +88,8 @@ QAction* frmEditor::voceMenu(const QString& nome) const {
 
 void frmEditor::chiediValore(const QString& tipo) {
     frmValore* valore = m_contesto.valore();
+    // The dialog is the editor's own: when it closes, the window manager gives the editor back its focus.
+    if (valore->parentWidget() != this) valore->setParent(this, valore->windowFlags());
     valore->TipoValore = tipo;
     const QPointer<frmEditor> vivo(this);
     valore->exec();

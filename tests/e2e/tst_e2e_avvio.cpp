@@ -1,6 +1,6 @@
 // Start-up and shut-down end to end: the program's own start-up against the simulated robot on a
 // pseudo-terminal (the auto-connect, and giving it up from the splash), and closing the main window with
-// the goodbye byte as the last thing on the line. The real program's end on a signal: tst_e2e_programma.
+// the goodbye byte as the last thing on the line. The real program's end on a signal: tests/desktop.
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
 #include "link/BarraStato.h"

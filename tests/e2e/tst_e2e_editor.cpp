@@ -1,7 +1,6 @@
-// The editor end to end: the real windows and serial port against the simulated robot. A move-list file
-// opened with File > Apri and started with Enter reaches the robot line by line, in order, with its
-// repeat, each line at its specified time (measured on the robot's own clock); a manual action recorded
-// while the list plays goes in after the playing line and is not played in that pass.
+// The editor end to end: the real windows and serial port against the simulated robot. A manual action
+// recorded while the list plays goes in after the playing line and is not played in that pass. (A file
+// opened and played as the user does it is the desktop layer's.)
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
 #include "movelists/frmEditor.h"
@@ -19,8 +18,7 @@
 #include <QtTest>
 
 namespace {
-const QByteArray LED = hex("13 25 80");          // "Testa LED Vd on"
-const QByteArray Mex = hex("13 63 81 13 63 81"); // "Mex 1 play", sent twice over
+const QByteArray LED = hex("13 25 80"); // "Testa LED Vd on"
 const QByteArray Foto = hex("13 03 01");
 
 // The editor shown from the toolbar, as the user opens it.
@@ -50,55 +48,8 @@ void invio(frmEditor* editor) {
 class TestE2eEditor : public QObject {
     Q_OBJECT
 private slots:
-    void listaDaFileConRipetizione();
     void registrazioneDuranteEsecuzione();
 };
-
-void TestE2eEditor::listaDaFileConRipetizione() {
-    ProgrammaSulSimulatore p;
-    QVERIFY2(p.avvia(), qPrintable(p.errore()));
-    frmEditor* editor = mostraEditor(p);
-    QVERIFY(editor);
-    apri(p, editor,
-         p.scrivi(QStringLiteral("giro.zvm"),
-                  " 4 \r\nTesta LED Vd on\r\nMex 1 play\r\nPausa 250\r\nRipeti 1 volta\r\nFoto\r\n"));
-    QCOMPARE(editor->lstMosse()->count(), 5);
-    QCOMPARE(editor->lblFile()->text(), QStringLiteral("giro.zvm"));
-    const int da = int(p.robot.ricevuti().size());
-    invio(editor);
-    QVERIFY(p.robot.attendiRicevuti(Foto, 1, da, 15000));
-    QTRY_COMPARE_WITH_TIMEOUT(editor->pulEsegui()->text(), QStringLiteral("ESEGUI"), 5000);
-
-    // In order, with the repeat: LED, Mex, LED, Mex, Foto.
-    struct Evento {
-        qint64 ms;
-        QByteArray comando;
-    };
-    QList<Evento> eventi;
-    for (const QByteArray& c : {LED, Mex, Foto})
-        for (qint64 t : p.robot.istanti(c, da))
-            eventi.append({t, c});
-    std::sort(eventi.begin(), eventi.end(), [](const Evento& x, const Evento& y) { return x.ms < y.ms; });
-    QStringList visti;
-    for (const Evento& e : eventi)
-        visti << mostraHex(e.comando);
-    QCOMPARE(visti,
-             QStringList({mostraHex(LED), mostraHex(Mex), mostraHex(LED), mostraHex(Mex), mostraHex(Foto)}));
-
-    // Each at its interval after the one before: LED 600; Mex 500, the pause 250 and the repeat's 100
-    // back; LED 600; Mex 500, the pause 250 and the repeat's 1 after its last pass.
-    const QList<qint64> intervalli{600, 850, 600, 751};
-    const qint64 Tolleranza = 40;
-    QStringList scarti;
-    bool entro = true;
-    for (int i = 1; i < eventi.size(); ++i) {
-        const qint64 scarto = eventi[i].ms - eventi[i - 1].ms - intervalli[i - 1];
-        scarti << QString::number(scarto);
-        entro = entro && scarto > -Tolleranza && scarto < Tolleranza;
-    }
-    QVERIFY2(entro, qPrintable(QStringLiteral("ms off: ") + scarti.join(QLatin1Char(' '))));
-    QVERIFY(p.box.viste.isEmpty());
-}
 
 void TestE2eEditor::registrazioneDuranteEsecuzione() {
     ProgrammaSulSimulatore p;

@@ -4,8 +4,8 @@
 // that falls silent in the middle of a download.
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
-#include "camera/frmEsploraFile.h"
 #include "common/GuardedTimer.h"
+#include "esploratore/frmEsploraFile.h"
 #include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 

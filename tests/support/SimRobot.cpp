@@ -85,7 +85,8 @@ QList<qint64> SimRobot::istanti(const QByteArray& sequenza, int da) const {
     return trovati;
 }
 
-bool SimRobot::avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente) {
+bool SimRobot::avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente,
+                              QProcess::ProcessChannelMode canali) {
     const QString originale = qEnvironmentVariable("CORDANE_BIN");
     if (originale.isEmpty()) {
         m_errore = QStringLiteral("CORDANE_BIN is not set");
@@ -98,7 +99,7 @@ bool SimRobot::avviaProgramma(QProcess& programma, const QProcessEnvironment& am
     }
     programma.setWorkingDirectory(QDir::tempPath()); // started from elsewhere, as a launcher would
     programma.setProcessEnvironment(ambiente);
-    programma.setProcessChannelMode(QProcess::ForwardedChannels);
+    programma.setProcessChannelMode(canali);
     programma.start(copia, {});
     if (!programma.waitForStarted(AvvioMs)) {
         m_errore = QStringLiteral("%1 did not start: %2").arg(copia, programma.errorString());

@@ -33,9 +33,10 @@ public:
     void scriviFilePorta(const QString& testo) const;
 
     // Copies the real program (found through CORDANE_BIN) into cartella(), where it finds the robot as
-    // COMn and keeps its files, and starts it from another folder with the given environment. False
-    // (with errore() saying why) when it could not be copied or started.
-    bool avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente);
+    // COMn and keeps its files, and starts it from another folder with the given environment and output
+    // channels. False (with errore() saying why) when it could not be copied or started.
+    bool avviaProgramma(QProcess& programma, const QProcessEnvironment& ambiente,
+                        QProcess::ProcessChannelMode canali = QProcess::ForwardedChannels);
 
     // Sends control lines and returns once the simulator has applied them; false when it refused one.
     bool comanda(const QString& riga);

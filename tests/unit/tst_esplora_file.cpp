@@ -4,10 +4,10 @@
 #include "FakePort.h"
 #include "Hex.h"
 #include "SenzaScavalcarePermessi.h"
-#include "camera/DisposizioneEsploraFile.h"
-#include "camera/EsploratoreFile.h"
-#include "camera/NomeFileScaricato.h"
 #include "common/TextCodec.h"
+#include "esploratore/DisposizioneEsploraFile.h"
+#include "esploratore/EsploratoreFile.h"
+#include "esploratore/NomeFileScaricato.h"
 #include "link/NomePorta.h"
 
 #include <QBuffer>

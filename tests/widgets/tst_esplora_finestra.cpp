@@ -6,11 +6,11 @@
 #include "Hex.h"
 #include "ProgrammaDiProva.h"
 #include "SenzaScavalcarePermessi.h"
-#include "camera/DisposizioneEsploraFile.h"
-#include "camera/frmEsploraFile.h"
 #include "common/GuardedTimer.h"
 #include "common/TextCodec.h"
 #include "common/Twips.h"
+#include "esploratore/DisposizioneEsploraFile.h"
+#include "esploratore/frmEsploraFile.h"
 #include "link/BarraStato.h"
 #include "principale/frmPrincipale.h"
 

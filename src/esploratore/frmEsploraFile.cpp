@@ -1,8 +1,8 @@
-#include "camera/frmEsploraFile.h"
+#include "esploratore/frmEsploraFile.h"
 
-#include "camera/NomeFileScaricato.h"
 #include "common/FinestraPigra.h"
 #include "common/Twips.h"
+#include "esploratore/NomeFileScaricato.h"
 #include "link/Collegamento.h"
 
 #include <QCloseEvent>

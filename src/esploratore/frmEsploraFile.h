@@ -3,8 +3,8 @@
 // home button, the wait animation and the photo area of a downloaded picture. The exchange with the robot
 // is EsploratoreFile's; this window forwards its clicks and the input processor's hand-overs there and
 // shows what it is told.
-#include "camera/DisposizioneEsploraFile.h"
-#include "camera/EsploratoreFile.h"
+#include "esploratore/DisposizioneEsploraFile.h"
+#include "esploratore/EsploratoreFile.h"
 
 #include <QWidget>
 

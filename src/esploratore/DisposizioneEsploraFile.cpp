@@ -1,4 +1,4 @@
-#include "camera/DisposizioneEsploraFile.h"
+#include "esploratore/DisposizioneEsploraFile.h"
 
 namespace {
 // Room left below the lists for the frame, the caption and the list tops.

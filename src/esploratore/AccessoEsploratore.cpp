@@ -1,4 +1,4 @@
-#include "camera/AccessoEsploratore.h"
+#include "esploratore/AccessoEsploratore.h"
 
 AccessoEsploratore::AccessoEsploratore(Collegamento& collegamento, QWidget* principale)
     : m_esploratore([&collegamento, principale] { return new frmEsploraFile(collegamento, principale); }) {}

@@ -1,8 +1,8 @@
-#include "camera/EsploratoreFile.h"
+#include "esploratore/EsploratoreFile.h"
 
-#include "camera/NomeFileScaricato.h"
 #include "common/Gest_File.h"
 #include "common/TextCodec.h"
+#include "esploratore/NomeFileScaricato.h"
 #include "link/ComandiOrvek.h"
 
 #include <QDir>

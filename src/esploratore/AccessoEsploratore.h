@@ -2,8 +2,8 @@
 // The file explorer as the toolbar, the disconnect routine and the input processor reach it: made when
 // first shown, discarded when closed. The robot's replies reach it only while it is loaded: a reply for
 // an explorer that was closed finds no request and writes nothing.
-#include "camera/frmEsploraFile.h"
 #include "common/FinestraPigra.h"
+#include "esploratore/frmEsploraFile.h"
 #include "principale/Finestre.h"
 
 class Collegamento;

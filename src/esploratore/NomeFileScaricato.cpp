@@ -1,4 +1,4 @@
-#include "camera/NomeFileScaricato.h"
+#include "esploratore/NomeFileScaricato.h"
 
 #include "common/Gest_File.h"
 #include "link/NomePorta.h"
