@@ -92,8 +92,8 @@ void misuraFinestra(const char* titolo, const std::vector<QByteArray>& righe, Li
     Collegamento collegamento(new PortaMuta, vista);
     collegamento.COM().open();
     ContestoCamera contesto;
-    contesto.ModoCamera = [] { return QStringLiteral("Camera"); };
-    contesto.impostaModoCamera = [](const QString&) {};
+    contesto.ModoCamera = [] { return true; };
+    contesto.impostaModoCamera = [](bool) {};
     contesto.libreria = &lib;
     frmCamera camera(collegamento, contesto);
     camera.Form_Load();

@@ -16,9 +16,9 @@ public:
     bool visibile() override { return m_splash.get()->isVisible(); }
     void scrivi(const QString& testo) override;
     void avviaAnimazione() override;
-    QString RinunciaCollegamento() override { return m_splash.get()->RinunciaCollegamento; }
-    void impostaRinunciaCollegamento(const QString& testo) override {
-        m_splash.get()->RinunciaCollegamento = testo;
+    bool RinunciaCollegamento() override { return m_splash.get()->RinunciaCollegamento(); }
+    void impostaRinunciaCollegamento(bool rinuncia) override {
+        m_splash.get()->impostaRinunciaCollegamento(rinuncia);
     }
 
 private:

@@ -25,9 +25,7 @@ Applicazione::Applicazione(SerialPort* porta)
     m_immaginiAcquisite = std::make_unique<AccessoImmaginiAcquisite>(*m_libreria, m_principale.get());
     ContestoCamera contesto;
     contesto.ModoCamera = [p = m_principale.get()] { return p->ModoCamera(); };
-    contesto.impostaModoCamera = [p = m_principale.get()](const QString& modo) {
-        p->impostaModoCamera(modo);
-    };
+    contesto.impostaModoCamera = [p = m_principale.get()](bool camera) { p->impostaModoCamera(camera); };
     contesto.libreria = m_libreria.get();
     m_camera = std::make_unique<AccessoCamera>(linea(), contesto, *m_immaginiAcquisite, m_principale.get());
     // A library that cannot be read stays empty; the program goes on without it.

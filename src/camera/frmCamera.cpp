@@ -69,7 +69,7 @@ QSize frmCamera::dimensioneIniziale() {
 }
 
 bool frmCamera::Form_Load() {
-    if (m_contesto.ModoCamera() == QString()) return false;
+    if (!m_contesto.ModoCamera()) return false;
     int larghezzaSchermo = 12000;
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         larghezzaSchermo = pixelInTwips(schermo->geometry().width());
@@ -135,7 +135,7 @@ void frmCamera::Schermo_DblClick() {
     if (!io) return;
     AvviaVideo();
     if (!io) return;
-    m_SelezioneDaAcquisire = QStringLiteral("False");
+    m_SelezioneDaAcquisire = false;
     m_Schermo->update();
 }
 
@@ -154,7 +154,7 @@ void frmCamera::Form_Unload() {
         Comando1D(m_linea);
         Comando1C(m_linea);
     }
-    m_contesto.impostaModoCamera(QString());
+    m_contesto.impostaModoCamera(false);
     AzzeraRicezione();
 }
 
@@ -170,6 +170,6 @@ void frmCamera::CalcolaRiga(const QByteArray& Riga) {
 
 void frmCamera::fotogrammaCompleto() {
     m_Schermo->disegnaFotogramma(m_ricezione.fotogramma().immagine(), m_Ingrandimento);
-    if (m_SelezioneDaAcquisire == QStringLiteral("True")) AcquisisciSelezione();
+    if (m_SelezioneDaAcquisire) AcquisisciSelezione();
     CercaImmagini();
 }

@@ -20,8 +20,8 @@ class frmNomeImmagine;
 // What the camera window reaches besides the link: the toolbar's camera mode, the picture library and
 // the naming dialog (which outlives the camera window, so a preview goes on after the camera closes).
 struct ContestoCamera {
-    std::function<QString()> ModoCamera;
-    std::function<void(const QString&)> impostaModoCamera;
+    std::function<bool()> ModoCamera;
+    std::function<void(bool)> impostaModoCamera;
     LibreriaImmagini* libreria = nullptr;
     FinestraPigra<frmNomeImmagine>* nomeImmagine = nullptr;
 };
@@ -45,7 +45,7 @@ public:
     int FattoreRisoluzione() const { return m_FattoreRisoluzione; }
     int Ingrandimento() const { return m_Ingrandimento; }
     int RigaCorrente() const { return m_ricezione.rigaCorrente(); }
-    QString SelezioneDaAcquisire() const { return m_SelezioneDaAcquisire; }
+    bool SelezioneDaAcquisire() const { return m_SelezioneDaAcquisire; } // taken with the next picture
     const Video::Fotogramma& fotogramma() const { return m_ricezione.fotogramma(); }
     SchermoCamera* Schermo() const { return m_Schermo; }
     Riquadro* shpSelezione() const { return m_shpSelezione; }
@@ -84,7 +84,7 @@ private:
     Video::RicezioneVideo m_ricezione;
     int m_FattoreRisoluzione = 0;
     int m_Ingrandimento = 0;
-    QString m_SelezioneDaAcquisire = QStringLiteral("0");
+    bool m_SelezioneDaAcquisire = false;
     bool m_inChiusura = false;
 
     SchermoCamera* m_Schermo;

@@ -35,12 +35,12 @@ void frmCamera::Schermo_MouseMove(int Button, int X, int Y) {
 
 void frmCamera::Schermo_MouseUp(int /*Button*/, int /*X*/, int /*Y*/) {
     if (m_FattoreRisoluzione == 0 || nomeImmagineVisibile()) return;
-    m_SelezioneDaAcquisire = QStringLiteral("True");
+    m_SelezioneDaAcquisire = true;
 }
 
 void frmCamera::AcquisisciSelezione() {
     m_shpSelezione->hide();
-    m_SelezioneDaAcquisire = QStringLiteral("False");
+    m_SelezioneDaAcquisire = false;
     const QRect r = m_shpSelezione->geometry();
     const Video::Selezione selezione =
         Video::RegioneDaSelezione(r.left(), r.top(), r.width(), r.height(), m_Ingrandimento);

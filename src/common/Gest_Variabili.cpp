@@ -10,14 +10,4 @@ int Proporzione(std::uint8_t valore, int massimo, int scala) {
     return prodotto / massimo; // truncates toward zero
 }
 
-std::uint8_t ModuloByte(std::uint8_t a, std::uint8_t b) {
-    if (b == 0) throw std::domain_error("ModuloByte: divisione per 0");
-    return std::uint8_t(a % b);
-}
-
-std::uint8_t BitAlti(std::uint8_t valore, std::uint8_t bit) {
-    if (bit > 8) throw std::domain_error("BitAlti: più di 8 bit");
-    return std::uint8_t(valore >> (8 - bit));
-}
-
 } // namespace Gest_Variabili

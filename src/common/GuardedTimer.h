@@ -21,8 +21,6 @@ public:
     void dormiDopoQuestoGiro() { m_dorme = true; }
     void risveglia();
 
-    QString tag; // the state some windows keep in their timer's tag text
-
     // Runs the handler now, as a tick would (guarded the same way).
     void scatta();
 

@@ -11,8 +11,8 @@ namespace Waits {
 // Handles the events pending now and returns at once.
 void cediEventi();
 
-// One wait in progress. While any exists the input processor holds back, as it did when it sat below
-// every other handler; when the last one ends, avvisi() signals fineAttese.
+// One wait in progress. attiveOra() counts them, so that a reader of the port can leave it to a wait that
+// watches it; when the last one ends, avvisi() signals fineAttese.
 class Attesa {
 public:
     // risveglioMs > 0 also wakes a pass at that period, for waits that show their progress.

@@ -23,7 +23,6 @@ Collegamento::Collegamento(SerialPort* COM, VistaCollegamento& vista, QObject* p
     m_COM->setParent(this);
 
     m_tmrChiusuraAutomatica = new GuardedTimer(QStringLiteral("tmrChiusuraAutomatica"), 1000, true, this);
-    m_tmrChiusuraAutomatica->tag = QStringLiteral("0");
     m_tmrElabInput = new GuardedTimer(QStringLiteral("tmrElabInput"), 1, false, this);
     m_tmrSensori = new GuardedTimer(QStringLiteral("tmrSensori"), 300, false, this);
     m_tmrControllaConn = new GuardedTimer(QStringLiteral("tmrControllaConn"), 5000, false, this);

@@ -74,7 +74,6 @@ private:
     Esito elaboraMessaggio(int& LunghezzaMessaggio);
     bool attendiByte(int quanti);
     bool datiFileAttesi(bool& attesi);
-    bool processoreAvviato();
     template <class F> void consegna(F&& f);
 
     SerialPort* m_COM;
@@ -91,6 +90,7 @@ private:
     QPointer<frmImpostaPorta> m_frmImpostaPorta;
 
     // Kept between calls of the link handlers.
+    bool m_CollegamentoScaduto = false; // the time-out timer ended the connect attempt
     bool m_InvioFatto = false;
     bool m_MancataRisposta = false;
     int m_UltimoConteggio = 0;

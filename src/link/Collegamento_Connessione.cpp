@@ -6,7 +6,6 @@
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "common/TruthValue.h"
 #include "common/VisErrori.h"
 #include "common/Waits.h"
 #include "link/ComandiOrvek.h"
@@ -97,7 +96,7 @@ void Collegamento::pulConnetti_Click() {
         m_vista.scriviSplash(QStringLiteral("Attendere il collegamento..."));
         m_vista.avviaAnimazioneSplash();
     }
-    m_tmrChiusuraAutomatica->tag = testoVerita(false);
+    m_CollegamentoScaduto = false;
     m_tmrChiusuraAutomatica->setEnabled(true);
     Waits::cediEventi();
 
@@ -105,7 +104,7 @@ void Collegamento::pulConnetti_Click() {
     bool riuscito = false;
     Waits::attendi(
         [&] {
-            const bool scaduto = leggiVerita(m_tmrChiusuraAutomatica->tag);
+            const bool scaduto = m_CollegamentoScaduto;
             if (scaduto)
                 MessageBoxes::mostra(QStringLiteral("Collegamento non riuscito!"),
                                      MessageBoxes::TitoloProgramma);
@@ -126,7 +125,7 @@ void Collegamento::pulConnetti_Click() {
 
 void Collegamento::passiFallimento() {
     m_vista.azzeraRinunciaCollegamento();
-    m_tmrChiusuraAutomatica->tag = testoVerita(false);
+    m_CollegamentoScaduto = false;
     m_tmrChiusuraAutomatica->setEnabled(false);
     m_vista.abilitaConnessione(true);
     if (m_vista.splashVisibile()) {
@@ -155,7 +154,7 @@ void Collegamento::tmrChiusuraAutomatica_Timer() {
     if (m_tmrChiusuraAutomatica->interval() == 1000) {
         m_tmrChiusuraAutomatica->setInterval(5000);
     } else if (m_InvioFatto) {
-        m_tmrChiusuraAutomatica->tag = testoVerita(true);
+        m_CollegamentoScaduto = true;
         m_tmrChiusuraAutomatica->setEnabled(false);
         m_InvioFatto = false;
     } else {

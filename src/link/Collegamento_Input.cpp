@@ -21,18 +21,14 @@ void Collegamento::PrelevaInput() {
     ignoraErrori([&] { m_BufferIngresso.append(m_COM->readAll()); });
 }
 
-bool Collegamento::processoreAvviato() {
-    return m_sensori->StatoProcessore() == QStringLiteral("AVVIATO");
-}
-
 // A hand-over that fails drops its message and lets the processing go on.
 template <class F> void Collegamento::consegna(F&& f) {
     ignoraErrori(std::forward<F>(f));
 }
 
 void Collegamento::tmrElabInput_Timer() {
-    // While another handler waits for the robot the processor holds back, as it did when it sat below
-    // every handler: that handler's answer test watches the port's count of bytes not yet read.
+    // While a wait runs, the port is the wait's: the answer wait and the connect attempt watch its count
+    // of bytes not yet read, the watchdog reads it itself. The end of the last wait wakes the processor.
     if (Waits::attiveOra() > 0) {
         m_tmrElabInput->dormiDopoQuestoGiro();
         return;
@@ -106,7 +102,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
 
     switch (TipoMessaggio) {
     case RigaVideo:
-        if (m_vista.ModoCamera() == QStringLiteral("Camera")) {
+        if (m_vista.vuoleRigheVideo()) {
             consegna([&] { m_video->CalcolaRiga(b.mid(1, LunghezzaRiga)); });
             PrelevaInput();
             Waits::cediEventi();
@@ -116,7 +112,8 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     case MessaggioTemperatura: {
         const int gradi = b.at(1);
         m_vista.mostraTemperatura(gradi);
-        if (processoreAvviato()) consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
+        if (m_sensori->vuoleLetture())
+            consegna([&] { m_sensori->VerificaCondizioni(EventoTemperatura(gradi)); });
         break;
     }
 
@@ -124,7 +121,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
         const int logica = b.at(1);
         const int motori = b.at(2);
         m_vista.mostraBatterie(logica, motori);
-        if (processoreAvviato())
+        if (m_sensori->vuoleLetture())
             consegna([&] { m_sensori->VerificaCondizioni(EventoBatterie(logica, motori)); });
         break;
     }
@@ -132,7 +129,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     case MessaggioUltrasuoni: {
         const int destro = b.at(1), centro = b.at(2), sinistro = b.at(3);
         m_vista.mostraUltrasuoni(destro, centro, sinistro);
-        if (processoreAvviato())
+        if (m_sensori->vuoleLetture())
             consegna([&] {
                 m_sensori->VerificaCondizioni(EventoUltrasuoni(destro != 0, centro != 0, sinistro != 0));
             });

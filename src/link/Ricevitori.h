@@ -24,10 +24,10 @@ public:
     virtual void ImmagineAttesa(bool /*attivo*/) {}
 };
 
-// Sensor readings, handed over while the list processor runs.
+// Sensor readings, handed over while the receiver wants them.
 class RicevitoreSensori {
 public:
     virtual ~RicevitoreSensori() = default;
-    virtual QString StatoProcessore() { return {}; } // "AVVIATO" while it runs
+    virtual bool vuoleLetture() { return false; }
     virtual void VerificaCondizioni(const QString& /*ValoreInput*/) {}
 };

@@ -16,7 +16,7 @@ public:
     virtual void abilitaConnessione(bool /*abilitato*/) {}    // toolbar button 1
     virtual void collegato() {}                               // the attempt succeeded
     virtual void premiConnessione() {}                        // the watchdog gives up: button 1
-    virtual QString ModoCamera() { return {}; }               // "Camera" while the video runs
+    virtual bool vuoleRigheVideo() { return false; }          // camera rows go to the camera
     virtual QWidget* finestraDialoghi() { return nullptr; }   // owner of the port dialog
 
     // The splash while the start-up connects.

@@ -48,7 +48,6 @@ bool VocePorta::txtPorta_LostFocus() {
     if (m_txtPorta->text().isEmpty()) {
         MessageBoxes::mostra(QStringLiteral("Devi impostare un numero di porta!"),
                              MessageBoxes::TitoloProgramma);
-        emit validazioneFallita();
         return false;
     }
     if (numero(m_txtPorta->text()) > Massimo) m_txtPorta->setText(QString::number(Massimo));

@@ -29,9 +29,6 @@ public:
     // The number a text of digits stands for; texts too long for an int count as very large.
     static long long numero(const QString& testo);
 
-signals:
-    void validazioneFallita(); // after the message of an empty box
-
 private:
     bool txtPorta_LostFocus();
 

@@ -16,7 +16,6 @@ frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
 
     m_voce = new VocePorta(this);
     m_voce->move(twipsInPixel(240), twipsInPixel(240));
-    connect(m_voce, &VocePorta::validazioneFallita, this, [this] { ErrorePorta = QStringLiteral("Errore"); });
 
     m_pulOK = new QPushButton(QStringLiteral("OK"), this);
     m_pulOK->setObjectName(QStringLiteral("pulOK"));
@@ -27,10 +26,7 @@ frmImpostaPorta::frmImpostaPorta(QWidget* padre) : QDialog(padre) {
 
 void frmImpostaPorta::pulOK_Click() {
     // Whatever happened to the focus, OK acts only on a checked number.
-    if (!m_voce->valida()) {
-        ErrorePorta.clear();
-        return;
-    }
+    if (!m_voce->valida()) return;
     hide();
     done(QDialog::Accepted);
 }

@@ -11,7 +11,6 @@ public:
     explicit frmImpostaPorta(QWidget* padre = nullptr);
 
     VocePorta* voce() const { return m_voce; }
-    QString ErrorePorta = QStringLiteral("0");
 
     void pulOK_Click();
 

@@ -8,15 +8,6 @@ AccessoEditor::AccessoEditor(QWidget* principale, LineaRobot& linea, const Fines
                                                                [this] { return m_valore.get(); }});
       }) {}
 
-void AccessoEditor::seguiPrincipale(bool minimizzata, bool normale) {
-    frmEditor* editor = m_editor.get();
-    if (normale && editor->EditorNascosto == QStringLiteral("Aperto")) editor->show();
-    if (editor->isVisible() && minimizzata) {
-        editor->hide();
-        editor->EditorNascosto = QStringLiteral("Aperto");
-    }
-}
-
 bool AccessoEditor::chiudi() {
     if (!m_editor.seCaricata()) return true;
     m_editor.get()->chiudi();

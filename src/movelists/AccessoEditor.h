@@ -20,7 +20,9 @@ public:
     void mostra() override { m_editor.get()->show(); }
     bool registrazioneAttiva() override { return m_editor.get()->registrazioneAttiva(); }
     void inserisciRiga(const QString& riga) override { m_editor.get()->inserisciRiga(riga); }
-    void seguiPrincipale(bool minimizzata, bool normale) override;
+    void seguiPrincipale(bool minimizzata, bool normale) override {
+        m_editor.get()->seguiPrincipale(minimizzata, normale);
+    }
     bool chiudi() override;
     AvvioLista EseguiLista(const QString& fileMosse) override {
         return m_editor.get()->EseguiLista(fileMosse);

@@ -19,7 +19,7 @@ public:
 
     void mostra() override { m_processore.get()->mostraNormale(); }
     // Asking for the state makes the window, as the input processor's first look at it always has.
-    QString StatoProcessore() override { return m_processore.get()->StatoProcessore; }
+    Stato StatoProcessore() override { return m_processore.get()->StatoProcessore(); }
     void VerificaCondizioni(const QString& ValoreInput) override;
     void Stoppa() override;
     void ListaFinita() override;

@@ -60,10 +60,6 @@ qint64 numero(const QString& testoNumero) {
     return NumeroInTesto::leggi(testoNumero);
 }
 
-bool carattereAmmesso(QChar c) {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8);
-}
-
 std::optional<int> indicePerNumero(const QString& tipoValore, const QString& testoNumero) {
     const qint64 n = numero(testoNumero);
     if (tipoValore == Frase || tipoValore == Suono) {

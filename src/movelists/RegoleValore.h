@@ -21,9 +21,6 @@ std::optional<Impostazione> impostazione(const QString& tipoValore);
 // The box's number: its leading digits, 0 when there are none.
 qint64 numero(const QString& testoNumero);
 
-// Only digits and Backspace reach the number box.
-bool carattereAmmesso(QChar c);
-
 // The list item that follows the box's number: an index, -1 for no item ("Frase"/"Suono" with 0), or
 // none when the list stays as it is (a number without an item of its own, or a "Pausa").
 std::optional<int> indicePerNumero(const QString& tipoValore, const QString& testoNumero);

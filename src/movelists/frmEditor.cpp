@@ -4,7 +4,6 @@
 #include "common/Immagine.h"
 #include "common/MessageBoxes.h"
 #include "common/Shape.h"
-#include "common/TruthValue.h"
 #include "common/Twips.h"
 #include "movelists/DomandaSalvataggio.h"
 #include "movelists/TimerPassi.h"
@@ -71,8 +70,7 @@ frmEditor::frmEditor(QWidget* principale, Contesto contesto)
         connect(invio, &QShortcut::activated, m_pulEsegui, &QPushButton::animateClick);
     }
 
-    // Load step: a new list is saved; then the window takes its place beside the main window, once.
-    ListaSalvata = QStringLiteral("True");
+    // Load step: the window takes its place beside the main window, once.
     if (principale) {
         const QRect f = principale->frameGeometry();
         const QPoint p = posizioneAccanto(pixelInTwips(f.x()), pixelInTwips(f.y()), pixelInTwips(f.width()));
@@ -198,7 +196,7 @@ void frmEditor::inserisciRiga(const QString& riga) {
     const int k = rigaSelezionata();
     m_lstMosse->insertItem(k + 1, riga);
     m_lstMosse->setCurrentRow(k + 1);
-    ListaSalvata = QStringLiteral("False");
+    m_ListaSalvata = false;
 }
 
 QStringList frmEditor::righe() const {
@@ -230,7 +228,7 @@ void frmEditor::pulCanc_Click() {
     if (i >= 0 && i < m_lstMosse->count()) delete m_lstMosse->takeItem(i);
     selezionaRiga(i);
     // Marked modified even when nothing was selected, as the delete step goes on past a missing line.
-    ListaSalvata = QStringLiteral("False");
+    m_ListaSalvata = false;
 }
 
 void frmEditor::pulSu_Click() {
@@ -315,7 +313,7 @@ bool frmEditor::ListaVuota(bool MostraAvviso) {
 }
 
 bool frmEditor::ChiediSalvataggio() {
-    if (leggiVerita(ListaSalvata) || ListaVuota(false)) return false;
+    if (m_ListaSalvata || ListaVuota(false)) return false;
     const QString domanda = m_lblFile->text().isEmpty() ? QStringLiteral("Vuoi salvare la lista?")
                                                         : QStringLiteral("Vuoi salvare le ultime modifiche?");
     return DomandaSalvataggio::Chiedi(
@@ -325,7 +323,7 @@ bool frmEditor::ChiediSalvataggio() {
 bool frmEditor::Form_Unload() {
     if (ChiediSalvataggio()) return false;
     FinestraProcessore* processore = m_contesto.finestre.processore;
-    if (processore->StatoProcessore().compare(QStringLiteral("AVVIATO"), Qt::CaseInsensitive) == 0) {
+    if (processore->StatoProcessore() == FinestraProcessore::Stato::Avviato) {
         const auto risposta = MessageBoxes::mostra(
             QStringLiteral(
                 "Il Ombrel è in esecuzione, se chiudi il Tarsel il Ombrel verrà stoppato, chiudere?"),
@@ -338,6 +336,14 @@ bool frmEditor::Form_Unload() {
 
 bool frmEditor::chiudi() {
     return close();
+}
+
+void frmEditor::seguiPrincipale(bool minimizzata, bool normale) {
+    if (normale && m_EditorNascosto) show();
+    if (isVisible() && minimizzata) {
+        hide();
+        m_EditorNascosto = true;
+    }
 }
 
 void frmEditor::closeEvent(QCloseEvent* e) {

@@ -51,10 +51,13 @@ public:
     // Picture n of imgPulsanti: 1..6 normal, 7..12 highlighted.
     static QString percorsoPulsante(int numero);
 
-    // "True"/"-1": nothing unsaved; "False": changed since the last load, save or clear.
-    QString ListaSalvata = QStringLiteral("-1");
-    // "-1" at creation; "Aperto" once minimising the main window has hidden the editor.
-    QString EditorNascosto = QStringLiteral("-1");
+    // Nothing unsaved: true at creation and after a load, save or clear; false after a change.
+    bool ListaSalvata() const { return m_ListaSalvata; }
+    // Set once minimising the main window has hidden the editor; from then on restoring the main window
+    // shows it.
+    bool EditorNascosto() const { return m_EditorNascosto; }
+    // The main window was minimised or restored: the editor hides with it and comes back with it.
+    void seguiPrincipale(bool minimizzata, bool normale);
 
     bool registrazioneAttiva() const; // the switch is ticked
     void opzInsComandi_Click();
@@ -161,6 +164,8 @@ private:
     TimerPassi* m_tmrEseguiMosse = nullptr;
 
     QString m_nomeFile;
+    bool m_ListaSalvata = true;
+    bool m_EditorNascosto = false;
     int m_RigaInEsecuzione = 0;
     IconaOmb m_StatoIconaOmb = IconaOmb::Fermo;
     LettoreMosse m_lettore;

@@ -68,9 +68,9 @@ QColor frmImpCondizioni::coloreSpenta() {
     return QColor(128, 128, 255);
 }
 
-frmImpCondizioni::frmImpCondizioni(const QString& modo, const QString& condizione, const QString& testoRiga,
+frmImpCondizioni::frmImpCondizioni(Modo modo, const QString& condizione, const QString& testoRiga,
                                    const QString& fileProg, QWidget* padre)
-    : QDialog(padre), m_modo(modo), m_fileProg(fileProg), m_tag(modo) {
+    : QDialog(padre), m_modo(modo), m_fileProg(fileProg) {
     setObjectName(QStringLiteral("frmImpCondizioni"));
     setWindowTitle(QStringLiteral("Imposta condizione di avvio"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -100,7 +100,7 @@ frmImpCondizioni::frmImpCondizioni(const QString& modo, const QString& condizion
     connect(m_pulAnnulla, &QPushButton::clicked, this, &frmImpCondizioni::pulAnnulla_Click);
 
     // Activation: the explanation, then every control from the row's condition.
-    m_lblSpiegazione->setText(StatoImpCondizioni::Spiegazione(modo == Predefinita, testoRiga));
+    m_lblSpiegazione->setText(StatoImpCondizioni::Spiegazione(modo == Modo::Predefinita, testoRiga));
     m_stato.Attiva(condizione, Clock::oraCorrente());
     mostraStato(false);
 
@@ -227,7 +227,6 @@ void frmImpCondizioni::mostraStato(bool sezioniCambiate) {
     for (int k = 1; k <= 5; ++k) {
         const bool attiva = m_stato.SezioneAttiva(k);
         m_frame[k - 1]->setStyleSheet(stileTitolo(attiva ? coloreAttiva() : coloreSpenta()));
-        m_frame[k - 1]->setProperty("SezioneAttiva", attiva ? QStringLiteral("-1") : QStringLiteral("0"));
         m_imgCasella[k - 1]->setImmagine(attiva ? CasellaSpuntata : CasellaVuota);
     }
     for (const Casella c :
@@ -292,7 +291,7 @@ void frmImpCondizioni::casella_LostFocus(Casella c) {
 
 void frmImpCondizioni::pulOK_Click() {
     if (!m_pulOK->isEnabled()) return;
-    if (m_modo == Predefinita) {
+    if (m_modo == Modo::Predefinita) {
         // A default that cannot be written leaves Prog.dat as it was; the dialog stays open to try again
         // or give up.
         QString errore;
@@ -301,7 +300,7 @@ void frmImpCondizioni::pulOK_Click() {
             return;
         }
     }
-    m_tag = OK;
+    m_accettata = true;
     accept();
 }
 
@@ -311,6 +310,6 @@ void frmImpCondizioni::pulAnnulla_Click() {
 
 void frmImpCondizioni::reject() {
     // Annulla, Esc and the close box.
-    m_tag.clear();
+    m_accettata = false;
     QDialog::reject();
 }

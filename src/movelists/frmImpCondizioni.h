@@ -1,8 +1,8 @@
 #pragma once
 // The start-condition dialog: five sections (time, ultrasonic sensors, temperature, logic and motor
 // batteries), each switched on and off by its frame or its tick picture. In the normal mode it edits a
-// processor row's condition, which the caller takes from condizione() after "OK"; in the default mode
-// ("Predefinita") OK writes the condition into Prog.dat itself.
+// processor row's condition, which the caller takes from condizione() after OK; in the default mode
+// (Predefinita) OK writes the condition into Prog.dat itself.
 #include "movelists/StatoImpCondizioni.h"
 
 #include <QDialog>
@@ -20,17 +20,17 @@ class QScrollBar;
 class frmImpCondizioni : public QDialog {
     Q_OBJECT
 public:
-    static inline const QString Predefinita = QStringLiteral("Predefinita");
-    static inline const QString OK = QStringLiteral("OK");
+    enum class Modo { Riga, Predefinita };
 
-    // `modo` is "Predefinita" for the default condition, "" for a row; `condizione` and `testoRiga` are
-    // the current row's (empty without one); `fileProg` is where Prog.dat lives.
-    frmImpCondizioni(const QString& modo, const QString& condizione, const QString& testoRiga,
-                     const QString& fileProg, QWidget* padre = nullptr);
+    // `condizione` and `testoRiga` are the current row's (empty without one); `fileProg` is where Prog.dat
+    // lives.
+    frmImpCondizioni(Modo modo, const QString& condizione, const QString& testoRiga, const QString& fileProg,
+                     QWidget* padre = nullptr);
 
-    // The mode before the dialog is shown, "OK" or "" once it has been closed.
-    QString tag() const { return m_tag; }
-    // The condition the dialog stands for (the row's new condition after "OK").
+    Modo modo() const { return m_modo; }
+    // Closed with OK (Annulla, Esc and the close box leave it false).
+    bool accettata() const { return m_accettata; }
+    // The condition the dialog stands for (the row's new condition after OK).
     QString condizione() const { return m_stato.CreaCondizione(); }
     const StatoImpCondizioni& stato() const { return m_stato; }
 
@@ -67,9 +67,9 @@ private:
     void mostraStato(bool sezioniCambiate);
     template <class F> void agisci(F&& azione);
 
-    QString m_modo;
+    Modo m_modo;
     QString m_fileProg;
-    QString m_tag;
+    bool m_accettata = false;
     StatoImpCondizioni m_stato;
 
     QLabel* m_lblSpiegazione = nullptr;

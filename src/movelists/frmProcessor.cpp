@@ -5,7 +5,6 @@
 #include "common/FinestraPigra.h"
 #include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
-#include "common/TruthValue.h"
 #include "common/Twips.h"
 #include "common/VisErrori.h"
 #include "movelists/CondizionePredefinita.h"
@@ -185,7 +184,7 @@ void frmProcessor::aggiornaAvvia() {
 }
 
 void frmProcessor::lstFile_Click() {
-    ListeSalvate = testoVerita(false);
+    m_ListeSalvate = false;
     aggiornaAvvia();
 }
 
@@ -194,12 +193,12 @@ void frmProcessor::lstFile_DblClick() {
     if (riga < 0 || riga >= m_nomi.size()) return;
     QPointer<frmProcessor> vivo(this);
     QPointer<frmImpCondizioni> dialogo = new frmImpCondizioni(
-        QString(), m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
+        frmImpCondizioni::Modo::Riga, m_condizioni.at(riga), m_lstFile->item(riga)->text(), fileProg(), this);
     dialogo->exec();
     if (!vivo || !dialogo) return;
     // The rows cannot change while the dialog is up, but the window may have been reloaded meanwhile.
     if (riga < m_nomi.size()) {
-        if (dialogo->tag() == frmImpCondizioni::OK) {
+        if (dialogo->accettata()) {
             m_condizioni[riga] = dialogo->condizione();
             impostaRiga(riga, true);
             aggiornaTesto(riga);
@@ -208,7 +207,7 @@ void frmProcessor::lstFile_DblClick() {
         }
     }
     delete dialogo.data();
-    ListeSalvate = testoVerita(false);
+    m_ListeSalvate = false;
     aggiornaAvvia();
 }
 
@@ -230,9 +229,9 @@ void frmProcessor::CondizioneDiAvvio(const QString& fileEditor) {
 void frmProcessor::mnuOpzCondizionePred_Click() {
     const int riga = m_lstFile->currentRow();
     const bool corrente = riga >= 0 && riga < m_nomi.size();
-    QPointer<frmImpCondizioni> dialogo =
-        new frmImpCondizioni(frmImpCondizioni::Predefinita, corrente ? m_condizioni.at(riga) : QString(),
-                             corrente ? m_lstFile->item(riga)->text() : QString(), fileProg(), this);
+    QPointer<frmImpCondizioni> dialogo = new frmImpCondizioni(
+        frmImpCondizioni::Modo::Predefinita, corrente ? m_condizioni.at(riga) : QString(),
+        corrente ? m_lstFile->item(riga)->text() : QString(), fileProg(), this);
     dialogo->exec();
     delete dialogo.data();
 }
@@ -240,7 +239,7 @@ void frmProcessor::mnuOpzCondizionePred_Click() {
 // ---- List-set files ----
 
 bool frmProcessor::ChiediSalvataggio() {
-    if (leggiVerita(ListeSalvate)) return false;
+    if (m_ListeSalvate) return false;
     const QString domanda = windowTitle() == Titolo
                                 ? QStringLiteral("Vuoi salvare le impostazioni delle liste?")
                                 : QStringLiteral("Vuoi salvare le ultime modifiche?");
@@ -257,7 +256,7 @@ void frmProcessor::nuovoInsieme() {
     }
     m_condizioni.clear();
     carica();
-    ListeSalvate = testoVerita(true);
+    m_ListeSalvate = true;
 }
 
 void frmProcessor::mnuFileNuovo_Click() {
@@ -288,7 +287,7 @@ void frmProcessor::mnuFileApri_Click() {
     if (lettura.riuscita()) {
         m_fileInsieme = percorso;
         setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(percorso).fileName());
-        ListeSalvate = testoVerita(true);
+        m_ListeSalvate = true;
     } else {
         // The rows read before the fault keep what they got; the file is not taken as this set's, so a
         // later Salva asks for a name instead of writing over it.
@@ -327,11 +326,11 @@ frmProcessor::Scrittura frmProcessor::scriviInsieme() {
     setWindowTitle(Titolo + QLatin1Char(' ') + QFileInfo(m_fileInsieme).fileName());
     if (!esclusi.isEmpty()) {
         // The rows left out are not saved anywhere: the set stays changed, and the user learns which.
-        ListeSalvate = testoVerita(false);
+        m_ListeSalvate = false;
         VisErrori::MostraErrore(FileProcessore::TestoEsclusi(esclusi), QString(), this);
         return Scrittura::Parziale;
     }
-    ListeSalvate = testoVerita(true);
+    m_ListeSalvate = true;
     return Scrittura::Completa;
 }
 
@@ -345,7 +344,7 @@ void frmProcessor::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     // The processor stops with its window; a list being played goes on to its end in the editor.
-    StatoProcessore = QStringLiteral("Annulla");
+    m_StatoProcessore = Stato::Annulla;
     m_editor.impostaIconaOmb(IconaOmb::Fermo);
     m_tmrAttivaAut->setEnabled(false);
     scaricaFinestra(this);

@@ -23,7 +23,7 @@ class frmProcessor : public QMainWindow {
     Q_OBJECT
 public:
     static inline const QString Titolo = QStringLiteral("Ombrel");
-    static inline const QString Avviato = QStringLiteral("AVVIATO");
+    using Stato = FinestraProcessore::Stato;
 
     // `cartella` is the program's folder, where the move-list files and Prog.dat are; `collega` the
     // connect attempt AVVIA offers; `principale` the window this one belongs to.
@@ -31,10 +31,9 @@ public:
                  std::function<void()> collega, QWidget* principale = nullptr);
     ~frmProcessor() override;
 
-    // "AVVIATO" while the processor runs, "" while stopped, "Annulla" once the window is being closed.
-    QString StatoProcessore;
-    // "True"/"-1" while the ticks and conditions are saved or unchanged, "False" after a change.
-    QString ListeSalvate = QStringLiteral("-1");
+    Stato StatoProcessore() const { return m_StatoProcessore; }
+    // The ticks and conditions are saved or unchanged; false after a change.
+    bool ListeSalvate() const { return m_ListeSalvate; }
 
     // The rows as they stand: name, tick and condition.
     QVector<RigaProcessore> righe() const;
@@ -93,6 +92,8 @@ private:
     void mostraPulsante(bool avviato);
     QString fileProg() const;
 
+    Stato m_StatoProcessore = Stato::Fermo;
+    bool m_ListeSalvate = true;
     QString m_cartella;
     FinestraEditor& m_editor;
     LineaRobot& m_linea;

@@ -50,14 +50,14 @@ void frmProcessor::pulAvvia_Click() {
     m_orologio.avvia(Clock::oraCorrente(), Clock::monotono());
     m_tmrAttivaAut->setEnabled(true);
     mostraPulsante(true);
-    StatoProcessore = Avviato;
+    m_StatoProcessore = Stato::Avviato;
 }
 
 void frmProcessor::Stoppa() {
     m_editor.impostaIconaOmb(IconaOmb::Fermo);
     m_tmrAttivaAut->setEnabled(false);
     mostraPulsante(false);
-    StatoProcessore.clear();
+    m_StatoProcessore = Stato::Fermo;
 }
 
 void frmProcessor::tmrAttivaAut_Timer() {
@@ -102,7 +102,7 @@ void frmProcessor::EseguiLista(int I) {
 }
 
 void frmProcessor::ListaFinita() {
-    if (StatoProcessore != Avviato)
+    if (m_StatoProcessore != Stato::Avviato)
         m_editor.impostaIconaOmb(IconaOmb::Fermo);
     else if (qualcheSpuntata())
         m_editor.impostaIconaOmb(IconaOmb::InAttesa);

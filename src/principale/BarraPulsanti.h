@@ -18,7 +18,9 @@ public:
     void impostaImmagine(int indice, int immagine);
     static QString percorsoImmagine(int immagine); // picture n of imgPulsanti
 
-    QString ModoCamera; // "Camera" while the camera window is open
+    // From the camera button (or a move list's camera line) until the camera window closes.
+    bool ModoCamera() const { return m_ModoCamera; }
+    void impostaModoCamera(bool camera) { m_ModoCamera = camera; }
 
 signals:
     void ButtonClick(int indice);
@@ -26,4 +28,5 @@ signals:
 private:
     std::array<QToolButton*, NumeroPulsanti + 1> m_pulsanti{};
     std::array<int, NumeroPulsanti + 1> m_immagini{};
+    bool m_ModoCamera = false;
 };

@@ -15,8 +15,8 @@ public:
     virtual void scrivi(const QString& /*testo*/) {} // its progress line
     virtual void avviaAnimazione() {}
     // Set when the user gives up the start-up connect ("Non collegare", Esc, the close box).
-    virtual QString RinunciaCollegamento() { return QStringLiteral("False"); }
-    virtual void impostaRinunciaCollegamento(const QString& /*testo*/) {}
+    virtual bool RinunciaCollegamento() { return false; }
+    virtual void impostaRinunciaCollegamento(bool /*rinuncia*/) {}
 };
 
 // The editor's state icon of the list processor (imgOmb).
@@ -49,6 +49,12 @@ public:
 
 class FinestraProcessore : public RicevitoreSensori {
 public:
+    // Avviato from AVVIA until it stops; Annulla once its window is being closed.
+    enum class Stato { Fermo, Avviato, Annulla };
+    virtual Stato StatoProcessore() { return Stato::Fermo; }
+    // The readings are checked against the rows' conditions only while it runs.
+    bool vuoleLetture() override { return StatoProcessore() == Stato::Avviato; }
+
     virtual void mostra() {} // visible, neither minimised nor maximised
     virtual void Stoppa() {}
     // The player ended a list while the editor's icon showed it executing: the processor waits for the

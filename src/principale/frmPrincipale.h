@@ -45,9 +45,9 @@ public:
     // Toolbar.
     void BarraPulsanti_ButtonClick(int indice);
     BarraPulsanti* barraPulsanti() const { return m_BarraPulsanti; }
-    QString ModoCamera() override;
-    void impostaModoCamera(const QString& modo);
-    void mostraCamera(); // the camera button's routine: ModoCamera "Camera", the camera window shown
+    bool ModoCamera() const;
+    void impostaModoCamera(bool camera);
+    void mostraCamera(); // the camera button's routine: ModoCamera set, the camera window shown
     // The options dialog, modal; tests replace it.
     std::function<void()> mostraOpzioni;
 
@@ -96,6 +96,7 @@ private:
     void collegato() override;
     void premiConnessione() override;
     QWidget* finestraDialoghi() override { return this; }
+    bool vuoleRigheVideo() override { return ModoCamera(); }
     bool splashVisibile() override;
     void scriviSplash(const QString& testo) override;
     void avviaAnimazioneSplash() override;

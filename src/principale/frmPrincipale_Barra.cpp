@@ -6,16 +6,16 @@
 #include "common/MessageBoxes.h"
 #include "principale/BarraPulsanti.h"
 
-QString frmPrincipale::ModoCamera() {
-    return m_BarraPulsanti->ModoCamera;
+bool frmPrincipale::ModoCamera() const {
+    return m_BarraPulsanti->ModoCamera();
 }
-void frmPrincipale::impostaModoCamera(const QString& modo) {
-    m_BarraPulsanti->ModoCamera = modo;
+void frmPrincipale::impostaModoCamera(bool camera) {
+    m_BarraPulsanti->impostaModoCamera(camera);
 }
 
 // The camera button; a "Camera" line of a move list does the same.
 void frmPrincipale::mostraCamera() {
-    impostaModoCamera(QStringLiteral("Camera"));
+    impostaModoCamera(true);
     m_finestre.camera->mostra();
 }
 

@@ -7,7 +7,6 @@
 #include "common/Gest_Variabili.h"
 #include "common/Immagine.h"
 #include "common/Shape.h"
-#include "common/TruthValue.h"
 #include "common/Twips.h"
 #include "link/BarraStato.h"
 #include "link/MessaggiRobot.h"
@@ -60,10 +59,10 @@ void frmPrincipale::avviaAnimazioneSplash() {
     m_finestre.splash->avviaAnimazione();
 }
 bool frmPrincipale::rinunciaCollegamento() {
-    return leggiVerita(m_finestre.splash->RinunciaCollegamento());
+    return m_finestre.splash->RinunciaCollegamento();
 }
 void frmPrincipale::azzeraRinunciaCollegamento() {
-    m_finestre.splash->impostaRinunciaCollegamento(testoVerita(false));
+    m_finestre.splash->impostaRinunciaCollegamento(false);
 }
 
 void frmPrincipale::Disconnetti() {
@@ -74,7 +73,7 @@ void frmPrincipale::Disconnetti() {
         if (m_finestre.esploratore->mostrato()) m_finestre.esploratore->chiudi();
     });
     ignoraErrori([&] {
-        if (m_finestre.processore->StatoProcessore() == QStringLiteral("AVVIATO"))
+        if (m_finestre.processore->StatoProcessore() == FinestraProcessore::Stato::Avviato)
             m_finestre.processore->Stoppa();
     });
     m_collegamento->Disconnetti();

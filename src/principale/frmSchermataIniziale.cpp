@@ -93,7 +93,7 @@ void frmSchermataIniziale::tmrAnimazione_Timer() {
 }
 
 void frmSchermataIniziale::pulNonCollegare_Click() {
-    RinunciaCollegamento = QStringLiteral("True");
+    m_RinunciaCollegamento = true;
 }
 
 void frmSchermataIniziale::closeEvent(QCloseEvent* e) {

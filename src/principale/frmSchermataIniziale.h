@@ -20,7 +20,9 @@ public:
     QPushButton* pulNonCollegare() const { return m_pulNonCollegare; }
     Immagine* imgAttesa() const { return m_imgAttesa; }
 
-    QString RinunciaCollegamento = QStringLiteral("0"); // "True" once the user gave up the connection
+    // The user gave up the connection; the connect attempt clears it when it fails.
+    bool RinunciaCollegamento() const { return m_RinunciaCollegamento; }
+    void impostaRinunciaCollegamento(bool rinuncia) { m_RinunciaCollegamento = rinuncia; }
     int FotogrammaAttesa = 0;
 
     static QString percorsoFotogramma(int numero);
@@ -41,4 +43,5 @@ private:
     GuardedTimer* m_tmrAnimazione;
     QPushButton* m_pulNonCollegare;
     Immagine* m_imgAttesa;
+    bool m_RinunciaCollegamento = false;
 };

@@ -71,7 +71,7 @@ void TestE2eCamera::videoRicercaEChiusura() {
     c->close();
     QVERIFY(robot.attendiRicevuti(hex("0C 1D 84 1C 67"), 1, primaDellaChiusura));
     QCOMPARE(w.barraStato()->testo(3), QStringLiteral("Video interrotto"));
-    QCOMPARE(w.ModoCamera(), QString());
+    QVERIFY(!w.ModoCamera());
     QTRY_VERIFY(!p.app->cameraCaricata());
     QVERIFY(w.connesso());
     QVERIFY(p.box.viste.isEmpty());

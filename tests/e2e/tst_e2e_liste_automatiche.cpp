@@ -34,7 +34,7 @@ void connettiEAvvia(ProgrammaSulSimulatore& p) {
     QPushButton* avvia = p.app->processore()->pulAvvia();
     QVERIFY(avvia->isEnabled());
     QTest::mouseClick(avvia, Qt::LeftButton);
-    QCOMPARE(p.w().finestre().processore->StatoProcessore(), frmProcessor::Avviato);
+    QCOMPARE(p.w().finestre().processore->StatoProcessore(), frmProcessor::Stato::Avviato);
 }
 } // namespace
 
@@ -57,7 +57,8 @@ void TestE2eListeAutomatiche::ostacoloADestra() {
     const QByteArray dopo = p.robot.ricevuti().mid(da);
     QVERIFY(dopo.indexOf(IndietroPiano) >= 0);
     QVERIFY(dopo.indexOf(IndietroPiano) < dopo.indexOf(AvantiVeloce));
-    QTRY_COMPARE_WITH_TIMEOUT(p.w().finestre().processore->StatoProcessore(), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.w().finestre().processore->StatoProcessore(), frmProcessor::Stato::Fermo,
+                              5000);
     QCOMPARE(p.app->editor()->righe(), QStringList({"Indietro piano", "Avanti veloce"}));
     QVERIFY(p.box.viste.isEmpty());
 }

@@ -64,7 +64,7 @@ struct ProcessoreRegistrato {
         QVERIFY(p.collega());
         QVERIFY(finestra()->pulAvvia()->isEnabled());
         QTest::mouseClick(finestra()->pulAvvia(), Qt::LeftButton);
-        QCOMPARE(processore.StatoProcessore(), frmProcessor::Avviato);
+        QCOMPARE(processore.StatoProcessore(), frmProcessor::Stato::Avviato);
         QCOMPARE(editor.icona, IconaOmb::InAttesa);
     }
 };
@@ -101,7 +101,7 @@ void TestE2eProcessore::sensoreAUltrasuoni() {
     // Its end leaves no row ticked: the processor stops.
     b.editor.suona = false;
     b.processore.ListaFinita();
-    QCOMPARE(b.processore.StatoProcessore(), QString());
+    QCOMPARE(b.processore.StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(b.editor.icona, IconaOmb::Fermo);
     QVERIFY(p.box.viste.isEmpty());
 }
@@ -133,14 +133,14 @@ void TestE2eProcessore::loScollegamentoFermaIlProcessore() {
     // The toolbar's disconnect: the processor stops with the link.
     p.w().BarraPulsanti_ButtonClick(1);
     QVERIFY(!p.w().connesso());
-    QCOMPARE(b.processore.StatoProcessore(), QString());
+    QCOMPARE(b.processore.StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(b.editor.icona, IconaOmb::Fermo);
     QVERIFY(!b.finestra()->tmrAttivaAut()->isEnabled());
     QCOMPARE(b.finestra()->pulAvvia()->text(), QStringLiteral("AVVIA"));
     // Started again while disconnected: the connection question, not answered Yes.
     QTest::mouseClick(b.finestra()->pulAvvia(), Qt::LeftButton);
     QCOMPARE(p.box.viste.size(), 1);
-    QCOMPARE(b.processore.StatoProcessore(), QString());
+    QCOMPARE(b.processore.StatoProcessore(), frmProcessor::Stato::Fermo);
 }
 
 QTEST_MAIN(TestE2eProcessore)

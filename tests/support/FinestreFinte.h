@@ -10,13 +10,13 @@ struct SplashFinto : FinestraSplash {
     std::function<bool()> visibileF = [] { return false; };
     std::function<void(const QString&)> scriviF = [](const QString&) {};
     std::function<void()> animazione = [] {};
-    std::function<QString()> rinuncia = [] { return QStringLiteral("False"); };
-    std::function<void(const QString&)> impostaRinuncia = [](const QString&) {};
+    std::function<bool()> rinuncia = [] { return false; };
+    std::function<void(bool)> impostaRinuncia = [](bool) {};
     bool visibile() override { return visibileF(); }
     void scrivi(const QString& t) override { scriviF(t); }
     void avviaAnimazione() override { animazione(); }
-    QString RinunciaCollegamento() override { return rinuncia(); }
-    void impostaRinunciaCollegamento(const QString& t) override { impostaRinuncia(t); }
+    bool RinunciaCollegamento() override { return rinuncia(); }
+    void impostaRinunciaCollegamento(bool r) override { impostaRinuncia(r); }
 };
 
 struct EditorFinto : FinestraEditor {
@@ -32,10 +32,10 @@ struct ImmaginiFinte : FinestraImmaginiAcquisite {
 struct ProcessoreFinto : FinestraProcessore {
     std::function<void()> apertura = [] {};
     void mostra() override { apertura(); }
-    std::function<QString()> stato = [] { return QString(); };
+    std::function<Stato()> stato = [] { return Stato::Fermo; };
     std::function<void(const QString&)> verifica = [](const QString&) {};
     std::function<void()> stoppa = [] {};
-    QString StatoProcessore() override { return stato(); }
+    Stato StatoProcessore() override { return stato(); }
     void VerificaCondizioni(const QString& t) override { verifica(t); }
     void Stoppa() override { stoppa(); }
 };

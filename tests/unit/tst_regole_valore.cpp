@@ -27,7 +27,6 @@ private slots:
     void ok();
     void rigaPerRisposta_data();
     void rigaPerRisposta();
-    void caratteri();
 };
 
 void TestRegoleValore::impostazione_data() {
@@ -262,13 +261,6 @@ void TestRegoleValore::rigaPerRisposta() {
     QFETCH(int, intervallo);
     QCOMPARE(RegoleValore::rigaPerRisposta(tipo, numero, indice, voce), riga);
     if (intervallo) QCOMPARE(RigaComando::interpreta(riga).intervalloMs, intervallo);
-}
-
-void TestRegoleValore::caratteri() {
-    for (const QChar c : QStringLiteral("0123456789\b"))
-        QVERIFY(RegoleValore::carattereAmmesso(c));
-    for (const QChar c : QStringLiteral("a-., +e"))
-        QVERIFY2(!RegoleValore::carattereAmmesso(c), qPrintable(QString(c)));
 }
 
 QTEST_MAIN(TestRegoleValore)

@@ -1,5 +1,5 @@
-// The small procedures every window leans on: strings, integers, whole-file I/O, the error box, control
-// arrays, the code page and the truth-value rule.
+// The small procedures every window leans on: integers, whole-file I/O, the error box, control arrays,
+// the code page and the truth-value rule.
 #include "FileDiProva.h"
 #include "Hex.h"
 #include "ScriptedBoxes.h"
@@ -10,8 +10,6 @@
 #include "common/Gest_File.h"
 #include "common/Gest_Variabili.h"
 #include "common/GuardedTimer.h"
-#include "common/Se_Casi.h"
-#include "common/Stringhe.h"
 #include "common/TextCodec.h"
 #include "common/TruthValue.h"
 #include "common/VisErrori.h"
@@ -42,9 +40,6 @@ QByteArray tuttiIByte() {
         b[i] = char(i);
     return b;
 }
-
-// The characters a picture name may not hold, as character codes.
-const std::vector<int> FiltroNomeImmagine = {'/', '\\', ':', '*', '?', '"', '<', '>', '|'};
 } // namespace
 
 Q_DECLARE_METATYPE(Calcolo)
@@ -54,15 +49,8 @@ Q_DECLARE_METATYPE(QFileDevice::FileError)
 class TestUtilita : public QObject {
     Q_OBJECT
 private slots:
-    void inStrDx_data();
-    void inStrDx();
-
     void interi_data();
     void interi();
-
-    void seCasiFiltro_data();
-    void seCasiFiltro();
-    void seCasiTesti();
 
     void fileByteEsatti_data();
     void fileByteEsatti();
@@ -99,40 +87,6 @@ private slots:
     void leggiVerita();
 };
 
-void TestUtilita::inStrDx_data() {
-    QTest::addColumn<QString>("testo");
-    QTest::addColumn<QString>("cercato");
-    QTest::addColumn<int>("atteso");
-    auto riga = [](const char* nome, const char* testo, const char* cercato, int atteso) {
-        QTest::newRow(nome) << QString::fromLatin1(testo) << QString::fromLatin1(cercato) << atteso;
-    };
-    riga("absent", "abc", "x", 0);
-    riga("empty text", "", "x", 0);
-    riga("one separator", "a\\b", "\\", 2);
-    riga("separator last", "a\\b\\", "\\", 1);
-    riga("path: rightmost wins", "a\\b\\c.zvm", "\\", 6);
-    riga("two-character needle", "abcabc", "bc", 2);
-    riga("overlapping needle", "aaa", "aa", 2);
-    riga("needle longer than text", "ab", "abc", 0);
-    riga("needle is the whole text", "abc", "abc", 3);
-    riga("empty needle", "abc", "", 1);
-    riga("empty needle, empty text", "", "", 0);
-    riga("case distinguished", "ABC", "b", 0);
-}
-
-void TestUtilita::inStrDx() {
-    QFETCH(QString, testo);
-    QFETCH(QString, cercato);
-    QFETCH(int, atteso);
-    ScriptedBoxes box;
-    QCOMPARE(Stringhe::InStrDx(testo, cercato, false), atteso);
-    QVERIFY(box.viste.isEmpty());
-    // Asked to show its error, it shows the box and returns: the program goes on.
-    QCOMPARE(Stringhe::InStrDx(testo, cercato, true), atteso);
-    QCOMPARE(box.quante(QStringLiteral("La lettera non è stata trovata all'interno della stringa")),
-             atteso == 0 ? 1 : 0);
-}
-
 void TestUtilita::interi_data() {
     using namespace Gest_Variabili;
     QTest::addColumn<Calcolo>("calcolo");
@@ -150,17 +104,6 @@ void TestUtilita::interi_data() {
     riga("Proporzione 62 of 63", 250, [] { return Proporzione(62, 63, 255); });
     riga("Proporzione truncates toward zero", -1, [] { return Proporzione(1, 2, -3); });
     guasto("Proporzione maximum 0", [] { return Proporzione(1, 0, 615); });
-    riga("ModuloByte 181 8", 5, [] { return ModuloByte(181, 8); });
-    riga("ModuloByte 181 32", 21, [] { return ModuloByte(181, 32); });
-    riga("ModuloByte 255 255", 0, [] { return ModuloByte(255, 255); });
-    guasto("ModuloByte by 0", [] { return ModuloByte(181, 0); });
-    riga("BitAlti 255 5", 31, [] { return BitAlti(255, 5); });
-    riga("BitAlti 7 5", 0, [] { return BitAlti(7, 5); });
-    riga("BitAlti 0xB5 5", 22, [] { return BitAlti(0xB5, 5); });
-    riga("BitAlti 0xB5 3", 5, [] { return BitAlti(0xB5, 3); });
-    riga("BitAlti 200 8", 200, [] { return BitAlti(200, 8); });
-    riga("BitAlti 200 0", 0, [] { return BitAlti(200, 0); });
-    guasto("BitAlti 9 bits", [] { return BitAlti(200, 9); });
 }
 
 void TestUtilita::interi() {
@@ -172,31 +115,6 @@ void TestUtilita::interi() {
         return;
     }
     QCOMPARE(calcolo(), atteso);
-}
-
-void TestUtilita::seCasiFiltro_data() {
-    QTest::addColumn<int>("codice");
-    QTest::addColumn<bool>("atteso");
-    for (int c : FiltroNomeImmagine)
-        QTest::addRow("'%c' refused", char(c)) << c << true;
-    QTest::newRow("'A' allowed") << int('A') << false;
-    QTest::newRow("'.' allowed") << int('.') << false;
-    QTest::newRow("space allowed") << int(' ') << false;
-}
-
-void TestUtilita::seCasiFiltro() {
-    QFETCH(int, codice);
-    QFETCH(bool, atteso);
-    QCOMPARE(Se_Casi::SeCasi(codice, FiltroNomeImmagine), atteso);
-}
-
-void TestUtilita::seCasiTesti() {
-    const QStringList candidati = {QStringLiteral("Rosso"), QStringLiteral("Verde")};
-    QVERIFY(Se_Casi::SeCasi(QStringLiteral("Verde"), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("verde"), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde "), candidati));
-    QVERIFY(!Se_Casi::SeCasi(QStringLiteral("Verde"), QStringList()));
-    QVERIFY(!Se_Casi::SeCasi(0, std::vector<int>()));
 }
 
 void TestUtilita::fileByteEsatti_data() {

@@ -144,8 +144,8 @@ struct SplashRegistrato : FinestraSplash {
         vero->scrivi(t);
     }
     void avviaAnimazione() override { vero->avviaAnimazione(); }
-    QString RinunciaCollegamento() override { return vero->RinunciaCollegamento(); }
-    void impostaRinunciaCollegamento(const QString& t) override { vero->impostaRinunciaCollegamento(t); }
+    bool RinunciaCollegamento() override { return vero->RinunciaCollegamento(); }
+    void impostaRinunciaCollegamento(bool r) override { vero->impostaRinunciaCollegamento(r); }
 };
 } // namespace
 
@@ -309,7 +309,7 @@ void TestAvvio::riduciERipristina() {
     QVERIFY(a.app.editorCaricato()); // the first resize creates it, hidden
     frmEditor* editor = a.app.editor();
     QVERIFY(!editor->isVisible());
-    QCOMPARE(editor->EditorNascosto, QStringLiteral("-1"));
+    QVERIFY(!editor->EditorNascosto());
 
     // Without the editor on the screen, minimising and restoring leave it hidden.
     a.w().setWindowState(Qt::WindowMinimized);
@@ -320,11 +320,11 @@ void TestAvvio::riduciERipristina() {
     QVERIFY(editor->isVisible());
     a.w().setWindowState(Qt::WindowMinimized);
     QTRY_VERIFY(!editor->isVisible());
-    QCOMPARE(editor->EditorNascosto, QStringLiteral("Aperto"));
+    QVERIFY(editor->EditorNascosto());
     QVERIFY(!a.w().InserimentoAttivo());
     a.w().setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(editor->isVisible());
-    QCOMPARE(editor->EditorNascosto, QStringLiteral("Aperto"));
+    QVERIFY(editor->EditorNascosto());
 }
 
 void TestAvvio::chiusura_data() {

@@ -148,7 +148,7 @@ void TestCameraFinestra::caricamento() {
     QCOMPARE(c->windowTitle(), QStringLiteral("Camera"));
     QCOMPARE(c->FattoreRisoluzione(), fattore);
     QCOMPARE(b.p.box.quante(NonCollegato), portaAperta ? 0 : 1);
-    QCOMPARE(b.w().ModoCamera(), QStringLiteral("Camera"));
+    QVERIFY(b.w().ModoCamera());
     if (portaAperta) {
         QCOMPARE(c->Ingrandimento(), 4);
         QCOMPARE(b.p.stato(), QStringLiteral("Video partito"));
@@ -200,7 +200,7 @@ void TestCameraFinestra::chiusura() {
     c->close();
     QCOMPARE(mostraHex(b.p.porta->scritti()), mostraHex(scritti));
     QCOMPARE(b.p.stato(), stato);
-    QCOMPARE(b.w().ModoCamera(), QString());
+    QVERIFY(!b.w().ModoCamera());
     QVERIFY(b.w().collegamento().bufferIngresso().isEmpty());
     QVERIFY(!b.accesso().mostrata());
     QTRY_VERIFY(!b.p.app.cameraCaricata());
@@ -219,7 +219,7 @@ void TestCameraFinestra::loScollegamentoLaChiude() {
     b.w().barraPulsanti()->impostaImmagine(1, 6); // connected: button 1 disconnects
     QTest::mouseClick(b.w().barraPulsanti()->pulsante(1), Qt::LeftButton);
     QCOMPARE(mostraHex(b.p.porta->scritti()), mostraHex(ArrestoVideo + hex("04")));
-    QCOMPARE(b.w().ModoCamera(), QString());
+    QVERIFY(!b.w().ModoCamera());
     QTRY_VERIFY(!b.p.app.cameraCaricata());
 }
 
@@ -305,7 +305,7 @@ void TestCameraFinestra::doppioClic() {
     // The double click's last release leaves a selection of one pixel pending: it captures nothing.
     b.fotogramma();
     QVERIFY(!b.nome());
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("False"));
+    QVERIFY(!c->SelezioneDaAcquisire());
 }
 
 void TestCameraFinestra::selezione_data() {
@@ -315,17 +315,17 @@ void TestCameraFinestra::selezione_data() {
     QTest::addColumn<int>("tenuti"); // buttons held during the move
     QTest::addColumn<QPoint>("mosso");
     QTest::addColumn<QRect>("rettangolo");
-    QTest::addColumn<QString>("attesa"); // SelezioneDaAcquisire after the release
+    QTest::addColumn<bool>("attesa"); // SelezioneDaAcquisire after the release
     QTest::newRow("left drag right and down")
-        << true << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect(10, 20, 40, 25) << "True";
+        << true << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect(10, 20, 40, 25) << true;
     QTest::newRow("left of or above the press: that side keeps its size")
-        << true << 1 << QPoint(50, 50) << 1 << QPoint(60, 40) << QRect(50, 50, 10, 1) << "True";
+        << true << 1 << QPoint(50, 50) << 1 << QPoint(60, 40) << QRect(50, 50, 10, 1) << true;
     QTest::newRow("right button: a point, pending")
-        << true << 2 << QPoint(10, 10) << 2 << QPoint(40, 40) << QRect(10, 10, 1, 1) << "True";
+        << true << 2 << QPoint(10, 10) << 2 << QPoint(40, 40) << QRect(10, 10, 1, 1) << true;
     QTest::newRow("left and right held: no sizing")
-        << true << 1 << QPoint(10, 10) << 3 << QPoint(40, 40) << QRect(10, 10, 1, 1) << "True";
+        << true << 1 << QPoint(10, 10) << 3 << QPoint(40, 40) << QRect(10, 10, 1, 1) << true;
     QTest::newRow("video not started: nothing")
-        << false << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect() << "0";
+        << false << 1 << QPoint(10, 20) << 1 << QPoint(50, 45) << QRect() << false;
 }
 
 void TestCameraFinestra::selezione() {
@@ -335,7 +335,7 @@ void TestCameraFinestra::selezione() {
     QFETCH(int, tenuti);
     QFETCH(QPoint, mosso);
     QFETCH(QRect, rettangolo);
-    QFETCH(QString, attesa);
+    QFETCH(bool, attesa);
     Banco b;
     if (!avviato) b.p.porta->close();
     frmCamera* c = b.apri();
@@ -352,7 +352,7 @@ void TestCameraFinestra::selezione() {
         QVERIFY(!c->shpSelezione()->isHidden());
         QCOMPARE(c->shpSelezione()->geometry(), rettangolo);
     }
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("0")); // pending only from the release on
+    QVERIFY(!c->SelezioneDaAcquisire()); // pending only from the release on
     b.mouse(QEvent::MouseButtonRelease, p, Qt::NoButton, mosso);
     QCOMPARE(c->SelezioneDaAcquisire(), attesa);
 }
@@ -382,12 +382,12 @@ void TestCameraFinestra::cattura() {
     QVERIFY(c);
     // Zoom 4: left 40, top 60, 80 x 40 pixels are the frame's columns 11 to 30 of rows 16 to 25.
     b.seleziona(QPoint(40, 60), QPoint(120, 100));
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("True"));
+    QVERIFY(c->SelezioneDaAcquisire());
     b.righe(59);
     QVERIFY(!b.nome());
     b.righe(1, pixelUnico, 60);
     QVERIFY(c->shpSelezione()->isHidden());
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("False"));
+    QVERIFY(!c->SelezioneDaAcquisire());
     frmNomeImmagine* n = b.nome();
     QVERIFY(n);
     QVERIFY(n->isVisible());
@@ -403,7 +403,7 @@ void TestCameraFinestra::cattura() {
     // While the dialog is open the picture takes no new selection.
     b.seleziona(QPoint(10, 10), QPoint(50, 50));
     QVERIFY(c->shpSelezione()->isHidden());
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("False"));
+    QVERIFY(!c->SelezioneDaAcquisire());
 }
 
 void TestCameraFinestra::catturaSenzaImmagine_data() {
@@ -423,11 +423,11 @@ void TestCameraFinestra::catturaSenzaImmagine() {
     QVERIFY(c);
     c->resize(frmCamera::dimensioneIniziale() + QSize(0, 20));
     b.seleziona(da, a);
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("True"));
+    QVERIFY(c->SelezioneDaAcquisire());
     b.fotogramma();
     QVERIFY(!b.nome());
     QVERIFY(c->shpSelezione()->isHidden());
-    QCOMPARE(c->SelezioneDaAcquisire(), QStringLiteral("False"));
+    QVERIFY(!c->SelezioneDaAcquisire());
     QCOMPARE(b.libreriaSuDisco(), QByteArray("<missing>"));
 }
 

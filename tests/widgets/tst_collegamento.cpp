@@ -150,22 +150,22 @@ void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
 void TestCollegamento::rinunciaSenzaBox() {
     Fixture f;
     f.robot.muto = true;
-    QString rinuncia = QStringLiteral("0");
+    bool rinuncia = false;
     QStringList scritti;
     bool splashVisibile = true;
     FinestreFinte a;
     a.splash.rinuncia = [&] { return rinuncia; };
-    a.splash.impostaRinuncia = [&](const QString& t) { rinuncia = t; };
+    a.splash.impostaRinuncia = [&](bool r) { rinuncia = r; };
     a.splash.visibileF = [&] { return splashVisibile; };
     a.splash.scriviF = [&](const QString& t) { scritti << t; };
     int animazioni = 0;
     a.splash.animazione = [&] { ++animazioni; };
     a.installa(f.finestra, true);
 
-    QTimer::singleShot(100, [&] { rinuncia = QStringLiteral("True"); });
+    QTimer::singleShot(100, [&] { rinuncia = true; });
     f.finestra.pulConnetti_Click();
     QVERIFY(f.box.viste.isEmpty());
-    QCOMPARE(rinuncia, QStringLiteral("False"));
+    QVERIFY(!rinuncia); // a failed attempt clears it
     QCOMPARE(scritti, QStringList({"Apertura della porta di comunicazione...", "Attendere il collegamento...",
                                    "Chiusura della porta di comunicazione..."}));
     QCOMPARE(animazioni, 1);
@@ -236,7 +236,6 @@ void TestCollegamento::dialogoPortaAncheDopoUnAvviso() {
     QTest::mouseClick(dialogo.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(box.quante(vuoto), 4);
     QVERIFY(dialogo.isVisible());
-    QCOMPARE(dialogo.ErrorePorta, QString());
 
     QTest::keyClicks(txt, QStringLiteral("5"));
     QTest::keyClick(txt, Qt::Key_Return);
@@ -371,7 +370,7 @@ void TestCollegamento::scollegamento() {
     a.camera.chiusura = [&] { chiamate << "camera"; };
     a.esploratore.aperto = [] { return true; };
     a.esploratore.chiusura = [&] { chiamate << "esploratore"; };
-    a.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    a.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     a.processore.stoppa = [&] { chiamate << "stoppa"; };
     a.installa(f.finestra);
     f.connetti();
@@ -420,7 +419,7 @@ void TestCollegamento::pulsantiDellaBarra() {
     Fixture f;
     FinestreFinte a;
     QStringList aperte;
-    QString modoAllApertura;
+    bool modoAllApertura = false;
     f.finestra.mostraOpzioni = [&] { aperte << "opzioni"; };
     a.camera.apertura = [&] {
         aperte << "camera";
@@ -441,7 +440,7 @@ void TestCollegamento::pulsantiDellaBarra() {
     for (int i : {2, 4, 5, 6})
         QTest::mouseClick(f.pulsante(i), Qt::LeftButton);
     QCOMPARE(aperte, QStringList({"opzioni", "camera", "editor", "processore"}));
-    QCOMPARE(modoAllApertura, QStringLiteral("Camera"));
+    QVERIFY(modoAllApertura);
     QCOMPARE(f.pulsante(4)->toolTip(), QStringLiteral("Accedi alla visione della Videocamera di Orvek"));
 
     f.connetti();
@@ -461,7 +460,7 @@ void TestCollegamento::pulsantiDellaBarra() {
 void TestCollegamento::altriPulsantiDuranteIlTentativo() {
     Fixture f;
     f.robot.muto = true;
-    QString rinuncia = QStringLiteral("0");
+    bool rinuncia = false;
     FinestreFinte a;
     a.splash.rinuncia = [&] { return rinuncia; };
     a.installa(f.finestra, true);
@@ -469,7 +468,7 @@ void TestCollegamento::altriPulsantiDuranteIlTentativo() {
     bool pulsante1Disabilitato = false;
     f.finestra.mostraOpzioni = [&] {
         opzioni = true;
-        rinuncia = QStringLiteral("True");
+        rinuncia = true;
     };
     QTimer::singleShot(50, [&] {
         pulsante1Disabilitato = !f.pulsante(1)->isEnabled();

@@ -100,7 +100,7 @@ void TestEditor::cancellaESposta() {
     QTest::mouseClick(t.e->pulsanteImmagine(numero), Qt::LeftButton);
     QCOMPARE(t.righe(), dopo);
     QCOMPARE(t.e->rigaSelezionata(), selezioneDopo);
-    QCOMPARE(t.e->ListaSalvata, modificata ? QStringLiteral("False") : QStringLiteral("True"));
+    QCOMPARE(t.e->ListaSalvata(), !modificata);
     // A list changed only by moves closes without a question.
     QVERIFY(t.e->chiudi() || modificata);
     QCOMPARE(t.p.box.viste.size(), modificata && !dopo.isEmpty() ? 1 : 0);
@@ -213,7 +213,7 @@ void TestEditor::domandaDiSalvataggio() {
     }
     t.e->inserisciRiga(QStringLiteral("Stop"));
     t.p.box.risposte << Risposta(risposta);
-    t.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    t.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     t.p.box.risposte << Risposta::Si; // the processor question, when it comes
     QCOMPARE(t.e->chiudi(), chiusa);
     QVERIFY(t.p.box.viste.size() >= 1);
@@ -242,7 +242,7 @@ void TestEditor::chiusuraConProcessore() {
     QFETCH(int, risposta);
     EditorDiProva t;
     int fermate = 0;
-    t.processore.stato = [] { return QStringLiteral("avviato"); };
+    t.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     t.processore.stoppa = [&] { ++fermate; };
     t.p.box.risposte << Risposta(risposta);
     const bool si = Risposta(risposta) == Risposta::Si;
@@ -266,8 +266,9 @@ void TestEditor::salvaEApri() {
     QVERIFY(t.dialoghi.viste.isEmpty());
 
     // Salva without a file asks for a name; the name is used as given.
-    t.riempi({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")});
-    t.e->ListaSalvata = QStringLiteral("False");
+    t.e->inserisciRiga(QStringLiteral("Destra ½"));
+    t.e->inserisciRiga(QStringLiteral("Programma /opt/a, b/prog"));
+    QVERIFY(!t.e->ListaSalvata());
     const QString file = t.percorso("lista");
     t.dialoghi.scelte << file;
     t.e->voceMenu("mnuFileSalva")->trigger();
@@ -276,7 +277,7 @@ void TestEditor::salvaEApri() {
     QCOMPARE(t.dialoghi.viste[0].filtro, QStringLiteral("Mosse|*.zvm"));
     QCOMPARE(leggi(file), QByteArray(" 1 \r\nDestra \xBD\r\nProgramma /opt/a, b/prog\r\n"));
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("lista"));
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
+    QVERIFY(t.e->ListaSalvata());
 
     // Nuovo empties everything; the open dialog's cancel changes nothing.
     t.e->voceMenu("mnuFileNuovo")->trigger();
@@ -287,7 +288,7 @@ void TestEditor::salvaEApri() {
     t.p.box.risposte << Risposta::No;
     t.e->voceMenu("mnuFileApri")->trigger(); // cancelled
     QCOMPARE(t.righe(), QStringList{"Foto"});
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!t.e->ListaSalvata());
 
     // Apri reads it back, nothing selected.
     t.p.box.risposte << Risposta::No;
@@ -296,7 +297,7 @@ void TestEditor::salvaEApri() {
     QCOMPARE(t.righe(),
              QStringList({QStringLiteral("Destra ½"), QStringLiteral("Programma /opt/a, b/prog")}));
     QCOMPARE(t.e->rigaSelezionata(), -1);
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
+    QVERIFY(t.e->ListaSalvata());
     QCOMPARE(t.e->nomeFile(), file);
 }
 
@@ -321,8 +322,7 @@ void TestEditor::fileMalformati() {
     EditorDiProva t;
     const QString file = t.percorso("m.zvm");
     if (!dati.isEmpty()) scrivi(file, dati);
-    t.e->inserisciRiga(QStringLiteral("vecchia"));
-    t.e->ListaSalvata = QStringLiteral("True");
+    t.riempi({QStringLiteral("vecchia")}); // saved, as a fresh editor's list is
     t.dialoghi.scelte << file;
     t.e->mnuFileApri_Click();
     QCOMPARE(t.righe(), lette);
@@ -336,7 +336,7 @@ void TestEditor::fileMalformati() {
     QCOMPARE(t.p.box.viste[0].icona, MessageBoxes::Icona::Critica);
     QVERIFY(!t.p.box.viste[0].testo.isEmpty());
     QCOMPARE(t.e->lblFile()->text(), QString()); // label and saved state keep their values
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
+    QVERIFY(t.e->ListaSalvata());
 }
 
 void TestEditor::centomilaRighe() {
@@ -401,7 +401,7 @@ void TestEditor::salvataggioFallito() {
     QCOMPARE(t.p.box.viste[0].titolo, QStringLiteral("Tarsel - Errore"));
     QCOMPARE(t.p.box.viste[0].icona, MessageBoxes::Icona::Critica);
     QCOMPARE(t.p.box.viste[0].testo, QStringLiteral("%1: impossibile scrivere il file %2").arg(motivo, file));
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!t.e->ListaSalvata());
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("l.zvm"));
 }
 
@@ -460,7 +460,7 @@ void TestEditor::vociFisse() {
     t.e->voceMenu(voce)->trigger();
     QCOMPARE(t.righe(), QStringList{riga});
     QCOMPARE(t.e->rigaSelezionata(), 0);
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!t.e->ListaSalvata());
     // With the switch off, and while a list plays: after the selected (the playing) line.
     QTest::mouseClick(t.e->opzInsComandi(), Qt::LeftButton);
     QVERIFY(!t.e->registrazioneAttiva());
@@ -532,7 +532,7 @@ void TestEditor::valoreAnnullato() {
     quandoAppareValore([](frmValore* d) { d->close(); });
     t.e->mnuInsFrase_Click();
     QCOMPARE(t.lista()->count(), 0);
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("True"));
+    QVERIFY(t.e->ListaSalvata());
     // The next use works as usual.
     rispondiValore("9");
     t.e->mnuInsSuono_Click();

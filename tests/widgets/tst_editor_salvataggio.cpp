@@ -85,7 +85,7 @@ void TestEditorSalvataggio::siSenzaSalvataggio() {
                                                   : QStringLiteral("Vuoi salvare la lista?"));
     QVERIFY(t.p.app.editorCaricato());
     QCOMPARE(t.righe(), attese);
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!t.e->ListaSalvata());
     // Only the save's own dialog was shown: Apri went no further.
     QCOMPARE(t.dialoghi.viste.size(), conFile ? 0 : 1);
     if (!conFile) QCOMPARE(t.dialoghi.viste[0].tipo, FileDialogs::Tipo::Salva);
@@ -107,7 +107,7 @@ void TestEditorSalvataggio::salvaConNomeFallito() {
     QCOMPARE(t.p.box.viste.size(), 1);
     QCOMPARE(t.e->nomeFile(), file);
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("a.zvm"));
-    QCOMPARE(t.e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!t.e->ListaSalvata());
     QVERIFY(t.e->mnuFileSalva_Click());
     QCOMPARE(leggi(file), QByteArray(" 1 \r\nStop\r\nFoto\r\n"));
 }

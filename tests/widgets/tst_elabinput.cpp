@@ -17,6 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
+Q_DECLARE_METATYPE(FinestraProcessore::Stato)
+
 namespace {
 // The main window on a fake port, connected as far as the processor is concerned, with stand-ins for
 // the windows it hands messages to. Every hand-over is logged in order.
@@ -24,7 +26,7 @@ struct Banco {
     FakePort* porta = new FakePort; // owned by the window
     frmPrincipale w{porta};
     QStringList consegne;
-    QString statoProcessore = QStringLiteral("AVVIATO");
+    FinestraProcessore::Stato statoProcessore = FinestraProcessore::Stato::Avviato;
     bool esploratore = true;
     int canale = -1; // the channel a download waits for data on
     // The stand-in named here throws, once; the hand-over that threw.
@@ -256,7 +258,7 @@ void TestElabInput::pannelloMessaggioPerMessaggio() {
 void TestElabInput::consegne_data() {
     QTest::addColumn<bool>("esploratore");
     QTest::addColumn<int>("canale"); // a download waits for data on it
-    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("camera");
     QTest::addColumn<QByteArray>("ingresso");
     QTest::addColumn<QStringList>("consegne");
     QTest::addColumn<QString>("pannello"); // "-": unchanged
@@ -265,10 +267,10 @@ void TestElabInput::consegne_data() {
     QByteArray dati300(300, Qt::Uninitialized);
     for (int i = 0; i < 300; ++i)
         dati300[i] = char(i);
-    const QString fuoriCamera;
-    const QString camera = QStringLiteral("Camera");
+    const bool fuoriCamera = false;
+    const bool camera = true;
 
-    auto caso = [](const char* nome, bool esploratore, const QString& camera, const QByteArray& ingresso,
+    auto caso = [](const char* nome, bool esploratore, bool camera, const QByteArray& ingresso,
                    const QStringList& consegne, const char* pannello, const QString& resto, int canale = -1) {
         QTest::newRow(nome) << esploratore << canale << camera << ingresso << consegne
                             << QString::fromLatin1(pannello) << resto;
@@ -299,7 +301,6 @@ void TestElabInput::consegne_data() {
     caso("file data on another channel", true, fuoriCamera, hex("2D 05 00 00 99 1F 14"),
          {"VerificaCondizioni Temperatura:20"}, "<31>", "", 2);
     caso("row, camera closed", false, fuoriCamera, riga(160), {}, "-", "");
-    caso("row, camera mode in other case", false, QStringLiteral("camera"), riga(160), {}, "-", "");
     caso("row, camera open", false, camera, riga(160), {calcolaRiga(riga(160).mid(1))}, "-", "");
     caso("row with 100 of its 161 bytes", false, camera, riga(99), {}, "-", mostraHex(riga(99)));
     // The camera gets up to 161 bytes after the type byte and decodes the first 160.
@@ -311,7 +312,7 @@ void TestElabInput::consegne_data() {
 void TestElabInput::consegne() {
     QFETCH(bool, esploratore);
     QFETCH(int, canale);
-    QFETCH(QString, camera);
+    QFETCH(bool, camera);
     QFETCH(QByteArray, ingresso);
     QFETCH(QStringList, consegne);
     QFETCH(QString, pannello);
@@ -327,24 +328,24 @@ void TestElabInput::consegne() {
 }
 
 void TestElabInput::incompletiFinoAllUltimoByte_data() {
-    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("camera");
     QTest::addColumn<QList<QByteArray>>("pezzi"); // arriving one after the other
     QTest::addColumn<QStringList>("consegne");
     QTest::addColumn<QString>("pannello");
 
     const QByteArray r = riga(160);
-    QTest::newRow("row, camera open") << "Camera" << QList<QByteArray>{r.left(100), r.mid(100)}
-                                      << QStringList{calcolaRiga(r.mid(1))} << "-";
+    QTest::newRow("row, camera open")
+        << true << QList<QByteArray>{r.left(100), r.mid(100)} << QStringList{calcolaRiga(r.mid(1))} << "-";
     QTest::newRow("row, camera closed: removed silently")
-        << "" << QList<QByteArray>{r.left(100), r.mid(100, 60), r.right(1)} << QStringList() << "-";
-    QTest::newRow("listing entry N=3") << "" << QList<QByteArray>{hex("2F 02 01 03 41 42 43"), hex("00")}
+        << false << QList<QByteArray>{r.left(100), r.mid(100, 60), r.right(1)} << QStringList() << "-";
+    QTest::newRow("listing entry N=3") << false << QList<QByteArray>{hex("2F 02 01 03 41 42 43"), hex("00")}
                                        << QStringList{"VisualizzaElenco 2 1 41 42 43"} << "<47>";
     // The explorer's wait animation moves on at every look at an unfinished data message.
     QTest::newRow("file data in three reads")
-        << "" << QList<QByteArray>{hex("2D 01 03 00"), hex("41 42"), hex("43 FF")}
+        << false << QList<QByteArray>{hex("2D 01 03 00"), hex("41 42"), hex("43 FF")}
         << QStringList{"ImmagineAttesa 1", "ImmagineAttesa 1", "ImmagineAttesa 1", "DatiFile 1 41 42 43"}
         << "<45>";
-    QTest::newRow("file data N=0") << "" << QList<QByteArray>{hex("2D 05 00 00"), hex("99")}
+    QTest::newRow("file data N=0") << false << QList<QByteArray>{hex("2D 05 00 00"), hex("99")}
                                    << QStringList{"ImmagineAttesa 1", "ImmagineAttesa 1", "DatiFile 5 "}
                                    << "<45>";
 }
@@ -352,7 +353,7 @@ void TestElabInput::incompletiFinoAllUltimoByte_data() {
 // Rows, file data and listing entries stay whole at the front until their last byte is in; panel 2
 // and the buffer are left alone meanwhile.
 void TestElabInput::incompletiFinoAllUltimoByte() {
-    QFETCH(QString, camera);
+    QFETCH(bool, camera);
     QFETCH(QList<QByteArray>, pezzi);
     QFETCH(QStringList, consegne);
     QFETCH(QString, pannello);
@@ -474,16 +475,17 @@ void TestElabInput::attesaSulPosto() {
 }
 
 void TestElabInput::processoreNonAvviato_data() {
-    QTest::addColumn<QString>("stato");
+    using Stato = FinestraProcessore::Stato;
+    QTest::addColumn<Stato>("stato");
     QTest::addColumn<bool>("finestraAssente");
-    QTest::newRow("stopped") << "" << false;
-    QTest::newRow("being closed") << "Annulla" << false;
-    QTest::newRow("no list processor window") << "" << true;
+    QTest::newRow("stopped") << Stato::Fermo << false;
+    QTest::newRow("being closed") << Stato::Annulla << false;
+    QTest::newRow("no list processor window") << Stato::Fermo << true;
 }
 
 // Sensor readings reach the list processor only while it runs; the indicators are set all the same.
 void TestElabInput::processoreNonAvviato() {
-    QFETCH(QString, stato);
+    QFETCH(FinestraProcessore::Stato, stato);
     QFETCH(bool, finestraAssente);
     Banco b;
     b.statoProcessore = stato;
@@ -502,24 +504,24 @@ void TestElabInput::processoreNonAvviato() {
 
 void TestElabInput::consegnaCheFallisce_data() {
     QTest::addColumn<QString>("consegna");
-    QTest::addColumn<QString>("camera");
+    QTest::addColumn<bool>("camera");
     QTest::addColumn<QByteArray>("ingresso"); // a message for that hand-over
-    auto caso = [](const char* nome, const char* consegna, const char* camera, const QByteArray& ingresso) {
-        QTest::newRow(nome) << QString::fromLatin1(consegna) << QString::fromLatin1(camera) << ingresso;
+    auto caso = [](const char* nome, const char* consegna, bool camera, const QByteArray& ingresso) {
+        QTest::newRow(nome) << QString::fromLatin1(consegna) << camera << ingresso;
     };
-    caso("list processor", "VerificaCondizioni", "", hex("1F 17"));
-    caso("camera row", "CalcolaRiga", "Camera", riga(160));
-    caso("file status", "StatoFile", "", hex("2A 01 01"));
-    caso("file data not written", "DatiFile", "", hex("2D 01 01 00 41 00"));
-    caso("explorer wait animation", "ImmagineAttesa", "", hex("2D 01 01 00 41 00"));
-    caso("listing entry", "VisualizzaElenco", "", hex("2F 01 01 01 41 00"));
+    caso("list processor", "VerificaCondizioni", false, hex("1F 17"));
+    caso("camera row", "CalcolaRiga", true, riga(160));
+    caso("file status", "StatoFile", false, hex("2A 01 01"));
+    caso("file data not written", "DatiFile", false, hex("2D 01 01 00 41 00"));
+    caso("explorer wait animation", "ImmagineAttesa", false, hex("2D 01 01 00 41 00"));
+    caso("listing entry", "VisualizzaElenco", false, hex("2F 01 01 01 41 00"));
 }
 
 // A hand-over that fails is not tried again and does not stop the messages after it; a failure that is
 // not the program's own kind is logged.
 void TestElabInput::consegnaCheFallisce() {
     QFETCH(QString, consegna);
-    QFETCH(QString, camera);
+    QFETCH(bool, camera);
     QFETCH(QByteArray, ingresso);
     Banco b;
     b.canale = 1; // the file data below comes on the channel a download waits on

@@ -172,7 +172,7 @@ void TestEsecuzione::camera() {
     avviaFermo(t);
     passo(t);
     QCOMPARE(aperture, 1);
-    QCOMPARE(t.p.w().ModoCamera(), QStringLiteral("Camera"));
+    QVERIFY(t.p.w().ModoCamera());
     QCOMPARE(t.p.stato(), QStringLiteral("Nessuna risposta.")); // the stand-in camera sends nothing
 }
 

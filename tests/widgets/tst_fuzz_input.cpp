@@ -191,7 +191,7 @@ void TestFuzzInput::flussiCasuali() {
     frmPrincipale w(porta);
     QStringList consegne;
     FinestreFinte f;
-    f.processore.stato = [] { return QStringLiteral("AVVIATO"); };
+    f.processore.stato = [] { return FinestraProcessore::Stato::Avviato; };
     f.processore.verifica = [&](const QString& t) { consegne << QStringLiteral("V ") + t; };
     f.esploratore.aperto = [&] { return esploratore; };
     f.esploratore.canale = [&] { return canale; };
@@ -208,7 +208,7 @@ void TestFuzzInput::flussiCasuali() {
                                                         : QStringLiteral("R of %1 bytes").arg(r.size()));
     };
     f.installa(w);
-    w.impostaModoCamera(camera ? QStringLiteral("Camera") : QString());
+    w.impostaModoCamera(camera);
     porta->open();
     w.tmrElabInput()->setEnabled(true);
 

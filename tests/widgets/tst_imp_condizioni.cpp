@@ -29,7 +29,7 @@ struct Banco {
     ScriptedBoxes box;
     std::unique_ptr<frmImpCondizioni> d;
 
-    explicit Banco(const QString& condizione, const QString& modo = QString(),
+    explicit Banco(const QString& condizione, frmImpCondizioni::Modo modo = frmImpCondizioni::Modo::Riga,
                    const QString& riga = RigaLista) {
         Clock::impostaOraPerTest(QTime(14, 3, 7));
         d = std::make_unique<frmImpCondizioni>(modo, condizione, riga, prog());
@@ -127,14 +127,14 @@ void TestImpCondizioni::attivazione() {
         b.spiegazione(),
         QStringLiteral("Imposta la condizione che si deve verificare per avviare la lista \"Lista.zvm\""));
     QCOMPARE(b.d->windowTitle(), QStringLiteral("Imposta condizione di avvio"));
-    QCOMPARE(b.d->tag(), QString());
+    QVERIFY(!b.d->accettata());
 }
 
-// The default-condition mode: its tag and explanation; an empty condition switches every section on at
+// The default-condition mode: its explanation; an empty condition switches every section on at
 // zero, with OK.
 void TestImpCondizioni::modoPredefinito() {
-    Banco b(QString(), frmImpCondizioni::Predefinita);
-    QCOMPARE(b.d->tag(), frmImpCondizioni::Predefinita);
+    Banco b(QString(), frmImpCondizioni::Modo::Predefinita);
+    QVERIFY(!b.d->accettata());
     QCOMPARE(b.spiegazione(),
              QStringLiteral("Imposta la condizione predefinita per l'avvio automatico delle liste"));
     QCOMPARE(b.sezioni(), QStringLiteral("11111"));
@@ -253,15 +253,11 @@ void TestImpCondizioni::giroDegliSpinner() {
 
 void TestImpCondizioni::okAnnullaChiusura_data() {
     QTest::addColumn<QString>("come");
-    QTest::addColumn<QString>("tag");
-    QTest::newRow("OK") << "OK"
-                        << "OK";
-    QTest::newRow("Annulla") << "Annulla"
-                             << "";
-    QTest::newRow("Esc") << "Esc"
-                         << "";
-    QTest::newRow("casella di chiusura") << "chiusura"
-                                         << "";
+    QTest::addColumn<bool>("accettata");
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Annulla") << "Annulla" << false;
+    QTest::newRow("Esc") << "Esc" << false;
+    QTest::newRow("casella di chiusura") << "chiusura" << false;
 }
 
 void TestImpCondizioni::okAnnullaChiusura() {
@@ -276,7 +272,7 @@ void TestImpCondizioni::okAnnullaChiusura() {
         QTest::keyClick(b.d.get(), Qt::Key_Escape);
     else
         b.d->close();
-    QTEST(b.d->tag(), "tag");
+    QTEST(b.d->accettata(), "accettata");
     QVERIFY(!b.d->isVisible());
     // The normal mode leaves Prog.dat alone; OK without changes gives the time back as it was.
     QCOMPARE(b.leggiProg(), QByteArray("<nessuno>"));
@@ -296,7 +292,7 @@ void TestImpCondizioni::invioPremeOk() {
     ore->selectAll();
     QTest::keyClicks(ore, QStringLiteral("99"));
     QTest::keyClick(ore, Qt::Key_Return);
-    QCOMPARE(b.d->tag(), frmImpCondizioni::OK);
+    QVERIFY(b.d->accettata());
     QCOMPARE(b.d->condizione(), QStringLiteral("23:03:07,no,no,no,no"));
 }
 
@@ -313,30 +309,30 @@ void TestImpCondizioni::predefinitaInProgDat_data() {
 void TestImpCondizioni::predefinitaInProgDat() {
     QFETCH(QByteArray, prima);
     // The default mode starts from the row's condition, not from Prog.dat.
-    Banco b(QStringLiteral("00:00:00,no,no,no,no"), frmImpCondizioni::Predefinita);
+    Banco b(QStringLiteral("00:00:00,no,no,no,no"), frmImpCondizioni::Modo::Predefinita);
     if (!prima.isNull()) b.scriviProg(prima);
     QVERIFY(b.mostra());
     // The user's choice in the list: the keyboard's arrow from "Cariche" to "Medie".
     b.lista("cbBattLogica")->setFocus();
     QTest::keyClick(b.lista("cbBattLogica"), Qt::Key_Up);
     QTest::mouseClick(b.ok(), Qt::LeftButton);
-    QCOMPARE(b.d->tag(), frmImpCondizioni::OK);
+    QVERIFY(b.d->accettata());
     QTEST(b.leggiProg(), "dopo");
     QVERIFY(b.box.viste.isEmpty());
 }
 
 void TestImpCondizioni::progDatNonScrivibile() {
     // A Prog.dat that cannot be read is not replaced: the error box says why and the dialog stays up.
-    Banco b(QStringLiteral("07:05:09,no,no,no,no"), frmImpCondizioni::Predefinita);
+    Banco b(QStringLiteral("07:05:09,no,no,no,no"), frmImpCondizioni::Modo::Predefinita);
     QVERIFY(QDir(b.cartella.path()).mkdir(QStringLiteral("Prog.dat")));
     QVERIFY(b.mostra());
     QTest::mouseClick(b.ok(), Qt::LeftButton);
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Critica);
     QVERIFY(b.d->isVisible());
-    QCOMPARE(b.d->tag(), frmImpCondizioni::Predefinita);
+    QVERIFY(!b.d->accettata());
     QTest::mouseClick(b.d->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
-    QCOMPARE(b.d->tag(), QString());
+    QVERIFY(!b.d->accettata());
     QVERIFY(QFileInfo(b.prog()).isDir());
 }
 

@@ -11,7 +11,6 @@
 #include "common/FileDialogs.h"
 #include "common/FinestraPigra.h"
 #include "common/GuardedTimer.h"
-#include "common/TruthValue.h"
 #include "link/BarraStato.h"
 #include "movelists/AccessoProcessore.h"
 #include "movelists/frmImpCondizioni.h"
@@ -102,13 +101,14 @@ struct Banco {
     }
     QAction* azione(const char* nome) const { return p->findChild<QAction*>(nome); }
     bool avviato() const {
-        return p->StatoProcessore == frmProcessor::Avviato &&
+        return p->StatoProcessore() == frmProcessor::Stato::Avviato &&
                p->pulAvvia()->text() == QLatin1String("STOP") && !p->pulAvvia()->font().italic() &&
                p->tmrAttivaAut()->isEnabled();
     }
     bool fermo() const {
-        return p->StatoProcessore.isEmpty() && p->pulAvvia()->text() == QLatin1String("AVVIA") &&
-               p->pulAvvia()->font().italic() && !p->tmrAttivaAut()->isEnabled();
+        return p->StatoProcessore() == frmProcessor::Stato::Fermo &&
+               p->pulAvvia()->text() == QLatin1String("AVVIA") && p->pulAvvia()->font().italic() &&
+               !p->tmrAttivaAut()->isEnabled();
     }
     // Rows ticked with the given conditions, written as a list set and opened: the program's own way to
     // give rows conditions without the dialog.
@@ -240,11 +240,11 @@ void TestProcessore::cartellaSenzaListe() {
 
 void TestProcessore::spunteEAvvia() {
     Banco b;
-    QVERIFY(leggiVerita(b.p->ListeSalvate));
+    QVERIFY(b.p->ListeSalvate());
     b.spunta(1);
     QCOMPARE(b.spunte(), QStringLiteral("01"));
     QVERIFY(b.p->pulAvvia()->isEnabled());
-    QCOMPARE(b.p->ListeSalvate, QStringLiteral("False"));
+    QVERIFY(!b.p->ListeSalvate());
     b.avvia();
     // Unticking the last ticked row disables AVVIA and stops the processor.
     b.spunta(1);
@@ -268,7 +268,6 @@ void TestProcessore::doppioClic() {
     QFETCH(bool, ok);
     Banco b;
     if (spuntataPrima) b.spunta(1);
-    b.p->ListeSalvate = QStringLiteral("True");
     b.p->show();
     const QRect r = b.lista()->visualItemRect(b.lista()->item(1));
     QString spiegazione;
@@ -288,7 +287,7 @@ void TestProcessore::doppioClic() {
     QCOMPARE(b.spunte(), ok ? QStringLiteral("01") : QStringLiteral("00"));
     QCOMPARE(b.p->righe()[1].condizione, ok ? QStringLiteral("no,no,12,no,no") : Predefinita);
     QCOMPARE(b.testi()[1], riga("b.zvm", ok ? QStringLiteral("Temperatura") : QStringLiteral("00:00:00")));
-    QCOMPARE(b.p->ListeSalvate, QStringLiteral("False"));
+    QVERIFY(!b.p->ListeSalvate());
     QCOMPARE(b.p->pulAvvia()->isEnabled(), ok);
     // The dialog is gone after use; the next one starts afresh.
     QTRY_VERIFY(b.p->findChildren<frmImpCondizioni*>().isEmpty());
@@ -300,7 +299,7 @@ void TestProcessore::condizionePredefinita() {
     QString condizioneIniziale;
     QuandoAppare<frmImpCondizioni> dialogo([&](frmImpCondizioni& d) {
         condizioneIniziale = d.condizione();
-        QCOMPARE(d.tag(), frmImpCondizioni::Predefinita);
+        QCOMPARE(d.modo(), frmImpCondizioni::Modo::Predefinita);
         scegli(d.findChild<QComboBox*>("cbBattMotori"), 1);
         d.pulOK_Click();
     });
@@ -309,7 +308,7 @@ void TestProcessore::condizionePredefinita() {
     QCOMPARE(b.leggi(QStringLiteral("Prog.dat")), QByteArray("0;no,no,no,no,1"));
     // The rows get the new default at the next Nuovo; the set itself did not change.
     QCOMPARE(b.testi()[0], riga("a.zvm", "00:00:00"));
-    QVERIFY(leggiVerita(b.p->ListeSalvate));
+    QVERIFY(b.p->ListeSalvate());
     b.azione("mnuFileNuovo")->trigger();
     QCOMPARE(b.testi()[0], riga("a.zvm", "Batt.Motori"));
     QCOMPARE(b.p->righe()[1].condizione, QStringLiteral("no,no,no,no,1"));
@@ -376,7 +375,7 @@ void TestProcessore::salvaEApri() {
     QTest::mouseClick(b.p->findChild<QPushButton*>("pulSalva"), Qt::LeftButton);
     QCOMPARE(b.file.viste.size(), 1);
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel set.zvp"));
-    QVERIFY(leggiVerita(b.p->ListeSalvate));
+    QVERIFY(b.p->ListeSalvate());
     QCOMPARE(b.leggi(QStringLiteral("set.zvp")),
              QByteArray(" 2 \r\n\"a.zvm\",#TRUE#,\"00:00:00,no,no,no,no\"\r\n"
                         "\"b.zvm\",#FALSE#,\"00:00:00,no,no,no,no\"\r\n"));
@@ -400,7 +399,7 @@ void TestProcessore::salvaEApri() {
     b.azione("mnuFileApri")->trigger();
     QCOMPARE(b.spunte(), QStringLiteral("11"));
     QCOMPARE(b.p->windowTitle(), QStringLiteral("Ombrel set.zvp"));
-    QVERIFY(leggiVerita(b.p->ListeSalvate));
+    QVERIFY(b.p->ListeSalvate());
     QVERIFY(b.p->pulAvvia()->isEnabled());
 }
 
@@ -457,7 +456,7 @@ void TestProcessore::salvataggioFallito() {
     b.azione("mnuFileSalva")->trigger();
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].icona, MessageBoxes::Icona::Critica);
-    QCOMPARE(b.p->ListeSalvate, QStringLiteral("False"));
+    QVERIFY(!b.p->ListeSalvate());
     // Yes to the closing question with a save that fails keeps the window.
     b.p->show();
     b.box.risposte << MessageBoxes::Risposta::Si;
@@ -716,7 +715,7 @@ void TestProcessore::chiusuraInEsecuzione() {
     b.box.risposte << MessageBoxes::Risposta::No;
     QTest::mouseClick(b.p->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(finestraScaricata(b.p));
-    QCOMPARE(b.p->StatoProcessore, QStringLiteral("Annulla"));
+    QCOMPARE(b.p->StatoProcessore(), frmProcessor::Stato::Annulla);
     QCOMPARE(b.editor.icona(), IconaOmb::Fermo);
     QVERIFY(!b.p->tmrAttivaAut()->isEnabled());
     QTRY_VERIFY(b.p.isNull());
@@ -765,7 +764,7 @@ void TestProcessore::adattatore() {
     QVERIFY(!accesso.finestra().seCaricata());
     QCOMPARE(editor.icona(), IconaOmb::Fermo);
     // Asking for the state makes it, hidden, with the folder's rows.
-    QCOMPARE(accesso.StatoProcessore(), QString());
+    QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Fermo);
     QVERIFY(accesso.finestra().seCaricata());
     QVERIFY(!accesso.finestra().get()->isVisible());
     QCOMPARE(accesso.finestra().get()->lstFile()->count(), 1);
@@ -779,10 +778,10 @@ void TestProcessore::adattatore() {
     frmProcessor* p = accesso.finestra().get();
     p->lstFile()->item(0)->setCheckState(Qt::Checked);
     p->pulAvvia_Click();
-    QCOMPARE(accesso.StatoProcessore(), frmProcessor::Avviato);
+    QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Avviato);
     principale.barraPulsanti()->impostaImmagine(1, 6); // as once connected
     principale.BarraPulsanti_ButtonClick(1);
-    QCOMPARE(accesso.StatoProcessore(), QString());
+    QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(editor.icona(), IconaOmb::Fermo);
     accesso.finestra().scarica();
 }

@@ -6,7 +6,6 @@
 #include "ScriptedBoxes.h"
 #include "ScriptedFileDialogs.h"
 #include "common/GuardedTimer.h"
-#include "common/TruthValue.h"
 #include "movelists/frmProcessor.h"
 #include "principale/frmPrincipale.h"
 
@@ -109,7 +108,7 @@ void TestProcessoreInsieme::righeNonMemorizzabili() {
     QVERIFY(!errore.testo.contains(QStringLiteral("a.zvm")));
     QCOMPARE(t.p->windowTitle(), QStringLiteral("Ombrel insieme.zvp"));
     QCOMPARE(t.p->fileInsieme(), t.percorso(QStringLiteral("insieme.zvp")));
-    QVERIFY(!leggiVerita(t.p->ListeSalvate));
+    QVERIFY(!t.p->ListeSalvate());
 
     // Closing: the question comes; a Yes that again cannot save everything keeps the window.
     t.box.risposte << Risposta::Si;
@@ -126,12 +125,12 @@ void TestProcessoreInsieme::clicSuUnaRiga() {
     Insieme t({QStringLiteral("a.zvm"), QStringLiteral("b.zvm")});
     t.p->EseguiLista(0);
     QCOMPARE(t.lista()->currentRow(), 0);
-    QVERIFY(leggiVerita(t.p->ListeSalvate));
+    QVERIFY(t.p->ListeSalvate());
 
     QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, t.rettangolo(1).center());
     QCOMPARE(t.lista()->currentRow(), 1);
     QCOMPARE(t.lista()->item(1)->checkState(), Qt::Unchecked);
-    QVERIFY(!leggiVerita(t.p->ListeSalvate));
+    QVERIFY(!t.p->ListeSalvate());
     QVERIFY(!t.p->pulAvvia()->isEnabled());
     t.box.risposte << Risposta::Annulla;
     QVERIFY(!t.p->close());

@@ -42,13 +42,13 @@ void TestRegistrazione::aggiungiInOrdine() {
     frmEditor* e = app.editor();
     QCOMPARE(righe(*e), QStringList({"Avanti piano", "Stop", "Foto"}));
     QCOMPARE(e->lstMosse()->currentRow(), 2);
-    QCOMPARE(e->ListaSalvata, QStringLiteral("False"));
+    QVERIFY(!e->ListaSalvata());
 }
 
 void TestRegistrazione::aggiungiDopoLaSelezionata() {
     Applicazione app(new FakePort);
     frmEditor* e = app.editor();
-    QCOMPARE(e->ListaSalvata, QStringLiteral("True"));
+    QVERIFY(e->ListaSalvata());
     e->lstMosse()->addItems({"a", "b", "c", "d"});
     e->lstMosse()->setCurrentRow(2);
     app.principale().Aggiungi(QStringLiteral("nuova"));
@@ -115,8 +115,8 @@ void TestRegistrazione::vitaDellEditor() {
     QVERIFY(nuovo != vecchio.data());
     QCOMPARE(nuovo->lstMosse()->count(), 0);
     QVERIFY(nuovo->opzInsComandi()->isChecked());
-    QCOMPARE(nuovo->ListaSalvata, QStringLiteral("True"));
-    QCOMPARE(nuovo->EditorNascosto, QStringLiteral("-1"));
+    QVERIFY(nuovo->ListaSalvata());
+    QVERIFY(!nuovo->EditorNascosto());
     QTRY_VERIFY(!vecchio);
 }
 

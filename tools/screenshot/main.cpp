@@ -121,8 +121,8 @@ int main(int argc, char* argv[]) {
     Collegamento collegamento(new PortaMuta, vista);
     collegamento.COM().open();
     ContestoCamera contesto;
-    contesto.ModoCamera = [] { return QStringLiteral("Camera"); };
-    contesto.impostaModoCamera = [](const QString&) {};
+    contesto.ModoCamera = [] { return true; };
+    contesto.impostaModoCamera = [](bool) {};
     contesto.libreria = &libreria;
     frmCamera camera(collegamento, contesto);
     camera.Form_Load();
@@ -180,7 +180,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     processore->grab().save(uscita.filePath(QStringLiteral("frmProcessor.png")));
 
-    frmImpCondizioni condizione(QString(), QStringLiteral("23:00:00,101,no,no,no"),
+    frmImpCondizioni condizione(frmImpCondizioni::Modo::Riga, QStringLiteral("23:00:00,101,no,no,no"),
                                 processore->lstFile()->item(3)->text(),
                                 dati.filePath(QStringLiteral("Prog.dat")));
     condizione.show();
