@@ -68,6 +68,7 @@ private:
     bool datiFileAttesi(bool& attesi);
     bool processoreAvviato();
     template <class F> void consegna(F&& f);
+    void mostraTipoMessaggio();
 
     SerialPort* m_COM;
     VistaCollegamento& m_vista;
@@ -86,4 +87,5 @@ private:
     bool m_InvioFatto = false;
     bool m_MancataRisposta = false;
     int m_UltimoConteggio = 0;
+    int m_tipoDaMostrare = -1; // the type panel 2 is still to show, -1 for none
 };
