@@ -22,7 +22,10 @@ void GuardedTimer::setInterval(int ms) {
 void GuardedTimer::risveglia() {
     if (!m_dorme) return;
     m_dorme = false;
-    riarma();
+    if (m_abilitato && !m_inGestore)
+        m_qtimer.start(0);
+    else
+        riarma();
 }
 
 void GuardedTimer::riarma() {

@@ -19,6 +19,8 @@ public:
     // A handler with nothing to do until an outside event may let the timer sleep; risveglia() (or
     // enabling it again) brings it back. Saves ticking when there is nothing to look at.
     void dormiDopoQuestoGiro() { m_dorme = true; }
+    // The first tick after waking comes at the next turn of the event loop, not an interval later: what
+    // woke the timer is there to be looked at now, and waiting for it would cost one more wake-up.
     void risveglia();
 
     // Runs the handler now, as a tick would (guarded the same way).

@@ -75,6 +75,7 @@ private:
     bool attendiByte(int quanti);
     bool datiFileAttesi(bool& attesi);
     template <class F> void consegna(F&& f);
+    void mostraTipoMessaggio();
 
     SerialPort* m_COM;
     VistaCollegamento& m_vista;
@@ -94,4 +95,5 @@ private:
     bool m_InvioFatto = false;
     bool m_MancataRisposta = false;
     int m_UltimoConteggio = 0;
+    int m_tipoDaMostrare = -1; // the type panel 2 is still to show, -1 for none
 };

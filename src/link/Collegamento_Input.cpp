@@ -23,7 +23,18 @@ void Collegamento::PrelevaInput() {
 
 // A hand-over that fails drops its message and lets the processing go on.
 template <class F> void Collegamento::consegna(F&& f) {
+    mostraTipoMessaggio();
     ignoraErrori(std::forward<F>(f));
+}
+
+// Panel 2 gets the type of each message handled. Between two messages of one tick nobody can see it, so
+// the text is written only before something that could (a hand-over, a wait, the end of the tick): a
+// sensor reply, which always ends on the same type, then leaves the panel as it was, with no repaint.
+void Collegamento::mostraTipoMessaggio() {
+    if (m_tipoDaMostrare < 0) return;
+    const int tipo = m_tipoDaMostrare;
+    m_tipoDaMostrare = -1;
+    m_vista.scriviTipoMessaggio(tipo);
 }
 
 void Collegamento::tmrElabInput_Timer() {
@@ -50,6 +61,7 @@ void Collegamento::tmrElabInput_Timer() {
         PrelevaInput();
         if (m_BufferIngresso.size() == prima) break;
     }
+    mostraTipoMessaggio();
     // Nothing more to parse until new bytes arrive.
     m_tmrElabInput->dormiDopoQuestoGiro();
 }
@@ -58,6 +70,7 @@ void Collegamento::tmrElabInput_Timer() {
 // emptied meanwhile.
 bool Collegamento::attendiByte(int quanti) {
     if (m_BufferIngresso.size() >= quanti) return true;
+    mostraTipoMessaggio();
     const unsigned generazione = m_BufferIngresso.generazione();
     bool svuotato = false;
     Waits::attendi(
@@ -87,7 +100,7 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
         bool attesi = false;
         if (!datiFileAttesi(attesi)) return Esito::Ricomincia;
         if (!attesi) {
-            m_vista.scriviTipoMessaggio(TipoMessaggio);
+            m_tipoDaMostrare = TipoMessaggio;
             return Esito::Fatto;
         }
     }
@@ -152,6 +165,6 @@ Collegamento::Esito Collegamento::elaboraMessaggio(int& LunghezzaMessaggio) {
     default:
         break;
     }
-    m_vista.scriviTipoMessaggio(TipoMessaggio);
+    m_tipoDaMostrare = TipoMessaggio;
     return Esito::Fatto;
 }

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 namespace {
 // Bytes read from the device but not yet taken by the program. Past this the port stops reading and the
 // operating system holds the rest back, so a flooding peer cannot make memory grow without bound.
@@ -90,8 +95,28 @@ void QtSerialPort::close() {
 void QtSerialPort::write(const QByteArray& dati) {
     controllaAperta(isOpen());
     if (m_lineaPersa) return;
-    m_porta.write(dati);
+    const qint64 scritti = scriviSubito(dati);
+    if (scritti == dati.size()) return;
+    m_porta.write(dati.constData() + scritti, dati.size() - scritti);
     m_porta.flush(); // onto the line now, in call order, without waiting
+}
+
+qint64 QtSerialPort::scriviSubito(const QByteArray& dati) {
+#ifdef Q_OS_UNIX
+    // Straight to the device while nothing waits before it in QSerialPort's own queue: QSerialPort would
+    // switch its write notifier on and off around every command, three calls to the system instead of
+    // one. What the device does not take now (a full line, an error) goes the usual way.
+    if (m_porta.bytesToWrite() > 0) return 0;
+    const int descrittore = int(m_porta.handle());
+    for (;;) {
+        const ssize_t n = ::write(descrittore, dati.constData(), size_t(dati.size()));
+        if (n >= 0) return n;
+        if (errno != EINTR) return 0;
+    }
+#else
+    Q_UNUSED(dati);
+    return 0;
+#endif
 }
 
 QByteArray QtSerialPort::readAll() {

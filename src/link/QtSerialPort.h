@@ -26,6 +26,7 @@ public:
 
 private:
     void erroreDiLinea(QSerialPort::SerialPortError errore);
+    qint64 scriviSubito(const QByteArray& dati); // the bytes the device took at once
 
     QSerialPort m_porta;
     // The device went away (adapter pulled out, far end hung up). The real port is closed at once, since

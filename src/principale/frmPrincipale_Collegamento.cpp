@@ -99,8 +99,13 @@ void frmPrincipale::mostraBatterie(int logica, int motori) {
     };
     m_imgLivBattLogica->resize(larghezza(logica), m_imgLivBattLogica->height());
     m_imgLivBattMotori->resize(larghezza(motori), m_imgLivBattMotori->height());
-    m_imgBattLogica->setToolTip(QStringLiteral("%1/255 %2").arg(logica).arg(ParolaBatteria(logica)));
-    m_imgBattMotori->setToolTip(QStringLiteral("%1/255 %2").arg(motori).arg(ParolaBatteria(motori)));
+    // The robot repeats the same levels three times a second: a tooltip that stays is not set again.
+    auto suggerimento = [](QWidget* batteria, int livello) {
+        const QString testo = QStringLiteral("%1/255 %2").arg(livello).arg(ParolaBatteria(livello));
+        if (batteria->toolTip() != testo) batteria->setToolTip(testo);
+    };
+    suggerimento(m_imgBattLogica, logica);
+    suggerimento(m_imgBattMotori, motori);
 }
 
 void frmPrincipale::mostraUltrasuoni(int destro, int centro, int sinistro) {

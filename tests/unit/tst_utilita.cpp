@@ -75,6 +75,7 @@ private slots:
     void mostraErroreNonFallisce();
 
     void abilitaControlli();
+    void timerRisvegliato();
     void mostraControlli();
     void elementoSenzaProprieta();
     void aggiungiElementi();
@@ -476,6 +477,23 @@ void TestUtilita::abilitaControlli() {
 
     Abilita_Disabilita::AbilitaControlli(false, controlli);
     QVERIFY(!etichetta->isEnabled() && !lista->isEnabled() && !timer.isEnabled());
+}
+
+// A sleeping timer that is woken runs at the next turn of the event loop, not a whole interval later.
+void TestUtilita::timerRisvegliato() {
+    GuardedTimer timer(QStringLiteral("tmrProva"), 60000, true, nullptr);
+    int scatti = 0;
+    connect(&timer, &GuardedTimer::timer, [&] {
+        ++scatti;
+        timer.dormiDopoQuestoGiro();
+    });
+    timer.scatta();
+    QCOMPARE(scatti, 1);
+    timer.risveglia();
+    QTRY_COMPARE_WITH_TIMEOUT(scatti, 2, 5000);
+    // Asleep again: a wake-up is needed for every further tick.
+    timer.risveglia();
+    QTRY_COMPARE_WITH_TIMEOUT(scatti, 3, 5000);
 }
 
 void TestUtilita::mostraControlli() {

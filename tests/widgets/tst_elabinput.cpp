@@ -4,6 +4,7 @@
 #include "FakePort.h"
 #include "FinestreFinte.h"
 #include "Hex.h"
+#include "common/FiltroEventi.h"
 #include "common/Gest_File.h"
 #include "common/GuardedTimer.h"
 #include "common/Twips.h"
@@ -136,6 +137,7 @@ private slots:
     void consegnaCheFallisce();
     void trattenutoDaUnAttesa();
     void barreDiUnaSolaFigura();
+    void rispostaUgualeNonRidisegna();
 };
 
 void TestElabInput::sensori_data() {
@@ -578,6 +580,51 @@ void TestElabInput::barreDiUnaSolaFigura() {
         QCOMPARE(figura.pixelColor(x, figura.height() - 2).rgb(), QColor(0x3c, 0xb8, 0x4a).rgb());
         QCOMPARE(barra->property("rendering"), QVariant(1));
     }
+}
+
+// The robot answers every sensor poll, three times a second, mostly with the readings it sent before. Such
+// a reply leaves the window as it was: no panel repainted, no tooltip set again.
+void TestElabInput::rispostaUgualeNonRidisegna() {
+    Banco b;
+    b.statoProcessore.clear(); // a running list processor sees panel 2 change at each reading
+    b.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.w));
+    QWidget* pannello2 = b.w.findChild<QWidget*>(QStringLiteral("Pannello2"));
+    QWidget* logica = b.controllo("imgBattLogica");
+    QWidget* motori = b.controllo("imgBattMotori");
+    QVERIFY(pannello2);
+    QHash<QWidget*, int> pitture;
+    QHash<QWidget*, int> suggerimenti;
+    FiltroEventi filtro(nullptr, [&](QObject* o, QEvent* e) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint) ++pitture[w];
+        if (e->type() == QEvent::ToolTipChange) ++suggerimenti[w];
+        return false;
+    });
+    for (QWidget* w : {pannello2, logica, motori})
+        w->installEventFilter(&filtro);
+
+    const QByteArray risposta = hex("1F 17 20 C8 96 21 00 00 00");
+    QVERIFY(b.dai(risposta));
+    QTRY_VERIFY(pitture.value(pannello2) > 0); // "-" became "<33>"
+    pitture.clear();
+    suggerimenti.clear();
+
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(b.dai(risposta));
+    // Another control repainted: the window paints whatever is dirty in one pass, so once that control has
+    // been painted a changed panel 2 would have been too.
+    QWidget* temperatura = b.controllo("lblTemperatura");
+    temperatura->installEventFilter(&filtro);
+    temperatura->update();
+    QTRY_VERIFY(pitture.value(temperatura) > 0);
+    QCOMPARE(pitture.value(pannello2), 0);
+    QCOMPARE(suggerimenti.value(logica), 0);
+    QCOMPARE(suggerimenti.value(motori), 0);
+    QCOMPARE(b.pannello2(), QStringLiteral("<33>"));
+    QCOMPARE(logica->toolTip(), QStringLiteral("200/255 (Carica)"));
+    QCOMPARE(motori->toolTip(), QStringLiteral("150/255 (Media)"));
+    QCOMPARE(b.temperatura(), QStringLiteral("23°"));
 }
 
 QTEST_MAIN(TestElabInput)

@@ -2,9 +2,22 @@
 
 #include <chrono>
 #include <cstdio>
+#include <time.h>
 
 namespace {
 const auto start = std::chrono::steady_clock::now();
+bool monotonicMicroseconds = false;
+
+long long stamp() {
+    if (!monotonicMicroseconds) return elapsedMs();
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+} // namespace
+
+void logMonotonicMicroseconds() {
+    monotonicMicroseconds = true;
 }
 
 long long elapsedMs() {
@@ -13,7 +26,7 @@ long long elapsedMs() {
 }
 
 void logBytes(const char* direction, const std::uint8_t* data, std::size_t size) {
-    std::printf("%s %lld %s\n", direction, elapsedMs(), toHex(data, size).c_str());
+    std::printf("%s %lld %s\n", direction, stamp(), toHex(data, size).c_str());
     std::fflush(stdout);
 }
 

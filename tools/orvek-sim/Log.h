@@ -7,6 +7,10 @@
 // Milliseconds since the program started; the clock of every log line.
 long long elapsedMs();
 
+// From now on the rx/tx lines carry microseconds of the system's monotonic clock instead, which another
+// process can compare with its own reading of that clock (a latency benchmark).
+void logMonotonicMicroseconds();
+
 // "rx <ms> <hex>" / "tx <ms> <hex>" on stdout, flushed so a test reading the pipe sees it at once.
 void logBytes(const char* direction, const std::uint8_t* data, std::size_t size);
 void logBytes(const char* direction, const Bytes& bytes);

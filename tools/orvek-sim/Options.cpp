@@ -25,7 +25,7 @@ bool takeBytes(int argc, char** argv, int& i, int count, std::uint8_t* const* ta
 
 const char* usage() {
     return "usage: orvek-sim --dir DIR --port N [--files FOLDER] [--greet K] [--temp T] [--batt L M]"
-           " [--us R C L] [--silent]";
+           " [--us R C L] [--silent] [--clock-us]";
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -53,6 +53,8 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             ok = takeBytes(argc, argv, i, 3, targets);
         } else if (name == "--silent") {
             options.silent = true;
+        } else if (name == "--clock-us") {
+            options.clockMicroseconds = true;
         } else {
             ok = false;
         }

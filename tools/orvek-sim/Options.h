@@ -11,6 +11,7 @@ struct Options {
     int greetingLength = 2;
     SensorValues sensors;
     bool silent = false;
+    bool clockMicroseconds = false; // log stamps: monotonic clock in microseconds
 };
 
 const char* usage();

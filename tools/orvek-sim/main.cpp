@@ -1,6 +1,7 @@
 // orvek-sim: a stand-in for the Orvek robot on a pseudo-terminal, for end-to-end tests and demos.
 
 #include "ExitSignals.h"
+#include "Log.h"
 #include "Options.h"
 #include "PtyLink.h"
 #include "Simulator.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvek-sim: %s\n%s\n", error.c_str(), usage());
         return 2;
     }
+    if (options.clockMicroseconds) logMonotonicMicroseconds();
     const int signalFd = watchExitSignals();
     if (signalFd < 0) {
         std::perror("orvek-sim: pipe");
