@@ -586,7 +586,8 @@ void TestElabInput::barreDiUnaSolaFigura() {
 // a reply leaves the window as it was: no panel repainted, no tooltip set again.
 void TestElabInput::rispostaUgualeNonRidisegna() {
     Banco b;
-    b.statoProcessore.clear(); // a running list processor sees panel 2 change at each reading
+    b.statoProcessore =
+        FinestraProcessore::Stato::Fermo; // a running list processor sees panel 2 change at each reading
     b.w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b.w));
     QWidget* pannello2 = b.w.findChild<QWidget*>(QStringLiteral("Pannello2"));
