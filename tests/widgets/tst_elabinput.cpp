@@ -608,6 +608,11 @@ void TestElabInput::rispostaUgualeNonRidisegna() {
     const QByteArray risposta = hex("1F 17 20 C8 96 21 00 00 00");
     QVERIFY(b.dai(risposta));
     QTRY_VERIFY(pitture.value(pannello2) > 0); // "-" became "<33>"
+    // Whatever else the first reply left dirty is painted before the count starts.
+    QWidget* temperatura = b.controllo("lblTemperatura");
+    temperatura->installEventFilter(&filtro);
+    temperatura->update();
+    QTRY_VERIFY(pitture.value(temperatura) > 0);
     pitture.clear();
     suggerimenti.clear();
 
@@ -615,8 +620,6 @@ void TestElabInput::rispostaUgualeNonRidisegna() {
         QVERIFY(b.dai(risposta));
     // Another control repainted: the window paints whatever is dirty in one pass, so once that control has
     // been painted a changed panel 2 would have been too.
-    QWidget* temperatura = b.controllo("lblTemperatura");
-    temperatura->installEventFilter(&filtro);
     temperatura->update();
     QTRY_VERIFY(pitture.value(temperatura) > 0);
     QCOMPARE(pitture.value(pannello2), 0);
