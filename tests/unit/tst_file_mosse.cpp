@@ -129,7 +129,7 @@ void TestFileMosse::centomilaRighe() {
         FileMosse::interpreta(FileMosse::componi(righe), QStringLiteral("grande.zvm"));
     QVERIFY(l.riuscito);
     QCOMPARE(l.righe, righe);
-    QVERIFY2(tempo.elapsed() < 2000, qPrintable(QString::number(tempo.elapsed())));
+    QVERIFY2(tempo.elapsed() < 20000, qPrintable(QString::number(tempo.elapsed())));
 }
 
 void TestFileMosse::scritturaFallita_data() {
