@@ -6,9 +6,10 @@ set -euo pipefail
 # The fonts stand in, metric for metric, for the ones the windows are drawn with (Times New Roman, Arial,
 # Comic Sans MS, Palatino Linotype), so captions fit their controls.
 # The tests also drive the real program on a virtual X display with real key events (xvfb, xdotool);
-# clang-format checks the sources' formatting.
+# clang-format checks the sources' formatting; the key-to-wire benchmark presses keys through XTest
+# (libxtst-dev).
 pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
-    fonts-liberation fonts-comic-neue fonts-urw-base35 xvfb xdotool clang-format)
+    fonts-liberation fonts-comic-neue fonts-urw-base35 xvfb xdotool clang-format libxtst-dev)
 
 mancanti=()
 for p in "${pacchetti[@]}"; do
