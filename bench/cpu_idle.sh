@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# CPU share of the idle program, connected to the simulated robot and not connected.
-# Usage: bench/cpu_idle.sh [BUILD_DIR] [SECONDS]     (defaults: build, 10)
-# Needs a built BUILD_DIR/cordane and BUILD_DIR/tools/orvek-sim/orvek-sim; builds nothing itself.
+# CPU share of the idle program, connected to the simulated robot and not connected, on a virtual X
+# display of its own (Xvfb), since painting is part of what an idle program costs.
+# Usage: bench/cpu_idle.sh [BUILD_DIR] [SECONDS]     (defaults: build, 20)
+# Needs a built BUILD_DIR/cordane and BUILD_DIR/tools/orvek-sim/orvek-sim, and Xvfb; builds nothing
+# itself. QT_QPA_PLATFORM=offscreen in the environment measures without a display instead.
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
-secondi=${2:-10}
-obiettivo=2 # percent of one core
+secondi=${2:-20}
+obiettivo=0.3 # percent of one core
 cordane="$build/cordane"
 sim="$build/tools/orvek-sim/orvek-sim"
 for f in "$cordane" "$sim"; do
     [[ -x $f ]] || { echo "missing $f: build first" >&2; exit 1; }
 done
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 cartella=$(mktemp -d)
 pid_sim=""
 pid_prog=""
+pid_x=""
 ferma() {
     [[ -n $1 ]] || return 0
     kill -TERM "$1" 2>/dev/null || return 0
@@ -29,6 +31,7 @@ ferma() {
 pulisci() {
     ferma "$pid_prog"
     ferma "$pid_sim"
+    ferma "$pid_x"
     exec 3>&- 2>/dev/null || true
     rm -rf "$cartella"
 }
@@ -66,6 +69,18 @@ avvia_programma() {
     pid_prog=$!
 }
 
+if [[ ${QT_QPA_PLATFORM:-} != offscreen ]]; then
+    command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/deps.sh installs it)" >&2; exit 1; }
+    # -displayfd: the server picks a free display and writes its number once it is ready.
+    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$cartella/display" 2>"$cartella/xvfb.log" &
+    pid_x=$!
+    attendi '[[ -s "$cartella/display" ]]' 10
+    export DISPLAY=":$(cat "$cartella/display")"
+    export QT_QPA_PLATFORM=xcb
+fi
+schermo=${DISPLAY:-none}
+[[ $QT_QPA_PLATFORM == offscreen ]] && schermo=none
+
 cp "$cordane" "$cartella/cordane"
 printf '3\r\n' >"$cartella/Porta COM"
 mkfifo "$cartella/controllo"
@@ -101,6 +116,7 @@ if ((ricevuti_dopo != ricevuti_prima)); then
     echo "warning: the robot received bytes while the program should not have been connected" >&2
 fi
 esito() { awk -v v="$1" -v o="$obiettivo" 'BEGIN { print (v < o) ? "ok" : "OVER TARGET" }'; }
-echo "cordane, idle, ${secondi} s each (QT_QPA_PLATFORM=$QT_QPA_PLATFORM, target < ${obiettivo}% of one core)"
+echo "cordane, idle, ${secondi} s each (QT_QPA_PLATFORM=$QT_QPA_PLATFORM, display $schermo," \
+    "target < ${obiettivo}% of one core)"
 printf '  connected:     %6s %%  %s  (%d sensor polls in the window)\n' "$collegato" "$(esito "$collegato")" "$durante"
 printf '  not connected: %6s %%  %s\n' "$scollegato" "$(esito "$scollegato")"
