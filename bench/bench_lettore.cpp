@@ -6,9 +6,9 @@
 #include "FakePort.h"
 #include "SimRobot.h"
 #include "app/Applicazione.h"
+#include "common/GuardedTimer.h"
 #include "link/QtSerialPort.h"
 #include "movelists/LettoreMosse.h"
-#include "movelists/TimerPassi.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 

@@ -1,12 +1,12 @@
 #include "movelists/frmEditor.h"
 
 #include "common/FinestraPigra.h"
+#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/MessageBoxes.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
 #include "movelists/DomandaSalvataggio.h"
-#include "movelists/TimerPassi.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -60,8 +60,9 @@ frmEditor::frmEditor(QWidget* principale, Contesto contesto)
     setFixedSize(m_area->width(), m_area->height() + altezzaMenu);
     costruisciControlli(m_area);
 
-    m_tmrEseguiMosse = new TimerPassi(QStringLiteral("tmrEseguiMosse"), 2000, this);
-    connect(m_tmrEseguiMosse, &TimerPassi::timer, this, &frmEditor::tmrEseguiMosse_Timer);
+    m_tmrEseguiMosse =
+        new GuardedTimer(QStringLiteral("tmrEseguiMosse"), 2000, false, this, GuardedTimer::Cadenza::Fissa);
+    connect(m_tmrEseguiMosse, &GuardedTimer::timer, this, &frmEditor::tmrEseguiMosse_Timer);
 
     // Enter anywhere in the window presses the run button, as a window's default button.
     for (const int tasto : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {

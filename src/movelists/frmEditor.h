@@ -21,7 +21,7 @@ class QMenuBar;
 class QPushButton;
 class QToolButton;
 class Shape;
-class TimerPassi;
+class GuardedTimer;
 class frmValore;
 
 class frmEditor : public QWidget {
@@ -121,7 +121,7 @@ public:
     void pulEsegui_Click();
     void tmrEseguiMosse_Timer();
     bool listaInEsecuzione() const; // tmrEseguiMosse is on
-    TimerPassi* tmrEseguiMosse() const { return m_tmrEseguiMosse; }
+    GuardedTimer* tmrEseguiMosse() const { return m_tmrEseguiMosse; }
     int RigaInEsecuzione() const { return m_RigaInEsecuzione; }
     const LettoreMosse& lettore() const { return m_lettore; }
 
@@ -161,7 +161,7 @@ private:
     QToolButton* m_opzInsComandi = nullptr;
     QPushButton* m_pulEsegui = nullptr;
     Immagine* m_imgOmb = nullptr;
-    TimerPassi* m_tmrEseguiMosse = nullptr;
+    GuardedTimer* m_tmrEseguiMosse = nullptr;
 
     QString m_nomeFile;
     bool m_ListaSalvata = true;

@@ -3,10 +3,10 @@
 #include "movelists/frmEditor.h"
 
 #include "common/ErroreProgramma.h"
+#include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
 #include "common/ProgramStart.h"
 #include "link/LineaRobot.h"
-#include "movelists/TimerPassi.h"
 #include "principale/Finestre.h"
 
 #include <QListWidget>

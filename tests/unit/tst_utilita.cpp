@@ -76,6 +76,10 @@ private slots:
 
     void abilitaControlli();
     void timerRisvegliato();
+    void tickDuranteIlGestore_data();
+    void tickDuranteIlGestore();
+    void timerChiusoDalGestore_data();
+    void timerChiusoDalGestore();
     void mostraControlli();
     void elementoSenzaProprieta();
     void aggiungiElementi();
@@ -494,6 +498,57 @@ void TestUtilita::timerRisvegliato() {
     // Asleep again: a wake-up is needed for every further tick.
     timer.risveglia();
     QTRY_COMPARE_WITH_TIMEOUT(scatti, 3, 5000);
+}
+
+void TestUtilita::tickDuranteIlGestore_data() {
+    QTest::addColumn<int>("cadenza");
+    QTest::addColumn<int>("dopo"); // handler runs once the outer one has returned and the loop has turned
+    QTest::newRow("count afresh: the tick is dropped") << int(GuardedTimer::Cadenza::DopoIlGestore) << 1;
+    QTest::newRow("fixed: the tick runs once, right after") << int(GuardedTimer::Cadenza::Fissa) << 2;
+}
+
+// A tick that falls due while the handler waits (a nested event loop) comes back into scatta(); the handler
+// is never entered twice.
+void TestUtilita::tickDuranteIlGestore() {
+    QFETCH(int, cadenza);
+    QFETCH(int, dopo);
+    GuardedTimer timer(QStringLiteral("tmrProva"), 60000, true, nullptr, GuardedTimer::Cadenza(cadenza));
+    int scatti = 0;
+    bool dentro = false;
+    connect(&timer, &GuardedTimer::timer, [&] {
+        QVERIFY(!dentro);
+        dentro = true;
+        if (++scatti == 1) {
+            timer.scatta();
+            timer.scatta(); // two ticks due still run the handler once
+        }
+        dentro = false;
+    });
+    timer.scatta();
+    QCOMPARE(scatti, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(scatti, dopo);
+    QVERIFY(timer.isEnabled());
+}
+
+void TestUtilita::timerChiusoDalGestore_data() {
+    QTest::addColumn<int>("cadenza");
+    QTest::newRow("count afresh") << int(GuardedTimer::Cadenza::DopoIlGestore);
+    QTest::newRow("fixed") << int(GuardedTimer::Cadenza::Fissa);
+}
+
+// The window that owns a timer may close from the timer's handler; the timer must not touch itself after.
+void TestUtilita::timerChiusoDalGestore() {
+    QFETCH(int, cadenza);
+    auto* finestra = new QObject;
+    auto* timer =
+        new GuardedTimer(QStringLiteral("tmrProva"), 60000, true, finestra, GuardedTimer::Cadenza(cadenza));
+    QPointer<GuardedTimer> guardia(timer);
+    connect(timer, &GuardedTimer::timer, [finestra] { delete finestra; });
+    timer->scatta();
+    QVERIFY(guardia.isNull());
+    QCoreApplication::processEvents();
 }
 
 void TestUtilita::mostraControlli() {

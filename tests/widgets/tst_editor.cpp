@@ -4,9 +4,9 @@
 #include "EditorDiProva.h"
 #include "SenzaScavalcarePermessi.h"
 
+#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/ProgramStart.h"
-#include "movelists/TimerPassi.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAction>

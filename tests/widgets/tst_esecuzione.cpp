@@ -5,8 +5,8 @@
 #include "EditorDiProva.h"
 
 #include "Hex.h"
+#include "common/GuardedTimer.h"
 #include "common/Immagine.h"
-#include "movelists/TimerPassi.h"
 #include "principale/frmPrincipale.h"
 
 #include <QFile>
