@@ -70,16 +70,21 @@ bool attendi(const std::function<bool()>& fatto, int limiteMs, const std::functi
     QElapsedTimer trascorso;
     trascorso.start();
     Attesa attesa(progresso ? aggiornaMs : 0);
-    // Wakes the last pass at the bound even when nothing else happens.
+    // Wakes the last pass at the bound even when nothing else happens. Should it fire before the bound by
+    // this clock, it is armed again for what is left, or the wait would block with nothing to end it.
     QTimer limite;
     limite.setSingleShot(true);
+    limite.setTimerType(Qt::PreciseTimer);
     if (limiteMs >= 0) limite.start(limiteMs);
     for (;;) {
         attesa.passo();
         if (fatto()) return true;
         const qint64 ms = trascorso.elapsed();
         if (progresso) progresso(ms);
-        if (limiteMs >= 0 && ms >= limiteMs) return fatto();
+        if (limiteMs >= 0) {
+            if (ms >= limiteMs) return fatto();
+            if (!limite.isActive()) limite.start(int(limiteMs - ms));
+        }
     }
 }
 

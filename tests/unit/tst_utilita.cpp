@@ -13,19 +13,23 @@
 #include "common/TextCodec.h"
 #include "common/TruthValue.h"
 #include "common/VisErrori.h"
+#include "common/Waits.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -76,6 +80,8 @@ private slots:
 
     void abilitaControlli();
     void timerRisvegliato();
+    void attesaConLimite_data();
+    void attesaConLimite();
     void tickDuranteIlGestore_data();
     void tickDuranteIlGestore();
     void timerChiusoDalGestore_data();
@@ -549,6 +555,41 @@ void TestUtilita::timerChiusoDalGestore() {
     timer->scatta();
     QVERIFY(guardia.isNull());
     QCoreApplication::processEvents();
+}
+
+void TestUtilita::attesaConLimite_data() {
+    QTest::addColumn<int>("limiteMs");
+    for (int ms : {1, 20, 130, 470, 1000})
+        QTest::addRow("%d ms", ms) << ms;
+}
+
+// A bounded wait with nothing else going on ends at its bound: the bound alone must wake the last pass,
+// even if its timer fires a little early.
+void TestUtilita::attesaConLimite() {
+    QFETCH(int, limiteMs);
+    // Should the wait block past its bound, a watchdog wakes the event loop so the test can fail rather
+    // than hang.
+    std::atomic<bool> finita = false;
+    std::atomic<bool> svegliata = false;
+    std::thread guardia([&] {
+        const auto fine = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs + 5000);
+        while (!finita && std::chrono::steady_clock::now() < fine)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!finita) {
+            svegliata = true;
+            QMetaObject::invokeMethod(
+                qApp, [] {}, Qt::QueuedConnection);
+        }
+    });
+    QElapsedTimer trascorso;
+    trascorso.start();
+    const bool tenuta = Waits::attendi([] { return false; }, limiteMs);
+    const qint64 ms = trascorso.elapsed();
+    finita = true;
+    guardia.join();
+    QVERIFY(!tenuta);
+    QVERIFY2(!svegliata, "the wait blocked past its bound");
+    QVERIFY(ms >= limiteMs);
 }
 
 void TestUtilita::mostraControlli() {
