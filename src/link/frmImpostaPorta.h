@@ -12,13 +12,13 @@ public:
 
     VocePorta* voce() const { return m_voce; }
 
-    void pulOK_Click();
-
 protected:
     void reject() override {} // no Esc, no close box
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void pulOK_Click();
+
     VocePorta* m_voce;
     QPushButton* m_pulOK;
 };

@@ -40,6 +40,15 @@ public:
     QLineEdit* casella(StatoImpCondizioni::Casella c) const { return m_caselle.at(c); }
     QScrollBar* spinner(StatoImpCondizioni::Casella c) const { return m_spinner.at(c); }
 
+    static QColor coloreAttiva();
+    static QColor coloreSpenta();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* e) override;
+    void reject() override;
+
+private:
     // Handlers.
     void frame_Click(int k);
     void imgCasella_Click(int k) { frame_Click(k); }
@@ -52,15 +61,6 @@ public:
     void pulOK_Click();
     void pulAnnulla_Click();
 
-    static QColor coloreAttiva();
-    static QColor coloreSpenta();
-
-protected:
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void showEvent(QShowEvent* e) override;
-    void reject() override;
-
-private:
     void creaSezioni();
     void creaOrario(QGroupBox* f);
     // Puts the state on the controls; a section switched on or off gives OK the focus when it is enabled.

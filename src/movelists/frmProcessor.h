@@ -51,12 +51,20 @@ public:
     void CondizioneDiAvvio(const QString& fileEditor);
 
     // Running.
-    void pulAvvia_Click();
     void Stoppa();
     void VerificaCondizioni(const QString& ValoreInput);
-    void tmrAttivaAut_Timer();
     void EseguiLista(int I);
     void ListaFinita();
+
+    bool ChiediSalvataggio(); // true = give up: the user cancelled, or the set was not saved
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // Running: AVVIA/STOP and the clock's tick.
+    void pulAvvia_Click();
+    void tmrAttivaAut_Timer();
 
     // Rows. A click in the list (on a row, or on its tick) marks the set changed.
     void lstFile_Click();
@@ -70,12 +78,7 @@ public:
     bool mnuFileSalva_Click();
     bool mnuFileSalvacome_Click();
     void mnuOpzCondizionePred_Click();
-    bool ChiediSalvataggio(); // true = give up: the user cancelled, or the set was not saved
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     enum class Scrittura { Completa, Parziale, Fallita };
     // Writes the set to its file, telling the user of a failure or of rows left out.
     Scrittura scriviInsieme();

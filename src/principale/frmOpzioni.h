@@ -18,14 +18,14 @@ public:
     QLabel* lblSpiegazioneCOM() const { return m_lblSpiegazioneCOM; }
     QLabel* lblAttenzionePorta() const { return m_lblAttenzionePorta; }
 
-    void Form_Activate();
-    void pulOK_Click();
-    void pulAnnulla_Click();
-
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void Form_Activate();
+    void pulOK_Click();
+    void pulAnnulla_Click();
+
     VocePorta* m_voce;
     QCheckBox* m_opzCollegaAut;
     QLabel* m_lblSpiegazioneCOM;

@@ -8,6 +8,7 @@
 #include "principale/Finestre.h"
 #include "principale/frmPrincipale.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -26,7 +27,7 @@ void liste(ProgrammaSulSimulatore& p, const QString& condizione) {
         FileMosse::scrivi(cartella.filePath(QStringLiteral("altra.zvm")), {QStringLiteral("Stop")}).riuscito);
     p.dialoghiFile.scelte << p.scrivi(QStringLiteral("prova.zvp"),
                                       " 1 \r\n\"evita.zvm\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
-    p.app->processore()->mnuFileApri_Click();
+    p.app->processore()->findChild<QAction*>("mnuFileApri")->trigger();
 }
 
 void connettiEAvvia(ProgrammaSulSimulatore& p) {

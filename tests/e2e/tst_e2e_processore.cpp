@@ -9,6 +9,7 @@
 #include "movelists/frmProcessor.h"
 #include "principale/frmPrincipale.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -58,7 +59,7 @@ struct ProcessoreRegistrato {
         p.dialoghiFile.scelte << p.scrivi(QStringLiteral("prova.zvp"), " 1 \r\n\"" + spuntata.toLatin1() +
                                                                            "\",#TRUE#,\"" +
                                                                            condizione.toLatin1() + "\"\r\n");
-        finestra()->mnuFileApri_Click();
+        finestra()->findChild<QAction*>("mnuFileApri")->trigger();
     }
     void connettiEAvvia() {
         QVERIFY(p.collega());

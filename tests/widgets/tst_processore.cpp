@@ -119,10 +119,10 @@ struct Banco {
                     r.condizione.toLatin1() + "\"\r\n";
         scrivi(QStringLiteral("insieme.zvp"), dati);
         file.scelte << percorso(QStringLiteral("insieme.zvp"));
-        p->mnuFileApri_Click();
+        azione("mnuFileApri")->trigger();
     }
     void avvia() {
-        p->pulAvvia_Click();
+        p->pulAvvia()->click();
         QVERIFY(avviato());
     }
 };
@@ -213,8 +213,8 @@ void TestProcessore::nomiLunghiENomiInCartella() {
 }
 
 // A folder without lists gives no row to tick: AVVIA stays off, and the user's click on it starts nothing
-// (with the robot connected, a start would need no question) and leaves the editor alone. The double
-// click's handler, with no row, opens no condition dialog.
+// (with the robot connected, a start would need no question) and leaves the editor alone. A double click
+// in the empty list opens no condition dialog.
 void TestProcessore::cartellaSenzaListe() {
     Banco b(QStringList{});
     b.p->show();
@@ -233,7 +233,7 @@ void TestProcessore::cartellaSenzaListe() {
             modale->close();
         }
     });
-    b.p->lstFile_DblClick();
+    QTest::mouseDClick(b.lista()->viewport(), Qt::LeftButton, {}, b.lista()->viewport()->rect().center());
     QCoreApplication::processEvents();
     QVERIFY(!dialogo);
 }
@@ -275,9 +275,9 @@ void TestProcessore::doppioClic() {
         spiegazione = d.findChild<QLabel*>("lblSpiegazione")->text();
         if (ok) {
             scegli(d.findChild<QComboBox*>("cbTemperatura"), 12);
-            d.pulOK_Click();
+            d.findChild<QPushButton*>("pulOK")->click();
         } else {
-            d.pulAnnulla_Click();
+            d.findChild<QPushButton*>("pulAnnulla")->click();
         }
     });
     QTest::mouseClick(b.lista()->viewport(), Qt::LeftButton, {}, r.center());
@@ -301,7 +301,7 @@ void TestProcessore::condizionePredefinita() {
         condizioneIniziale = d.condizione();
         QCOMPARE(d.modo(), frmImpCondizioni::Modo::Predefinita);
         scegli(d.findChild<QComboBox*>("cbBattMotori"), 1);
-        d.pulOK_Click();
+        d.findChild<QPushButton*>("pulOK")->click();
     });
     b.azione("mnuOpzCondizionePred")->trigger();
     QVERIFY(dialogo.volte() == 1);
@@ -340,7 +340,10 @@ void TestProcessore::domandaSalvataggio() {
     const QString file = b.percorso(QStringLiteral("set.zvp"));
     if (conFile) {
         b.file.scelte << file;
-        QVERIFY(b.p->mnuFileSalvacome_Click());
+        b.azione("mnuFileSalvacome")->trigger();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(b.p->ListeSalvate());
+        QCOMPARE(b.p->fileInsieme(), file);
         QFile::remove(file);
     } else {
         b.file.scelte << file; // asked for by Salva, since the set has no file yet
@@ -472,7 +475,7 @@ void TestProcessore::conflittoRifiutaAvvio() {
     b.imposta({{QStringLiteral("a.zvm"), true, Predefinita},
                {QStringLiteral("b.zvm"), false, Predefinita},
                {QStringLiteral("c.zvm"), true, Predefinita}});
-    b.p->pulAvvia_Click();
+    b.p->pulAvvia()->click();
     QCOMPARE(b.box.viste.size(), 1);
     QCOMPARE(b.box.viste[0].testo,
              QStringLiteral("\"a.zvm\" e \"c.zvm\"\rhanno gli stessi orari di attivazione!"));
@@ -517,7 +520,7 @@ void TestProcessore::avvioNonConnesso() {
     b.spunta(0);
     const int aperture = b.porta->aperture;
     b.box.risposte << MessageBoxes::Risposta(risposta);
-    b.p->pulAvvia_Click();
+    b.p->pulAvvia()->click();
     QVERIFY(!b.box.viste.isEmpty());
     QCOMPARE(b.box.viste[0].testo,
              QStringLiteral("Per avviare il Ombrel è necessario essere connessi ad Orvek, connettersi ora?"));
@@ -726,7 +729,7 @@ void TestProcessore::condizioneDiAvvioDallEditor() {
     // The editor's file, named as the editor holds it (another letter case counts as the same file).
     QuandoAppare<frmImpCondizioni> dialogo([](frmImpCondizioni& d) {
         scegli(d.findChild<QComboBox*>("cbBattLogica"), 4);
-        d.pulOK_Click();
+        d.findChild<QPushButton*>("pulOK")->click();
     });
     b.p->CondizioneDiAvvio(b.percorso(QStringLiteral("B.ZVM")));
     QVERIFY(dialogo.volte() == 1);
@@ -735,7 +738,8 @@ void TestProcessore::condizioneDiAvvioDallEditor() {
     QCOMPARE(b.spunte(), QStringLiteral("01"));
     QCOMPARE(b.p->righe()[1].condizione, QStringLiteral("no,no,no,4,no"));
     // The bare name the processor gives the editor is a file of the program's folder.
-    QuandoAppare<frmImpCondizioni> annulla([](frmImpCondizioni& d) { d.pulAnnulla_Click(); });
+    QuandoAppare<frmImpCondizioni> annulla(
+        [](frmImpCondizioni& d) { d.findChild<QPushButton*>("pulAnnulla")->click(); });
     b.p->CondizioneDiAvvio(QStringLiteral("b.zvm"));
     QVERIFY(annulla.volte() == 1);
     QCOMPARE(b.spunte(), QStringLiteral("00"));
@@ -777,7 +781,7 @@ void TestProcessore::adattatore() {
     porta->open();
     frmProcessor* p = accesso.finestra().get();
     p->lstFile()->item(0)->setCheckState(Qt::Checked);
-    p->pulAvvia_Click();
+    p->pulAvvia()->click();
     QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Avviato);
     principale.barraPulsanti()->impostaImmagine(1, 6); // as once connected
     principale.BarraPulsanti_ButtonClick(1);

@@ -9,6 +9,7 @@
 #include "movelists/frmProcessor.h"
 #include "principale/frmPrincipale.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,7 +97,7 @@ void TestProcessoreInsieme::righeNonMemorizzabili() {
     QCOMPARE(t.lista()->count(), 3);
     t.spunta(t.riga(QStringLiteral("a.zvm")));
     t.dialoghi.scelte << t.percorso(QStringLiteral("insieme.zvp"));
-    QVERIFY(!t.p->mnuFileSalva_Click());
+    t.p->findChild<QAction*>("mnuFileSalva")->trigger();
 
     QCOMPARE(t.leggi(QStringLiteral("insieme.zvp")),
              QByteArray(" 1 \r\n\"a.zvm\",#TRUE#,\"00:00:00,no,no,no,no\"\r\n"));
@@ -154,7 +155,7 @@ void TestProcessoreInsieme::titoloErrore() {
     t.scrivi(QStringLiteral("rotto.zvp"), "nessun numero\r\n");
     t.dialoghi.scelte << t.percorso(QStringLiteral("rotto.zvp"));
     QApplication::setActiveWindow(altraAttiva ? &altra : nullptr);
-    t.p->mnuFileApri_Click();
+    t.p->findChild<QAction*>("mnuFileApri")->trigger();
     QCOMPARE(t.box.viste.size(), 1);
     QCOMPARE(t.box.viste[0].titolo, QStringLiteral("Ombrel - Errore"));
     QCOMPARE(t.box.viste[0].proprietario, t.p.data());
@@ -169,10 +170,10 @@ void TestProcessoreInsieme::orarioDopoUnaPausa() {
                                             "\"b.zvm\",#TRUE#,\"10:30:00,no,no,no,no\"\r\n"
                                             "\"c.zvm\",#TRUE#,\"11:00:09,no,no,no,no\"\r\n");
     t.dialoghi.scelte << t.percorso(QStringLiteral("insieme.zvp"));
-    t.p->mnuFileApri_Click();
+    t.p->findChild<QAction*>("mnuFileApri")->trigger();
     t.p->mnuOpzDeselezionaAut()->setChecked(false);
     FixedClock orologio(QTime(10, 0, 4, 200));
-    t.p->pulAvvia_Click();
+    t.p->pulAvvia()->click();
     QVERIFY(t.p->tmrAttivaAut()->isEnabled());
 
     orologio.imposta(QTime(10, 0, 12, 800));

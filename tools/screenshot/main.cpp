@@ -18,6 +18,7 @@
 #include "principale/frmPrincipale.h"
 #include "principale/frmSchermataIniziale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -173,7 +174,7 @@ int main(int argc, char* argv[]) {
     insieme.close();
     FileDialogs::installaScelta([&](const FileDialogs::Richiesta&) { return insieme.fileName(); });
     frmProcessor* processore = programma.processore();
-    processore->mnuFileApri_Click();
+    processore->findChild<QAction*>(QStringLiteral("mnuFileApri"))->trigger();
     FileDialogs::installaScelta({});
     processore->lstFile()->setCurrentRow(1);
     processore->show();
