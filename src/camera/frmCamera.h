@@ -52,15 +52,6 @@ public:
     Riquadro* shpImgRilevata() const { return m_shpImgRilevata; }
     QLabel* lblNomeImmagine() const { return m_lblNomeImmagine; }
 
-    // Handlers.
-    void Form_Activate();
-    void Form_Resize();
-    void Schermo_Resize();
-    void Schermo_DblClick();
-    void Schermo_MouseDown(int Button, int X, int Y);
-    void Schermo_MouseMove(int Button, int X, int Y);
-    void Schermo_MouseUp(int Button, int X, int Y);
-
     // The window's client size when it opens: the zoom is then 4 and the whole frame shows.
     static QSize dimensioneIniziale();
 
@@ -70,6 +61,15 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Handlers.
+    void Form_Activate();
+    void Form_Resize();
+    void Schermo_Resize();
+    void Schermo_DblClick();
+    void Schermo_MouseDown(int Button, int X, int Y);
+    void Schermo_MouseMove(int Button, int X, int Y);
+    void Schermo_MouseUp(int Button, int X, int Y);
+
     void AvviaVideo();
     void AzzeraRicezione();
     void Form_Unload();

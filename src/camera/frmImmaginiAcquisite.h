@@ -19,13 +19,14 @@ public:
 
     // Refills the list from the library, every entry unticked whatever the search flags are.
     void Aggiorna();
-    // Entry p (from 0): draws its picture and copies its tick to the search flag.
-    void lstImgAcquisite_Click(int p);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Entry p (from 0): draws its picture and copies its tick to the search flag.
+    void lstImgAcquisite_Click(int p);
+
     LibreriaImmagini& m_libreria;
     ModelloImmaginiAcquisite* m_modello;
     QListView* m_lstImgAcquisite;

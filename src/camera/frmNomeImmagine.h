@@ -34,12 +34,6 @@ public:
     QPushButton* pulAnnulla() const { return m_pulAnnulla; }
     GuardedTimer* tmrAcquisizione() const { return m_tmrAcquisizione; }
 
-    // Handlers.
-    void tmrAcquisizione_Timer();
-    void pulOK_Click();
-    void pulAnnulla_Click();
-    void Form_Activate();
-
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* e) override;
@@ -47,6 +41,12 @@ protected:
     void reject() override;
 
 private:
+    // Handlers.
+    void tmrAcquisizione_Timer();
+    void pulOK_Click();
+    void pulAnnulla_Click();
+    void Form_Activate();
+
     void passoAnteprima();
 
     LibreriaImmagini& m_libreria;

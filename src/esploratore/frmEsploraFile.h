@@ -27,13 +27,6 @@ public:
     QLabel* lblNomeFoto() const { return m_lblNomeFoto; }
     const EsploratoreFile& esploratore() const { return m_esploratore; }
 
-    // Handlers.
-    void Form_Activate();
-    void Form_Resize();
-    void pulHome_Click();
-    void lstCartelle_DblClick();
-    void lstFile_DblClick();
-
     // Hand-overs of the input processor.
     void StatoFile(int numFile, int stato) { m_esploratore.StatoFile(numFile, stato); }
     void DatiFile(int numFile, const QByteArray& dati) { m_esploratore.DatiFile(numFile, dati); }
@@ -54,6 +47,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Handlers.
+    void Form_Activate();
+    void Form_Resize();
+    void pulHome_Click();
+    void lstCartelle_DblClick();
+    void lstFile_DblClick();
+
     // VistaEsploraFile.
     void aggiungiCartella(const QString& nome) override;
     void aggiungiFile(const QString& nome) override;

@@ -90,7 +90,7 @@ int ComparsaLED::riga(int Y) const {
 }
 
 void ComparsaLED::MouseMove(int Y) {
-    m_ClickConsentito = QStringLiteral("NO");
+    m_ClickConsentito = false;
     setCurrentRow(riga(Y));
     const int r = currentRow();
     QString testo;
@@ -98,11 +98,11 @@ void ComparsaLED::MouseMove(int Y) {
         testo =
             (m_accendi ? QStringLiteral("Accendi il LED ") : QStringLiteral("Spegni il LED ")) + parola(r);
     emit passaggio(testo);
-    m_ClickConsentito = QStringLiteral("SI");
+    m_ClickConsentito = true;
 }
 
 void ComparsaLED::Click() {
-    if (m_ClickConsentito == QLatin1String("NO")) return;
+    if (!m_ClickConsentito) return;
     const int r = currentRow();
     if (r < 0 || r >= NumeroColori) return; // no colour chosen
     emit scelta(r);

@@ -16,16 +16,12 @@ public:
     ComparsaLED(bool accendi, QWidget* testa);
 
     bool accendi() const { return m_accendi; }
-    // "NO" while the hover moves the selection, "SI" after it; "" before the first hover.
-    QString ClickConsentito() const { return m_ClickConsentito; }
+    // False while the hover moves the selection and tells of it: a click then does nothing.
+    bool ClickConsentito() const { return m_ClickConsentito; }
 
     // The colour of row 0..3: the LED's letter ("V", "G", "R", "B") and its word in the status texts.
     static QString lettera(int riga);
     static QString parola(int riga);
-
-    // The list's own events; Y in twips within the list.
-    void MouseMove(int Y); // the hover: selects the row under Y
-    void Click();          // the selected colour, unless the hover is moving the selection
 
     // The oval and the caption go with the list.
     void setVisible(bool visibile) override;
@@ -45,12 +41,16 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    // The list's own events; Y in twips within the list.
+    void MouseMove(int Y); // the hover: selects the row under Y
+    void Click();          // the selected colour, unless the hover is moving the selection
+
     int altezzaRiga() const; // twips
     int riga(int Y) const;   // -1: none
 
     bool m_accendi;
     QPointer<::Shape> m_cappello; // "::": QFrame has a Shape of its own
     QPointer<Etichetta> m_titolo;
-    QString m_ClickConsentito;
+    bool m_ClickConsentito = true;
     bool m_premuta = false; // a left press on the list waits for its release
 };

@@ -40,13 +40,7 @@ public:
     QWidget* ImgTesta() const { return m_ImgTesta; }
     void FuocoTesta();
 
-    // Keys as the window sees them before the focused control (AnteprimaTasti): key codes 37-40 the
-    // arrows, 32 Space.
-    void Form_KeyDown(int KeyCode, int Shift) override;
-    void Form_KeyUp(int KeyCode, int Shift) override;
-    void tastoAncoraTenuto() override;
-
-    // What other code reads of the panel, and the handlers tests drive directly.
+    // What other code reads of the panel.
     Immagine* imgFreccia(int indice) const; // 1..10
     QComboBox* cbVelocita() const { return m_cbVelocita; }
     QComboBox* cbModGiro() const { return m_cbModGiro; }
@@ -57,21 +51,20 @@ public:
     // Pictures of the arrows and mode icons: 1-4 arrows up, left, right, down; 5-8 the same pressed;
     // 9 vertical head steps, 10 speed, 11 horizontal head steps, 12 kind of turn.
     static QString ListaImg(int indice);
-    // "Tasto premuto" while a key that has acted is held, "Tasto rilasciato" after a release, "" at start.
-    QString StatoTasto() const { return m_StatoTasto; }
-    // The side of the head the pointer last chose (the head picture's tag): "destro" (left half of the
-    // picture, the robot faces the user), "sinistro" or "" for none.
+    // Pressed while a key that has acted is held, released after a release, none at start.
+    enum class Tasto { Nessuno, Premuto, Rilasciato };
+    Tasto StatoTasto() const { return m_StatoTasto; }
+    // The side of the head the pointer last chose (the head picture's tag, named in the status texts):
+    // "destro" (left half of the picture, the robot faces the user), "sinistro" or "" for none.
     QString LatoTesta() const { return m_LatoTesta; }
-    void impostaLatoTesta(const QString& lato) { m_LatoTesta = lato; }
-    // The hover guard of the "Accendi LED" and "Spegni LED" lists: "NO" while the hover moves the selection.
-    QString ClickConsentitoOn() const;
-    QString ClickConsentitoOff() const;
-    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
-    void tmrAnimazFrecce_Timer();
-    void mnuComparsaOn_MouseMove(int Button, int Shift, int X, int Y);
-    void mnuComparsaOff_MouseMove(int Button, int Shift, int X, int Y);
 
 private:
+    // Keys as the window sees them before the focused control (AnteprimaTasti): key codes 37-40 the
+    // arrows, 32 Space.
+    void Form_KeyDown(int KeyCode, int Shift) override;
+    void Form_KeyUp(int KeyCode, int Shift) override;
+    void tastoAncoraTenuto() override;
+
     // Every manual action: recorded as a move-list line while recording, otherwise the command is sent
     // and, when there is a status text, the robot's answer awaited with it.
     void azioneManuale(const QString& riga, const std::function<void()>& comando, const QString& stato);
@@ -130,7 +123,7 @@ private:
     Immagine* m_Image2 = nullptr;
     QLabel* m_lblOpzioni = nullptr;
     std::array<Immagine*, 11> m_imgFreccia{};
-    QString m_StatoTasto;
+    Tasto m_StatoTasto = Tasto::Nessuno;
 
     Etichetta* m_lblAccLED = nullptr;
     Shape* m_Shape3 = nullptr;
@@ -143,11 +136,11 @@ private:
 
     // ==== Head picture, eye LEDs, devices (_Testa.cpp, _Dispositivi.cpp) ====
     // Positions in twips.
+    void ImgTesta_MouseMove(int Button, int Shift, int X, int Y);
     void ImgTesta_MouseDown(int Button, int Shift, int X, int Y);
+    void tmrAnimazFrecce_Timer();
     void imgfr_MouseDown(int Index, int Button, int Shift, int X, int Y);
     void Form_MouseMove(int Button, int Shift, int X, int Y); // over no control
-    void mnuComparsaOn_Click();
-    void mnuComparsaOff_Click();
     void comparsa_Click(ComparsaLED& c, int riga);
 
     void imgLEDPos_MouseDown(int Button, int Shift, int X, int Y);

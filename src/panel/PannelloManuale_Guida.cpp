@@ -11,9 +11,6 @@
 using namespace AnteprimaTasti;
 
 namespace {
-const QString TastoPremuto = QStringLiteral("Tasto premuto");
-const QString TastoRilasciato = QStringLiteral("Tasto rilasciato");
-
 // The on-screen arrows 1 to 4 stand for these keys.
 constexpr int TastoDellaFreccia[] = {0, TastoSu, TastoSinistra, TastoDestra, TastoGiu};
 
@@ -50,10 +47,10 @@ void PannelloManuale::collegaGuida() {
 }
 
 void PannelloManuale::Form_KeyDown(int KeyCode, int) {
-    if (m_StatoTasto == TastoPremuto) return;
+    if (m_StatoTasto == Tasto::Premuto) return;
     // Held from here on: the key's own repeats that come during the answer wait below find it so, and its
     // release during the wait is the last word.
-    m_StatoTasto = TastoPremuto;
+    m_StatoTasto = Tasto::Premuto;
     if (const int freccia = frecciaDelTasto(KeyCode)) {
         m_imgFreccia[freccia]->setImmagine(ListaImg(freccia + 4));
         if (modoTesta()) {
@@ -133,11 +130,11 @@ void PannelloManuale::Form_KeyUp(int, int) {
     for (int i = 1; i <= 4; ++i)
         m_imgFreccia[i]->setImmagine(ListaImg(i));
     if (modoBase()) lblStop_MouseUp(0, 0, 0, 0);
-    m_StatoTasto = TastoRilasciato;
+    m_StatoTasto = Tasto::Rilasciato;
 }
 
 void PannelloManuale::tastoAncoraTenuto() {
-    if (m_StatoTasto == TastoRilasciato) m_StatoTasto = TastoPremuto;
+    if (m_StatoTasto == Tasto::Rilasciato) m_StatoTasto = Tasto::Premuto;
 }
 
 void PannelloManuale::imgFreccia_MouseDown(int Index, int, int, int, int) {

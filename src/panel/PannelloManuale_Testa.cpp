@@ -144,26 +144,6 @@ void PannelloManuale::imgfr_MouseDown(int, int Button, int Shift, int X, int Y) 
     ImgTesta_MouseDown(Button, Shift, X, Y);
 }
 
-QString PannelloManuale::ClickConsentitoOn() const {
-    return m_ComparsaOn->ClickConsentito();
-}
-QString PannelloManuale::ClickConsentitoOff() const {
-    return m_ComparsaOff->ClickConsentito();
-}
-
-void PannelloManuale::mnuComparsaOn_MouseMove(int, int, int, int Y) {
-    m_ComparsaOn->MouseMove(Y);
-}
-void PannelloManuale::mnuComparsaOff_MouseMove(int, int, int, int Y) {
-    m_ComparsaOff->MouseMove(Y);
-}
-void PannelloManuale::mnuComparsaOn_Click() {
-    m_ComparsaOn->Click();
-}
-void PannelloManuale::mnuComparsaOff_Click() {
-    m_ComparsaOff->Click();
-}
-
 // A colour chosen in a pop-up: that LED on the chosen side ("s" also when none is), and the pop-up closes
 // once the robot has answered.
 void PannelloManuale::comparsa_Click(ComparsaLED& c, int riga) {

@@ -43,7 +43,6 @@ public:
     GuardedTimer* tmrControllaConn() const { return m_collegamento->tmrControllaConn(); }
 
     // Toolbar.
-    void BarraPulsanti_ButtonClick(int indice);
     BarraPulsanti* barraPulsanti() const { return m_BarraPulsanti; }
     bool ModoCamera() const;
     void impostaModoCamera(bool camera);
@@ -85,6 +84,8 @@ private:
     void Form_Resize();
     void Form_Activate();
     bool Form_QueryUnload(bool richiestaUtente);
+    // The toolbar's buttons, and the watchdog's press of button 1.
+    void BarraPulsanti_ButtonClick(int indice);
     void eseguiPulsante(int indice);
     void Disconnetti();
 

@@ -29,15 +29,15 @@ public:
     // "Versione " + major.minor.revision of the program ("5.6.0.3" and "5.6.3" both show 5.6.3).
     static QString testoVersione(const QString& versione);
 
-    void tmrAnimazione_Timer();
-    void pulNonCollegare_Click();
-
 protected:
     // Closing it from the window manager gives the connection up, as "Non collegare" does; start-up
     // takes it off the screen once the attempt has ended.
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void tmrAnimazione_Timer();
+    void pulNonCollegare_Click();
+
     QLabel* m_lblColl;
     QLabel* m_lblVersion;
     GuardedTimer* m_tmrAnimazione;

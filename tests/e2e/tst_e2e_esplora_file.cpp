@@ -7,6 +7,7 @@
 #include "common/GuardedTimer.h"
 #include "esploratore/frmEsploraFile.h"
 #include "link/BarraStato.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QDirIterator>
@@ -93,7 +94,7 @@ void TestE2eEsploraFile::sfogliaEScarica() {
     auto pannello3 = [&] { return w.barraStato()->testo(3); };
 
     // The toolbar opens it, and the root listing comes in.
-    w.BarraPulsanti_ButtonClick(7);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(7), Qt::LeftButton);
     frmEsploraFile* f = app.esploratore();
     QTRY_VERIFY(QApplication::activeWindow() == f);
     QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
@@ -158,7 +159,7 @@ void TestE2eEsploraFile::sfogliaEScarica() {
     QVERIFY(p.box.viste.isEmpty());
 
     // The disconnect closes the window.
-    w.BarraPulsanti_ButtonClick(1);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(1), Qt::LeftButton);
     QVERIFY(!w.connesso());
     QVERIFY(!app.esploratoreCaricato());
 }
@@ -176,7 +177,7 @@ void TestE2eEsploraFile::robotMutoDuranteLoScaricamento() {
     auto temperatura = [&] { return w.findChild<QLabel*>(QStringLiteral("lblTemperatura"))->text(); };
     QTRY_COMPARE(temperatura(), QStringLiteral("23°"));
 
-    w.BarraPulsanti_ButtonClick(7);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(7), Qt::LeftButton);
     frmEsploraFile* f = app.esploratore();
     QTRY_COMPARE(testi(f->lstFile()), QStringList({"leggimi.txt"}));
     QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
@@ -195,19 +196,19 @@ void TestE2eEsploraFile::robotMutoDuranteLoScaricamento() {
 
     QVERIFY(robot.comanda(QStringLiteral("silent off")));
     QVERIFY(robot.comanda(QStringLiteral("temp 31")));
-    w.BarraPulsanti_ButtonClick(1);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(1), Qt::LeftButton);
     QVERIFY(w.connesso());
     QTRY_COMPARE(temperatura(), QStringLiteral("31°"));
     QTRY_COMPARE(w.findChild<QWidget*>(QStringLiteral("imgBattLogica"))->toolTip(),
                  QStringLiteral("200/255 (Carica)"));
 
     // The explorer's listing completes again.
-    w.BarraPulsanti_ButtonClick(7);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(7), Qt::LeftButton);
     f = app.esploratore();
     QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
     QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
     QVERIFY(p.box.viste.isEmpty());
-    w.BarraPulsanti_ButtonClick(1);
+    QTest::mouseClick(w.barraPulsanti()->pulsante(1), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestE2eEsploraFile)

@@ -7,6 +7,7 @@
 #include "common/GuardedTimer.h"
 #include "movelists/AccessoProcessore.h"
 #include "movelists/frmProcessor.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QAction>
@@ -132,7 +133,7 @@ void TestE2eProcessore::loScollegamentoFermaIlProcessore() {
     b.righe(QStringLiteral("ostacolo.zvm"), QStringLiteral("no,010,no,no,no"));
     b.connettiEAvvia();
     // The toolbar's disconnect: the processor stops with the link.
-    p.w().BarraPulsanti_ButtonClick(1);
+    QTest::mouseClick(p.w().barraPulsanti()->pulsante(1), Qt::LeftButton);
     QVERIFY(!p.w().connesso());
     QCOMPARE(b.processore.StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(b.editor.icona, IconaOmb::Fermo);

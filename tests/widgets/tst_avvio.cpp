@@ -243,8 +243,9 @@ void TestAvvio::animazione() {
     frmSchermataIniziale splash;
     QCOMPARE(splash.FotogrammaAttesa, 0);
     QList<int> fotogrammi;
+    splash.tmrAnimazione()->setEnabled(true); // as the connect attempt starts it
     for (int i = 0; i < 7; ++i) {
-        splash.tmrAnimazione_Timer();
+        splash.tmrAnimazione()->scatta();
         fotogrammi << splash.FotogrammaAttesa;
         QCOMPARE(splash.imgAttesa()->immagine(),
                  frmSchermataIniziale::percorsoFotogramma(splash.FotogrammaAttesa));
@@ -342,7 +343,7 @@ void TestAvvio::chiusura() {
     a.scrivi(QStringLiteral("Prog.dat"), connesso ? "1;" : "0;");
     a.app.avvia();
     QCOMPARE(a.w().connesso(), connesso);
-    if (conEditor) a.w().BarraPulsanti_ButtonClick(5);
+    if (conEditor) QTest::mouseClick(a.w().barraPulsanti()->pulsante(5), Qt::LeftButton);
     a.porta->dimentica();
     a.w().close();
     QCOMPARE(a.fine.volte, 1);
@@ -355,7 +356,7 @@ void TestAvvio::chiusuraDaSistema() {
     Avvio a;
     a.scrivi(QStringLiteral("Prog.dat"), "1;");
     a.app.avvia();
-    a.w().BarraPulsanti_ButtonClick(5);
+    QTest::mouseClick(a.w().barraPulsanti()->pulsante(5), Qt::LeftButton);
     a.porta->dimentica();
     a.w().chiudiDaSistema();
     QCOMPARE(a.fine.volte, 1);

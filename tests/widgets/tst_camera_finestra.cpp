@@ -75,8 +75,8 @@ struct Banco {
     frmNomeImmagine* nome() { return p.app.nomeImmagineCaricato() ? p.app.nomeImmagine() : nullptr; }
     // The preview drawn to its end, without waiting for the timer.
     void completaAnteprima() {
-        while (!nome()->ImmagineCatturata().completa())
-            nome()->tmrAcquisizione_Timer();
+        while (!nome()->ImmagineCatturata().completa() && nome()->tmrAcquisizione()->isEnabled())
+            nome()->tmrAcquisizione()->scatta();
     }
     QByteArray libreriaSuDisco() { return p.cartella.leggi(QStringLiteral("Immagini.dat")); }
     void scriviLibreria(const QByteArray& dati) {
@@ -457,13 +457,13 @@ void TestCameraFinestra::anteprimaEMemorizzazione() {
     };
     passo(2, false);
     QCOMPARE(n->lblAttesa()->text(), QStringLiteral("un attimo solo"));
-    n->tmrAcquisizione_Timer();
+    n->tmrAcquisizione()->scatta();
     passo(4, false);
-    n->tmrAcquisizione_Timer();
+    n->tmrAcquisizione()->scatta();
     passo(5, true);
 
     // Empty name: nothing happens.
-    n->pulOK_Click();
+    n->pulOK()->click();
     QVERIFY(b.nome());
     QTest::keyClicks(n->txtNomeImmagine(), QStringLiteral("gatto"));
     QTest::keyClick(n->txtNomeImmagine(), Qt::Key_Return); // OK is the default button
@@ -512,7 +512,7 @@ void TestCameraFinestra::nomeEsistente() {
     b.completaAnteprima();
     frmNomeImmagine* n = b.nome();
     n->txtNomeImmagine()->setText(QStringLiteral("Palla"));
-    n->pulOK_Click();
+    n->pulOK()->click();
     QCOMPARE(b.p.box.viste.size(), 1);
     QCOMPARE(b.p.box.viste[0].testo, QStringLiteral("Il nome esiste già!"));
     QCOMPARE(b.p.box.viste[0].titolo, MessageBoxes::TitoloProgramma);
@@ -522,7 +522,7 @@ void TestCameraFinestra::nomeEsistente() {
     QCOMPARE(b.libreriaSuDisco(), QByteArray("\"Palla\",1,1,0"));
     QCOMPARE(b.p.app.libreriaImmagini().conta(), 1);
     n->txtNomeImmagine()->setText(QStringLiteral("palla"));
-    n->pulOK_Click();
+    n->pulOK()->click();
     QTRY_VERIFY(!b.nome());
     QCOMPARE(b.p.app.libreriaImmagini().conta(), 2);
 }
@@ -535,7 +535,7 @@ void TestCameraFinestra::libreriaIlleggibile() {
     b.fotogramma();
     b.completaAnteprima();
     b.nome()->txtNomeImmagine()->setText(QStringLiteral("Gatto"));
-    b.nome()->pulOK_Click();
+    b.nome()->pulOK()->click();
     // The dialog closes, nothing is stored, and panel 3 says so.
     QTRY_VERIFY(!b.nome());
     QVERIFY(b.p.stato().startsWith(QStringLiteral("Immagine non memorizzata")));

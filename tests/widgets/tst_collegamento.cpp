@@ -132,7 +132,7 @@ void TestCollegamento::ritentoPoiScadenzaSenzaRitento() {
     f.connetti();
     QCOMPARE(mostraChunks(f.porta->chunks.mid(0, 4)), QStringLiteral("[03] [01] [01] [01]"));
 
-    f.finestra.BarraPulsanti_ButtonClick(1); // disconnect
+    QTest::mouseClick(f.pulsante(1), Qt::LeftButton); // disconnect
     f.robot.muto = true;
     f.porta->dimentica();
     f.finestra.pulConnetti_Click();
@@ -357,7 +357,7 @@ void TestCollegamento::allaRispostaPortaChiusa() {
     f.connetti();
     f.finestra.tmrElabInput()->setEnabled(false);
     f.finestra.AllaRisposta(QStringLiteral("primo"));
-    QTimer::singleShot(100, [&] { f.finestra.BarraPulsanti_ButtonClick(1); });
+    QTimer::singleShot(100, [&] { QTest::mouseClick(f.pulsante(1), Qt::LeftButton); });
     f.finestra.AllaRisposta(QStringLiteral("mai"));
     QCOMPARE(f.pannello(3), QStringLiteral("Disconnesso"));
 }

@@ -12,6 +12,7 @@
 #include "esploratore/DisposizioneEsploraFile.h"
 #include "esploratore/frmEsploraFile.h"
 #include "link/BarraStato.h"
+#include "principale/BarraPulsanti.h"
 #include "principale/frmPrincipale.h"
 
 #include <QBuffer>
@@ -39,7 +40,7 @@ struct Banco {
     }
     // Opened from the toolbar, as the user opens it.
     frmEsploraFile* apri() {
-        p.w().BarraPulsanti_ButtonClick(7);
+        QTest::mouseClick(p.w().barraPulsanti()->pulsante(7), Qt::LeftButton);
         if (!p.app.esploratoreCaricato()) return nullptr;
         frmEsploraFile* f = p.app.esploratore();
         // The activation comes from the window system, after the toolbar's handler has returned.
@@ -142,7 +143,7 @@ private slots:
 
 void TestEsploraFinestra::soloDaCollegato() {
     Banco b;
-    b.p.w().BarraPulsanti_ButtonClick(7);
+    QTest::mouseClick(b.p.w().barraPulsanti()->pulsante(7), Qt::LeftButton);
     QCOMPARE(
         b.p.box.quante(QStringLiteral("I file del ROBOT si possono vedere solo se si è collegati ad Orvek")),
         1);
@@ -470,7 +471,7 @@ void TestEsploraFinestra::chiusaDuranteScaricamento() {
     QTRY_VERIFY(b.comandi().endsWith(QStringLiteral("[2C 05 FF FF]")));
 
     if (scollegando) {
-        b.p.w().BarraPulsanti_ButtonClick(1);
+        QTest::mouseClick(b.p.w().barraPulsanti()->pulsante(1), Qt::LeftButton);
         QVERIFY(!b.p.w().connesso());
         QVERIFY(!b.p.app.esploratoreCaricato());
         // A new connection: the data that still comes in finds no request.

@@ -13,8 +13,9 @@
 #include <QtTest>
 
 namespace {
-const QString Premuto = QStringLiteral("Tasto premuto");
-const QString Rilasciato = QStringLiteral("Tasto rilasciato");
+using Tasto = PannelloManuale::Tasto;
+constexpr Tasto Premuto = Tasto::Premuto;
+constexpr Tasto Rilasciato = Tasto::Rilasciato;
 const QString NonCollegato = QStringLiteral("Non sono collegato al robot");
 
 // The panel with its robot answering every command at once (or, with linea.ritardoMs, that much later).
@@ -239,7 +240,7 @@ void TestPannelloGuida::tastoTenutoAgisceUnaVolta() {
     QFETCH(bool, registrando);
     Banco b;
     if (registrando) b.registra();
-    QCOMPARE(b.p.StatoTasto(), QString());
+    QCOMPARE(b.p.StatoTasto(), Tasto::Nessuno);
 
     b.premi(Qt::Key_Up);
     QCOMPARE(b.p.StatoTasto(), Premuto);
@@ -299,7 +300,7 @@ void TestPannelloGuida::secondoTastoIgnorato() {
 
 void TestPannelloGuida::tastiDuranteLAttesa_data() {
     QTest::addColumn<QStringList>("durante"); // keys, 20 ms apart, while Up waits for the robot
-    QTest::addColumn<QString>("stato");       // the guard once Up's wait is over
+    QTest::addColumn<Tasto>("stato");         // the guard once Up's wait is over
     QTest::addColumn<QString>("inviati");     // then Down is pressed
     const QString su = QStringLiteral("[13] [41] [01]");
     const QString giu = QStringLiteral(" [13] [42] [01]");
@@ -317,7 +318,7 @@ void TestPannelloGuida::tastiDuranteLAttesa_data() {
 // and a release during the wait lets the next press act.
 void TestPannelloGuida::tastiDuranteLAttesa() {
     QFETCH(QStringList, durante);
-    QFETCH(QString, stato);
+    QFETCH(Tasto, stato);
     QFETCH(QString, inviati);
     Banco b;
     b.linea.ritardoMs = 300;
@@ -484,7 +485,7 @@ void TestPannelloGuida::frecceBacinoEBraccia() {
     QTest::mouseRelease(f, pulsante);
     QCOMPARE(f->immagine(), PannelloManuale::ListaImg(rilasciata));
     QCOMPARE(b.inviati(), inviato);
-    QCOMPARE(b.p.StatoTasto(), QString());
+    QCOMPARE(b.p.StatoTasto(), Tasto::Nessuno);
 }
 
 // ---- Label push buttons -----------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "common/Twips.h"
+#include "panel/ComparsaLED.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -21,8 +22,8 @@ struct Banco : PannelloDiProva {
     QWidget* testa() { return p.ImgTesta(); }
     QWidget* area() { return &p; }
     Immagine* imgfr(int i) { return c<Immagine>(QStringLiteral("imgfr(%1)").arg(i)); }
-    QListWidget* lista(bool on) {
-        return c<QListWidget>(on ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
+    ComparsaLED* lista(bool on) {
+        return c<ComparsaLED>(on ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
     }
     GuardedTimer* timer() { return p.findChild<GuardedTimer*>(QStringLiteral("tmrAnimazFrecce")); }
 
@@ -69,6 +70,19 @@ struct Banco : PannelloDiProva {
         QTest::mouseMove(su, p + QPoint(0, 1));
         QTest::mouseMove(su, p);
     }
+    // A move delivered to the control itself, whatever lies over the spot or however far outside it is
+    // (a drag); nothing else runs meanwhile, not even the arrows' timer.
+    static void mossa(QWidget* su, QPoint p) {
+        QMouseEvent e(QEvent::MouseMove, p, su->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(su, &e);
+    }
+    // The side chosen with the pointer over the head picture ("" leaves it as it is).
+    void scegliLato(const QString& lato) {
+        if (lato == QLatin1String("destro"))
+            mossa(testa(), QPoint(40, 67));
+        else if (lato == QLatin1String("sinistro"))
+            mossa(testa(), QPoint(120, 67));
+    }
 };
 
 QPoint twips(int x, int y) {
@@ -106,9 +120,9 @@ void TestPannelloTesta::lato_data() {
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
     QTest::addColumn<QString>("lato");
-    QTest::newRow("X 1177") << 1177 << 496 << "destro";
-    QTest::newRow("X 1178") << 1178 << 496 << "sinistro";
-    QTest::newRow("Y 495: top band") << 1178 << 495 << "";
+    QTest::newRow("X 1170") << 1170 << 510 << "destro";
+    QTest::newRow("X 1185") << 1185 << 510 << "sinistro";
+    QTest::newRow("Y 495: top band") << 1185 << 495 << "";
     QTest::newRow("left edge") << 0 << 2040 << "destro";
     QTest::newRow("right edge") << 2340 << 2040 << "sinistro";
     QTest::newRow("top") << 600 << 0 << "";
@@ -119,7 +133,7 @@ void TestPannelloTesta::lato() {
     QFETCH(int, y);
     QFETCH(QString, lato);
     Banco b;
-    b.p.ImgTesta_MouseMove(0, 0, x, y);
+    Banco::mossa(b.testa(), twips(x, y));
     QCOMPARE(b.p.LatoTesta(), lato);
     // A side starts the arrows; the top band leaves them alone (hidden at start).
     QCOMPARE(b.frecceVisibili(), !lato.isEmpty());
@@ -142,7 +156,7 @@ void TestPannelloTesta::latoColPuntatore() {
     QFETCH(QPoint, punto);
     QFETCH(QString, lato);
     Banco b;
-    b.p.impostaLatoTesta(QStringLiteral("destro"));
+    b.scegliLato(QStringLiteral("destro"));
     b.punta(b.testa(), punto);
     QCOMPARE(b.p.LatoTesta(), lato);
 }
@@ -187,7 +201,7 @@ void TestPannelloTesta::fineAnimazione() {
     QVERIFY(b.frecceVisibili());
     QVERIFY(b.timer()->isEnabled());
 
-    b.p.tmrAnimazFrecce_Timer();
+    b.timer()->scatta();
     QCOMPARE(b.frecceVisibili(), lasciaIlLato);
     QCOMPARE(b.frecceNascoste(), !lasciaIlLato);
     QCOMPARE(b.timer()->isEnabled(), lasciaIlLato);
@@ -216,9 +230,9 @@ void TestPannelloTesta::animazione() {
     QFETCH(QList<QPoint>, alta);
     QFETCH(QList<QPoint>, bassa);
     Banco b;
-    b.p.ImgTesta_MouseMove(0, 0, lato == QLatin1String("destro") ? 600 : 1800, 1000);
+    b.scegliLato(lato);
     for (int passo = 0; passo < alta.size(); ++passo) {
-        b.p.tmrAnimazFrecce_Timer();
+        b.timer()->scatta();
         const QPoint a = alta[passo];
         const QPoint d = bassa[passo];
         QCOMPARE(b.imgfr(1)->pos(), twips(a.x(), a.y()));
@@ -265,7 +279,7 @@ void TestPannelloTesta::aperturaEChiusura() {
     // In the top band too; a click on an animated arrow is one on the picture.
     QTest::mouseClick(testa, Qt::LeftButton, {}, QPoint(150, 20));
     QCOMPARE(b.aperta(), QStringLiteral("On"));
-    b.p.ImgTesta_MouseMove(0, 0, 600, 1000);
+    b.scegliLato(QStringLiteral("destro"));
     QTest::mouseClick(b.imgfr(0), Qt::RightButton);
     QCOMPARE(b.aperta(), QString());
     QTest::mouseClick(b.imgfr(2), Qt::RightButton);
@@ -301,7 +315,7 @@ void TestPannelloTesta::ordineDeiControlli() {
             QVERIFY2(posto(QLatin1String(pulsante)) < posto(QStringLiteral("shCappelloOn")), pulsante);
 
     // An open list takes the pointer over the arrows.
-    b.p.ImgTesta_MouseMove(0, 0, 600, 1000);
+    b.scegliLato(QStringLiteral("destro"));
     QTest::mouseClick(b.testa(), Qt::LeftButton);
     QListWidget* lista = b.lista(true);
     for (int i = 0; i < 4; ++i) {
@@ -316,16 +330,19 @@ void TestPannelloTesta::rigaDiHover_data() {
     QTest::addColumn<int>("y");
     QTest::addColumn<int>("riga");
     QTest::addColumn<QString>("stato");
+    // Rows of 338 twips; the pointer moves by whole pixels of 15.
     QTest::newRow("Y 0") << true << "destro" << 0 << 0 << "Accendi il LED verde destro";
-    QTest::newRow("Y 337") << true << "destro" << 337 << 0 << "Accendi il LED verde destro";
-    QTest::newRow("Y 338") << true << "sinistro" << 338 << 1 << "Accendi il LED giallo sinistro";
-    QTest::newRow("Y 700") << false << "sinistro" << 700 << 2 << "Spegni il LED rosso sinistro";
-    QTest::newRow("Y 1014, no side") << false << "" << 1014 << 3 << "Spegni il LED dell'orecchio ";
-    QTest::newRow("Y -1 truncates to 0") << false << "destro" << -1 << 0 << "Spegni il LED verde destro";
-    QTest::newRow("Y -338: no row") << true << "destro" << -338 << -1 << "destro";
+    QTest::newRow("Y 330") << true << "destro" << 330 << 0 << "Accendi il LED verde destro";
+    QTest::newRow("Y 345") << true << "sinistro" << 345 << 1 << "Accendi il LED giallo sinistro";
+    QTest::newRow("Y 690") << false << "sinistro" << 690 << 2 << "Spegni il LED rosso sinistro";
+    QTest::newRow("Y 1005") << false << "sinistro" << 1005 << 2 << "Spegni il LED rosso sinistro";
+    QTest::newRow("Y 1020, no side") << false << "" << 1020 << 3 << "Spegni il LED dell'orecchio ";
+    QTest::newRow("Y -15 truncates to 0") << false << "destro" << -15 << 0 << "Spegni il LED verde destro";
+    QTest::newRow("Y -330 truncates to 0") << true << "destro" << -330 << 0 << "Accendi il LED verde destro";
+    QTest::newRow("Y -345: no row") << true << "destro" << -345 << -1 << "destro";
     QTest::newRow("dragged far below")
-        << true << "sinistro" << 2000 << 3 << "Accendi il LED dell'orecchio sinistro";
-    QTest::newRow("dragged far above") << false << "" << -1000 << -1 << "";
+        << true << "sinistro" << 1995 << 3 << "Accendi il LED dell'orecchio sinistro";
+    QTest::newRow("dragged far above") << false << "" << -1005 << -1 << "";
 }
 
 void TestPannelloTesta::rigaDiHover() {
@@ -335,20 +352,22 @@ void TestPannelloTesta::rigaDiHover() {
     QFETCH(int, riga);
     QFETCH(QString, stato);
     Banco b;
-    b.p.impostaLatoTesta(lato);
+    b.scegliLato(lato);
     QTest::mouseClick(b.testa(), accendi ? Qt::LeftButton : Qt::RightButton);
-    QListWidget* lista = b.lista(accendi);
+    ComparsaLED* lista = b.lista(accendi);
     lista->setCurrentRow(1);
-    if (accendi)
-        b.p.mnuComparsaOn_MouseMove(0, 0, 100, y);
-    else
-        b.p.mnuComparsaOff_MouseMove(0, 0, 100, y);
+    // While the hover tells of the row it has chosen, a click would do nothing.
+    QList<bool> consentitoNelPassaggio;
+    QObject::connect(lista, &ComparsaLED::passaggio, lista,
+                     [&] { consentitoNelPassaggio << lista->ClickConsentito(); });
+    Banco::mossa(lista->viewport(), twips(100, y));
+    QCOMPARE(consentitoNelPassaggio, QList<bool>{false});
     QCOMPARE(lista->currentRow(), riga);
     QCOMPARE(lista->selectedItems().size(), riga >= 0 ? 1 : 0);
     // The list does not scroll to the partly hidden last row: its rows stay where the hover counts them.
     QCOMPARE(lista->visualItemRect(lista->item(0)).top(), 0);
     QCOMPARE(b.stato(), stato);
-    QCOMPARE(accendi ? b.p.ClickConsentitoOn() : b.p.ClickConsentitoOff(), QStringLiteral("SI"));
+    QVERIFY(lista->ClickConsentito());
     // Hovering only chooses.
     QVERIFY(b.linea.chunks.isEmpty());
     QCOMPARE(b.aperta(), accendi ? QStringLiteral("On") : QStringLiteral("Off"));
@@ -382,7 +401,7 @@ void TestPannelloTesta::hoverEClicColPuntatore() {
 // The pop-up stays open while the answer is awaited and closes after it.
 void TestPannelloTesta::attesaDellaRisposta() {
     Banco b;
-    b.p.impostaLatoTesta(QStringLiteral("sinistro"));
+    b.scegliLato(QStringLiteral("sinistro"));
     QTest::mouseClick(b.testa(), Qt::RightButton);
     QWidget* vista = b.lista(false)->viewport();
     bool apertaNellAttesa = false;

@@ -533,7 +533,7 @@ void TestProcessore::avvioNonConnesso() {
     // A failed connection ends the start without a box of its own (the link shows its error).
     for (int i = 1; i < b.box.viste.size(); ++i)
         QVERIFY(!b.box.viste[i].titolo.startsWith(QStringLiteral("Ombrel")));
-    if (avviato) b.principale.BarraPulsanti_ButtonClick(1); // disconnects
+    if (avviato) QTest::mouseClick(b.principale.barraPulsanti()->pulsante(1), Qt::LeftButton); // disconnects
 }
 
 void TestProcessore::riduciAllAvvio() {
@@ -784,7 +784,7 @@ void TestProcessore::adattatore() {
     p->pulAvvia()->click();
     QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Avviato);
     principale.barraPulsanti()->impostaImmagine(1, 6); // as once connected
-    principale.BarraPulsanti_ButtonClick(1);
+    QTest::mouseClick(principale.barraPulsanti()->pulsante(1), Qt::LeftButton);
     QCOMPARE(accesso.StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(editor.icona(), IconaOmb::Fermo);
     accesso.finestra().scarica();

@@ -5,6 +5,7 @@
 #include "camera/frmCamera.h"
 #include "camera/frmImmaginiAcquisite.h"
 #include "common/FileDialogs.h"
+#include "common/GuardedTimer.h"
 #include "common/MessageBoxes.h"
 #include "esploratore/frmEsploraFile.h"
 #include "link/Collegamento.h"
@@ -95,7 +96,10 @@ int main(int argc, char* argv[]) {
 
     frmSchermataIniziale splash;
     splash.show();
-    splash.tmrAnimazione_Timer();
+    // The first frame of the wait animation, as its first tick draws it.
+    splash.tmrAnimazione()->setEnabled(true);
+    splash.tmrAnimazione()->scatta();
+    splash.tmrAnimazione()->setEnabled(false);
     QApplication::processEvents();
     splash.grab().save(uscita.filePath(QStringLiteral("frmSchermataIniziale.png")));
 
