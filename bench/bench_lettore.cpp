@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -107,7 +108,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer orologio;
         orologio.start();
         const qint64 cpuPrima = cpuMs();
-        editor->pulEsegui_Click();
+        editor->pulEsegui()->click();
         if (!QTest::qWaitFor([&] { return !editor->listaInEsecuzione(); }, 120000)) {
             std::fprintf(stderr, "the list did not end\n");
             return 1;

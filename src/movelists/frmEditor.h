@@ -60,7 +60,6 @@ public:
     void seguiPrincipale(bool minimizzata, bool normale);
 
     bool registrazioneAttiva() const; // the switch is ticked
-    void opzInsComandi_Click();
 
     // Aggiungi: inserts a line after the selected one (at the top when none is) and selects it.
     void inserisciRiga(const QString& riga);
@@ -69,21 +68,10 @@ public:
     // list makes its first item current when it takes the focus, which selects nothing.
     int rigaSelezionata() const;
 
-    void pulCanc_Click();
-    void pulSu_Click();
-    void pulGiu_Click();
-    // Hover pictures; positions in twips from the button's corner.
-    void pulsante_MouseMove(int numero, int X, int Y);
-    void Form_MouseMove(); // also lstMosse's and pulEsegui's: every button back to normal
-    void lstMosse_MouseDown();
-    void imgOmb_Click();
-
     // The save question; true when what asked must give up: the user chose Cancel, or Yes and the list was
     // not saved.
     bool ChiediSalvataggio();
     bool ListaVuota(bool MostraAvviso);
-    // The closing questions; false when the window stays open.
-    bool Form_Unload();
     // Asks the closing questions and closes; false when the user kept it open.
     bool chiudi();
 
@@ -98,28 +86,12 @@ public:
     // fault the lines read so far stay and the saved state keeps its value; the list then belongs to no
     // file (empty label and name), so no other file's name stands over it.
     FileMosse::Esito CaricaLista(const QString& nome);
-    void mnuFileNuovo_Click();
-    void mnuFileApri_Click();
-    bool mnuFileSalva_Click();     // false when the list was not saved
-    bool mnuFileSalvacome_Click(); // false when the list was not saved; the list keeps its file then
-    void mnuFileEsci_Click();
 
     // ==== Insert menu (movelists/frmEditor_Inserisci.cpp) ====
-    void mnuInsPausa_Click();
-    void mnuInsFrase_Click();
-    void mnuInsSuono_Click();
-    void mnuInsRipeti_Click();
-    void mnuInsProg_Click();
-    void mnuInsCondizione_Click();
-    void pulPausa_Click();
-    void pulFrase_Click();
-    void pulSuono_Click();
     // A menu item by its name (mnuInsPausa, mnuFileSalva, ...).
     QAction* voceMenu(const QString& nome) const;
 
     // ==== Player (movelists/frmEditor_Esecuzione.cpp) ====
-    void pulEsegui_Click();
-    void tmrEseguiMosse_Timer();
     bool listaInEsecuzione() const; // tmrEseguiMosse is on
     GuardedTimer* tmrEseguiMosse() const { return m_tmrEseguiMosse; }
     int RigaInEsecuzione() const { return m_RigaInEsecuzione; }
@@ -139,6 +111,42 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
+    // ==== Handlers: connected to their controls, or called by eventFilter and closeEvent ====
+    // Window and list (movelists/frmEditor.cpp).
+    void opzInsComandi_Click();
+    void pulCanc_Click();
+    void pulSu_Click();
+    void pulGiu_Click();
+    // Hover pictures; positions in twips from the button's corner.
+    void pulsante_MouseMove(int numero, int X, int Y);
+    void Form_MouseMove(); // also lstMosse's and pulEsegui's: every button back to normal
+    void lstMosse_MouseDown();
+    void imgOmb_Click();
+    // The closing questions; false when the window stays open.
+    bool Form_Unload();
+
+    // File menu (movelists/frmEditor_File.cpp).
+    void mnuFileNuovo_Click();
+    void mnuFileApri_Click();
+    bool mnuFileSalva_Click();     // false when the list was not saved
+    bool mnuFileSalvacome_Click(); // false when the list was not saved; the list keeps its file then
+    void mnuFileEsci_Click();
+
+    // Insert menu (movelists/frmEditor_Inserisci.cpp).
+    void mnuInsPausa_Click();
+    void mnuInsFrase_Click();
+    void mnuInsSuono_Click();
+    void mnuInsRipeti_Click();
+    void mnuInsProg_Click();
+    void mnuInsCondizione_Click();
+    void pulPausa_Click();
+    void pulFrase_Click();
+    void pulSuono_Click();
+
+    // Player (movelists/frmEditor_Esecuzione.cpp).
+    void pulEsegui_Click();
+    void tmrEseguiMosse_Timer();
+
     void costruisciControlli(QWidget* area);
     void costruisciMenu();
     void aggiornaInterruttore();

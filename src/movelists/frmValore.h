@@ -27,13 +27,6 @@ public:
     QComboBox* cbInfo() const { return m_cbInfo; }
     QLabel* lblInfo() const { return m_lblInfo; }
 
-    void Form_Activate();
-    void txtValore_Change();
-    void cbInfo_Click();
-    void txtValore_LostFocus();
-    // A click on OK: the box is left first, so its correction runs before the checks whatever the focus
-    // did (a press on an inactive window moves no focus).
-    void pulOK_Click();
     // OK's checks on the number as it stands: hides the dialog, or shows why not and goes back to the box.
     // Enter comes here directly, the number as typed.
     void controllaNumero();
@@ -47,6 +40,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The controls' handlers, connected in the constructor (leaving the box runs txtValore_LostFocus);
+    // Form_Activate runs at every show.
+    void Form_Activate();
+    void txtValore_Change();
+    void cbInfo_Click();
+    void txtValore_LostFocus();
+    // A click on OK: the box is left first, so its correction runs before the checks whatever the focus
+    // did (a press on an inactive window moves no focus).
+    void pulOK_Click();
+
     QPushButton* m_pulOK;
     CasellaNumero* m_txtValore;
     QComboBox* m_cbInfo;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -75,6 +76,6 @@ inline void rispondiValore(const QString& numero, int indice = -1) {
     quandoAppareValore([numero, indice](frmValore* d) {
         d->txtValore()->setText(numero);
         if (indice >= 0) d->cbInfo()->setCurrentIndex(indice);
-        d->pulOK_Click();
+        d->pulOK()->click();
     });
 }

@@ -31,9 +31,17 @@ void scrivi(const QString& percorso, const QByteArray& dati) {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(dati);
 }
+// A real move of the mouse to `punto` of the picture button `p`, pixels from its corner. The cursor steps
+// beside the point first, as an earlier test may have left it there and a move to where it stands reports
+// nothing; the picture is cleared before the last move, so only that move can give the one checked after.
+void muoviMouse(Immagine* p, QPoint punto) {
+    QTest::mouseMove(p, punto + QPoint(1, 1));
+    p->setImmagine(QString());
+    QTest::mouseMove(p, punto);
+}
 // The player on without ticking: the steps are run by hand.
 void avviaFermo(EditorDiProva& t) {
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     t.e->tmrEseguiMosse()->setInterval(3600000);
 }
 } // namespace
@@ -150,34 +158,34 @@ void TestEditor::bloccoDuranteEsecuzione() {
     QTest::mouseClick(t.e->pulsanteImmagine(1), Qt::LeftButton);
     QCOMPARE(t.righe(), QStringList({"Foto", "Foto", "Stop"}));
     // Stopped, a click selects as usual.
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {},
                       t.lista()->visualItemRect(t.lista()->item(2)).center());
     QCOMPARE(t.e->rigaSelezionata(), 2);
 }
 
+// The mouse reports whole pixels, 15 twips each: on a button of 16 pixels (240 twips) the 50-twip margin
+// falls between pixels 3 and 4 (45 and 60 twips) and between 12 and 13 (180 and 195 twips).
 void TestEditor::immaginiAlPassaggio_data() {
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
+    QTest::addColumn<QPoint>("punto"); // pixels from the button's corner
     QTest::addColumn<bool>("evidenziata");
-    QTest::newRow("50, 50") << 50 << 50 << true;
-    QTest::newRow("190, 190") << 190 << 190 << true;
-    QTest::newRow("49") << 49 << 120 << false;
-    QTest::newRow("191") << 191 << 120 << false;
-    QTest::newRow("y 49") << 120 << 49 << false;
-    QTest::newRow("y 191") << 120 << 191 << false;
+    QTest::newRow("60, 60 twips") << QPoint(4, 4) << true;
+    QTest::newRow("180, 180 twips") << QPoint(12, 12) << true;
+    QTest::newRow("x 45 twips") << QPoint(3, 8) << false;
+    QTest::newRow("x 195 twips") << QPoint(13, 8) << false;
+    QTest::newRow("y 45 twips") << QPoint(8, 3) << false;
+    QTest::newRow("y 195 twips") << QPoint(8, 13) << false;
 }
 
 void TestEditor::immaginiAlPassaggio() {
-    QFETCH(int, x);
-    QFETCH(int, y);
+    QFETCH(QPoint, punto);
     QFETCH(bool, evidenziata);
     EditorDiProva t;
     for (int n = 1; n <= 6; ++n) {
         Immagine* p = t.e->pulsanteImmagine(n);
         QCOMPARE(p->width(), 16); // 240 twips
-        t.e->pulsante_MouseMove(n, x, y);
-        QCOMPARE(p->immagine(), frmEditor::percorsoPulsante(evidenziata ? n + 6 : n));
+        muoviMouse(p, punto);
+        QTRY_COMPARE(p->immagine(), frmEditor::percorsoPulsante(evidenziata ? n + 6 : n));
     }
     // A move over the list puts every normal picture back.
     QTest::mouseMove(t.lista()->viewport(), QPoint(5, 5));
@@ -207,7 +215,7 @@ void TestEditor::domandaDiSalvataggio() {
     if (conFile) {
         scrivi(file, " 0 \r\nFoto\r\n");
         t.dialoghi.scelte << file;
-        t.e->mnuFileApri_Click();
+        t.e->voceMenu("mnuFileApri")->trigger();
         QCOMPARE(t.e->lblFile()->text(), QStringLiteral("a.zvm"));
         QCOMPARE(t.e->lblFile()->toolTip(), QStringLiteral("File aperto: a.zvm"));
     }
@@ -324,7 +332,7 @@ void TestEditor::fileMalformati() {
     if (!dati.isEmpty()) scrivi(file, dati);
     t.riempi({QStringLiteral("vecchia")}); // saved, as a fresh editor's list is
     t.dialoghi.scelte << file;
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     QCOMPARE(t.righe(), lette);
     if (riuscito) {
         QVERIFY(t.p.box.viste.isEmpty());
@@ -372,7 +380,7 @@ void TestEditor::salvataggioFallito() {
     const QString file = cartella + "/l.zvm";
     scrivi(file, " 0 \r\nFoto\r\n");
     t.dialoghi.scelte << file;
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     QString rimasto = file;
     std::optional<SenzaScavalcarePermessi> senzaPermessi;
     if (solaLettura) {
@@ -393,7 +401,7 @@ void TestEditor::salvataggioFallito() {
         rimasto = t.percorso("altrove/l.zvm");
     }
     t.e->inserisciRiga(QStringLiteral("Stop"));
-    t.e->mnuFileSalva_Click();
+    t.e->voceMenu("mnuFileSalva")->trigger();
     senzaPermessi.reset();
     QFile::setPermissions(cartella, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(leggi(rimasto), QByteArray(" 0 \r\nFoto\r\n"));
@@ -415,13 +423,13 @@ void TestEditor::nuovoEApriDuranteEsecuzione() {
     t.e->tmrEseguiMosse()->scatta(); // the repeat has counted once
     QCOMPARE(t.e->lettore().ContatoreRipetizioni(), 1);
     t.dialoghi.scelte << file;
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("ESEGUI"));
     QCOMPARE(t.e->lettore().ContatoreRipetizioni(), 0);
     QCOMPARE(t.righe(), QStringList{"Stop"});
     avviaFermo(t);
-    t.e->mnuFileNuovo_Click();
+    t.e->voceMenu("mnuFileNuovo")->trigger();
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.lista()->count(), 0);
     QVERIFY(t.p.box.viste.isEmpty()); // a list just opened draws no save question
@@ -517,7 +525,9 @@ void TestEditor::vociConValore() {
     rispondiValore(numero, indice);
     if (voce.startsWith("pul")) {
         const int n = voce == "pulPausa" ? 2 : voce == "pulFrase" ? 5 : 6;
-        t.e->pulsante_MouseMove(n, 120, 120); // highlighted; the click puts the normal picture back
+        // Highlighted under the mouse; the click puts the normal picture back.
+        muoviMouse(t.e->pulsanteImmagine(n), QPoint(8, 8));
+        QTRY_COMPARE(t.e->pulsanteImmagine(n)->immagine(), frmEditor::percorsoPulsante(n + 6));
         QTest::mouseClick(t.e->pulsanteImmagine(n), Qt::LeftButton);
         QCOMPARE(t.e->pulsanteImmagine(n)->immagine(), frmEditor::percorsoPulsante(n));
     } else {
@@ -530,12 +540,12 @@ void TestEditor::vociConValore() {
 void TestEditor::valoreAnnullato() {
     EditorDiProva t;
     quandoAppareValore([](frmValore* d) { d->close(); });
-    t.e->mnuInsFrase_Click();
+    t.e->voceMenu("mnuInsFrase")->trigger();
     QCOMPARE(t.lista()->count(), 0);
     QVERIFY(t.e->ListaSalvata());
     // The next use works as usual.
     rispondiValore("9");
-    t.e->mnuInsSuono_Click();
+    t.e->voceMenu("mnuInsSuono")->trigger();
     QCOMPARE(t.righe(), QStringList{"Suono 9"});
 }
 
@@ -544,7 +554,7 @@ void TestEditor::apriProgramma() {
     const QString file = t.percorso("c.zvm");
     scrivi(file, " 0 \r\nFoto\r\n");
     t.dialoghi.scelte << file << "/opt/un programma/avvia" << QString();
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     t.lista()->setCurrentRow(0);
     t.e->voceMenu("mnuInsProg")->trigger();
     QCOMPARE(t.dialoghi.viste[1].tipo, FileDialogs::Tipo::ApriProgramma);
@@ -555,7 +565,7 @@ void TestEditor::apriProgramma() {
     QCOMPARE(t.lista()->count(), 2);
     QVERIFY(t.p.box.viste.isEmpty());
     // Salva still writes the list's own file.
-    t.e->mnuFileSalva_Click();
+    t.e->voceMenu("mnuFileSalva")->trigger();
     QCOMPARE(leggi(file), QByteArray(" 1 \r\nFoto\r\nProgramma /opt/un programma/avvia\r\n"));
 
     // Played, the path goes to the program-start seam as it is written.

@@ -29,7 +29,7 @@ struct ListaInCartella {
         file = t.percorso(QStringLiteral("sotto/l.zvm"));
         scrivi(file, " 0 \r\nFoto\r\n");
         t.dialoghi.scelte << file;
-        t.e->mnuFileApri_Click();
+        t.e->voceMenu("mnuFileApri")->trigger();
     }
     void rendiIllegibile() {
         QVERIFY(QDir(t.p.cartella.percorso()).rename(QStringLiteral("sotto"), QStringLiteral("altrove")));
@@ -77,9 +77,9 @@ void TestEditorSalvataggio::siSenzaSalvataggio() {
     if (azione == QLatin1String("chiudi"))
         QVERIFY(!t.e->chiudi());
     else if (azione == QLatin1String("Nuovo"))
-        t.e->mnuFileNuovo_Click();
+        t.e->voceMenu("mnuFileNuovo")->trigger();
     else
-        t.e->mnuFileApri_Click();
+        t.e->voceMenu("mnuFileApri")->trigger();
 
     QCOMPARE(t.p.box.viste.first().testo, conFile ? QStringLiteral("Vuoi salvare le ultime modifiche?")
                                                   : QStringLiteral("Vuoi salvare la lista?"));
@@ -100,15 +100,19 @@ void TestEditorSalvataggio::salvaConNomeFallito() {
     const QString file = t.percorso(QStringLiteral("a.zvm"));
     scrivi(file, " 0 \r\nFoto\r\n");
     t.dialoghi.scelte << file;
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     t.e->inserisciRiga(QStringLiteral("Stop"));
-    t.dialoghi.scelte << t.percorso(QStringLiteral("manca/b.zvm"));
-    QVERIFY(!t.e->mnuFileSalvacome_Click());
+    const QString altro = t.percorso(QStringLiteral("manca/b.zvm"));
+    t.dialoghi.scelte << altro;
+    t.e->voceMenu("mnuFileSalvacome")->trigger();
+    // Not saved: nothing written, the list still modified.
+    QVERIFY(!QFile::exists(altro));
+    QVERIFY(!t.e->ListaSalvata());
     QCOMPARE(t.p.box.viste.size(), 1);
     QCOMPARE(t.e->nomeFile(), file);
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("a.zvm"));
-    QVERIFY(!t.e->ListaSalvata());
-    QVERIFY(t.e->mnuFileSalva_Click());
+    t.e->voceMenu("mnuFileSalva")->trigger();
+    QVERIFY(t.e->ListaSalvata());
     QCOMPARE(leggi(file), QByteArray(" 1 \r\nStop\r\nFoto\r\n"));
 }
 
@@ -126,7 +130,7 @@ void TestEditorSalvataggio::caricamentoFallito() {
     const QString buona = t.percorso(QStringLiteral("a.zvm"));
     scrivi(buona, " 0 \r\nFoto\r\n");
     t.dialoghi.scelte << buona;
-    t.e->mnuFileApri_Click();
+    t.e->voceMenu("mnuFileApri")->trigger();
     QCOMPARE(t.e->lblFile()->text(), QStringLiteral("a.zvm"));
 
     scrivi(t.percorso(QStringLiteral("rotta.zvm")), " 3 \r\nStop\r\n");
@@ -134,7 +138,7 @@ void TestEditorSalvataggio::caricamentoFallito() {
         QCOMPARE(t.e->EseguiLista(t.percorso(QStringLiteral("rotta.zvm"))), AvvioLista::NonCaricata);
     } else {
         t.dialoghi.scelte << t.percorso(QStringLiteral("rotta.zvm"));
-        t.e->mnuFileApri_Click();
+        t.e->voceMenu("mnuFileApri")->trigger();
         QCOMPARE(t.p.box.viste.size(), 1);
     }
     QCOMPARE(t.righe(), QStringList{"Stop"});
@@ -143,7 +147,7 @@ void TestEditorSalvataggio::caricamentoFallito() {
     QCOMPARE(t.e->nomeFile(), QString());
 
     t.dialoghi.viste.clear();
-    t.e->mnuFileSalva_Click(); // asks for a name, cancelled
+    t.e->voceMenu("mnuFileSalva")->trigger(); // asks for a name, cancelled
     QCOMPARE(t.dialoghi.viste.size(), 1);
     QCOMPARE(leggi(buona), QByteArray(" 0 \r\nFoto\r\n"));
 }
@@ -175,9 +179,9 @@ void TestEditorSalvataggio::titoloErrore() {
     }
     QApplication::setActiveWindow(altraAttiva ? &altra : nullptr);
     if (salvando)
-        t.e->mnuFileSalva_Click();
+        t.e->voceMenu("mnuFileSalva")->trigger();
     else
-        t.e->mnuFileApri_Click();
+        t.e->voceMenu("mnuFileApri")->trigger();
     QCOMPARE(t.p.box.viste.size(), 1);
     QCOMPARE(t.p.box.viste[0].titolo, QStringLiteral("Tarsel - Errore"));
     QCOMPARE(t.p.box.viste[0].icona, MessageBoxes::Icona::Critica);

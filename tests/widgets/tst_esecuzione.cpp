@@ -20,7 +20,7 @@ namespace {
 const QByteArray Foto = hex("13 03 01");
 
 void avviaFermo(EditorDiProva& t) {
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     t.e->tmrEseguiMosse()->setInterval(3600000);
 }
 
@@ -52,12 +52,12 @@ private slots:
 
 void TestEsecuzione::avvioRifiutato() {
     EditorDiProva t;
-    t.e->pulEsegui_Click(); // empty: nothing at all
+    t.e->pulEsegui()->click(); // empty: nothing at all
     QVERIFY(!t.e->listaInEsecuzione());
     QVERIFY(t.p.box.viste.isEmpty());
     t.riempi({"Foto"});
     t.p.porta->close();
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("ESEGUI"));
     QCOMPARE(t.p.box.viste.size(), 1);
@@ -71,7 +71,7 @@ void TestEsecuzione::unaRigaFoto() {
     t.riempi({"Foto"});
     QElapsedTimer tempo;
     tempo.start();
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("STOP"));
     QTRY_COMPARE(t.p.porta->scritti(), Foto);
     QTRY_COMPARE(t.p.stato(), QStringLiteral("Comando 1 ricevuto!"));
@@ -182,13 +182,13 @@ void TestEsecuzione::stopDuranteAttesa() {
     t.riempi({"Foto", "Foto", "Foto"});
     QTimer::singleShot(100, t.e, [&] { QTest::mouseClick(t.e->pulEsegui(), Qt::LeftButton); });
     avviaFermo(t);
-    t.e->tmrEseguiMosse_Timer(); // STOP comes inside the answer wait
+    t.e->tmrEseguiMosse()->scatta(); // STOP comes inside the answer wait
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("ESEGUI"));
     QTest::qWait(100);
     QCOMPARE(t.p.porta->scritti(), Foto);
     // ESEGUI again starts from the top.
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QTRY_COMPARE(t.e->RigaInEsecuzione(), 0);
     QTRY_COMPARE(t.p.porta->scritti(), Foto + Foto);
 }
@@ -198,7 +198,7 @@ void TestEsecuzione::chiusuraDuranteAttesa() {
     t.p.robot.ritardoMs = 300;
     t.riempi({"Foto", "Foto"});
     QPointer<frmEditor> editor = t.e;
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QTRY_COMPARE(t.p.porta->scritti(), Foto);
     QVERIFY(t.e->chiudi()); // inside the step's wait
     QTRY_VERIFY(!editor);
@@ -221,7 +221,7 @@ void TestEsecuzione::righeFatteAMano() {
     EditorDiProva t;
     // A pause of 0 and a head line of 0 steps go on; numbers beyond a byte send nothing.
     t.riempi({"Pausa 0", "Testa su 0", "Frase 300", "Ripeti 300 volte", "Pausa 10"});
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QTRY_VERIFY_WITH_TIMEOUT(!t.e->listaInEsecuzione(), 3000);
     QCOMPARE(mostraHex(t.p.porta->scritti()), mostraHex(hex("13 21 00")));
     // The longest pause the timer can hold.
@@ -235,14 +235,14 @@ void TestEsecuzione::righeFatteAMano() {
 void TestEsecuzione::iconaDelProcessore() {
     EditorDiProva t;
     t.riempi({"Pausa 1"});
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     t.e->impostaIconaOmb(IconaOmb::InEsecuzione);
     QCOMPARE(t.e->imgOmb()->immagine(), QStringLiteral(":/editor/omb3.svg"));
     QTRY_VERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.processore.finite, 1);
     // An end while the icon shows anything else tells the processor nothing.
     t.e->impostaIconaOmb(IconaOmb::InAttesa);
-    t.e->pulEsegui_Click();
+    t.e->pulEsegui()->click();
     QTRY_VERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.processore.finite, 1);
 }
