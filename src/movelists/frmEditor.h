@@ -68,10 +68,6 @@ public:
     // list makes its first item current when it takes the focus, which selects nothing.
     int rigaSelezionata() const;
 
-    // The save question; true when what asked must give up: the user chose Cancel, or Yes and the list was
-    // not saved.
-    bool ChiediSalvataggio();
-    bool ListaVuota(bool MostraAvviso);
     // Asks the closing questions and closes; false when the user kept it open.
     bool chiudi();
 
@@ -111,6 +107,10 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* e) override;
 
 private:
+    // The save question; true when what asked must give up: the user chose Cancel, or Yes and the list was
+    // not saved.
+    bool ChiediSalvataggio();
+    bool ListaVuota(bool MostraAvviso);
     // ==== Handlers: connected to their controls, or called by eventFilter and closeEvent ====
     // Window and list (movelists/frmEditor.cpp).
     void opzInsComandi_Click();

@@ -56,12 +56,12 @@ public:
     void EseguiLista(int I);
     void ListaFinita();
 
-    bool ChiediSalvataggio(); // true = give up: the user cancelled, or the set was not saved
-
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool ChiediSalvataggio(); // true = give up: the user cancelled, or the set was not saved
+
     // Running: AVVIA/STOP and the clock's tick.
     void pulAvvia_Click();
     void tmrAttivaAut_Timer();

@@ -27,10 +27,6 @@ public:
     QComboBox* cbInfo() const { return m_cbInfo; }
     QLabel* lblInfo() const { return m_lblInfo; }
 
-    // OK's checks on the number as it stands: hides the dialog, or shows why not and goes back to the box.
-    // Enter comes here directly, the number as typed.
-    void controllaNumero();
-
     // There is no cancel: Esc does nothing.
     void reject() override {}
 
@@ -40,6 +36,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // OK's checks on the number as it stands: hides the dialog, or shows why not and goes back to the box.
+    // Enter comes here directly, the number as typed.
+    void controllaNumero();
     // The controls' handlers, connected in the constructor (leaving the box runs txtValore_LostFocus);
     // Form_Activate runs at every show.
     void Form_Activate();
