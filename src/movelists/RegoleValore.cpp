@@ -6,11 +6,6 @@
 
 namespace RegoleValore {
 namespace {
-const QString Pausa = QStringLiteral("Pausa");
-const QString Frase = QStringLiteral("Frase");
-const QString Suono = QStringLiteral("Suono");
-const QString Ripeti = QStringLiteral("Ripeti");
-
 constexpr int MassimoRipetizioni = 200;
 constexpr int IndiceSecondi = 1;
 
@@ -38,71 +33,81 @@ QStringList ripetizioni() {
 }
 } // namespace
 
-std::optional<Impostazione> impostazione(const QString& tipoValore) {
-    if (tipoValore == Pausa)
+Impostazione impostazione(TipoValore tipoValore) {
+    switch (tipoValore) {
+    case TipoValore::Pausa:
         return Impostazione{QStringLiteral("Inserisci la durata della pausa"),
                             60000,
                             QStringLiteral("Unità di misura:"),
                             {QStringLiteral("Millisecondi"), QStringLiteral("Secondi")}};
-    if (tipoValore == Frase)
+    case TipoValore::Frase:
         return Impostazione{QStringLiteral("Inserisci il numero della frase desiderata"), ElencoFrasi::Quante,
                             QStringLiteral("Frase selezionata:"), frasi()};
-    if (tipoValore == Suono)
+    case TipoValore::Suono:
         return Impostazione{QStringLiteral("Inserisci il numero del suono desiderato"), ElencoSuoni::Quante,
                             QStringLiteral("Suono selezionato:"), suoni()};
-    if (tipoValore == Ripeti)
+    case TipoValore::Ripeti:
         return Impostazione{QStringLiteral("Indica quante volte si devono ripetere i comandi"),
                             MassimoRipetizioni, QStringLiteral("Ripeti:"), ripetizioni()};
-    return std::nullopt;
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 qint64 numero(const QString& testoNumero) {
     return NumeroInTesto::leggi(testoNumero);
 }
 
-std::optional<int> indicePerNumero(const QString& tipoValore, const QString& testoNumero) {
+std::optional<int> indicePerNumero(TipoValore tipoValore, const QString& testoNumero) {
     const qint64 n = numero(testoNumero);
-    if (tipoValore == Frase || tipoValore == Suono) {
-        const int quante = tipoValore == Frase ? ElencoFrasi::Quante : ElencoSuoni::Quante;
+    if (tipoValore == TipoValore::Frase || tipoValore == TipoValore::Suono) {
+        const int quante = tipoValore == TipoValore::Frase ? ElencoFrasi::Quante : ElencoSuoni::Quante;
         if (n > quante) return std::nullopt;
         return int(n) - 1; // 0 selects nothing
     }
-    if (tipoValore == Ripeti && n <= MassimoRipetizioni) return int(n);
+    if (tipoValore == TipoValore::Ripeti && n <= MassimoRipetizioni) return int(n);
     return std::nullopt;
 }
 
-std::optional<QString> numeroPerIndice(const QString& tipoValore, int indice) {
+std::optional<QString> numeroPerIndice(TipoValore tipoValore, int indice) {
     if (indice < 0) return std::nullopt;
-    if (tipoValore == Frase || tipoValore == Suono) return QString::number(indice + 1);
-    if (tipoValore == Ripeti) return QString::number(indice);
+    if (tipoValore == TipoValore::Frase || tipoValore == TipoValore::Suono)
+        return QString::number(indice + 1);
+    if (tipoValore == TipoValore::Ripeti) return QString::number(indice);
     return std::nullopt;
 }
 
-QString testoAllUscita(const QString& tipoValore, const QString& testoNumero, int valoreMassimo) {
+QString testoAllUscita(TipoValore tipoValore, const QString& testoNumero, int valoreMassimo) {
     QString testo = testoNumero;
     if (numero(testo) > valoreMassimo) testo = QString::number(valoreMassimo);
-    if (tipoValore != Ripeti && numero(testo) == 0) testo = QStringLiteral("1");
+    if (tipoValore != TipoValore::Ripeti && numero(testo) == 0) testo = QStringLiteral("1");
     return testo;
 }
 
-QString messaggioOK(const QString& tipoValore, const QString& testoNumero, int valoreMassimo) {
+QString messaggioOK(TipoValore tipoValore, const QString& testoNumero, int valoreMassimo) {
     if (testoNumero.isEmpty()) return QStringLiteral("Non hai impostato il numero!");
     const qint64 n = numero(testoNumero);
-    if (n == 0 && tipoValore != Ripeti) return QStringLiteral("Lo zero non si può mettere");
+    if (n == 0 && tipoValore != TipoValore::Ripeti) return QStringLiteral("Lo zero non si può mettere");
     if (n > valoreMassimo) return QStringLiteral("Il numero impostato è troppo alto!");
     return QString();
 }
 
-QString rigaPerRisposta(const QString& tipoValore, const QString& testoNumero, int indiceLista,
+QString rigaPerRisposta(TipoValore tipoValore, const QString& testoNumero, int indiceLista,
                         const QString& testoLista) {
-    if (tipoValore == Pausa) {
+    switch (tipoValore) {
+    case TipoValore::Pausa:
         if (indiceLista == IndiceSecondi)
             return QStringLiteral("Pausa ") + QString::number(numero(testoNumero) * 1000);
         return QStringLiteral("Pausa ") + testoNumero;
+    case TipoValore::Frase:
+        return QStringLiteral("Frase ") + testoNumero;
+    case TipoValore::Suono:
+        return QStringLiteral("Suono ") + testoNumero;
+    case TipoValore::Ripeti:
+        return QStringLiteral("Ripeti ") + testoLista;
     }
-    if (tipoValore == Frase || tipoValore == Suono) return tipoValore + QLatin1Char(' ') + testoNumero;
-    if (tipoValore == Ripeti) return QStringLiteral("Ripeti ") + testoLista;
-    return QString();
+    Q_UNREACHABLE();
+    return {};
 }
 
 } // namespace RegoleValore

@@ -23,6 +23,9 @@ class QToolButton;
 class Shape;
 class GuardedTimer;
 class frmValore;
+namespace RegoleValore {
+enum class TipoValore;
+}
 
 class frmEditor : public QWidget {
     Q_OBJECT
@@ -153,7 +156,7 @@ private:
     void impostaEtichettaFile(const QString& testo); // lblFile and its tooltip
     void immaginiNormali();
     void selezionaRiga(int indice);
-    void chiediValore(const QString& tipo);
+    void chiediValore(RegoleValore::TipoValore tipo);
     void passo();
     void eseguiAzione(const AzioneRiga& azione);
     void aggiornaIconaOmb();

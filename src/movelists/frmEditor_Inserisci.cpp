@@ -86,31 +86,31 @@ QAction* frmEditor::voceMenu(const QString& nome) const {
     return m_barraMenu->findChild<QAction*>(nome);
 }
 
-void frmEditor::chiediValore(const QString& tipo) {
+void frmEditor::chiediValore(RegoleValore::TipoValore tipo) {
     frmValore* valore = m_contesto.valore();
     // The dialog is the editor's own: when it closes, the window manager gives the editor back its focus.
     if (valore->parentWidget() != this) valore->setParent(this, valore->windowFlags());
-    valore->TipoValore = tipo;
+    valore->impostaTipoValore(tipo);
     const QPointer<frmEditor> vivo(this);
     valore->exec();
     // Timers run while the dialog waits: the editor may have been closed meanwhile.
-    if (!vivo || valore->TipoValore.compare(QStringLiteral("Annulla"), Qt::CaseInsensitive) == 0) return;
+    if (!vivo || valore->annullato()) return;
     inserisciRiga(RegoleValore::rigaPerRisposta(tipo, valore->txtValore()->text(),
                                                 valore->cbInfo()->currentIndex(),
                                                 valore->cbInfo()->currentText()));
 }
 
 void frmEditor::mnuInsPausa_Click() {
-    chiediValore(QStringLiteral("Pausa"));
+    chiediValore(RegoleValore::TipoValore::Pausa);
 }
 void frmEditor::mnuInsFrase_Click() {
-    chiediValore(QStringLiteral("Frase"));
+    chiediValore(RegoleValore::TipoValore::Frase);
 }
 void frmEditor::mnuInsSuono_Click() {
-    chiediValore(QStringLiteral("Suono"));
+    chiediValore(RegoleValore::TipoValore::Suono);
 }
 void frmEditor::mnuInsRipeti_Click() {
-    chiediValore(QStringLiteral("Ripeti"));
+    chiediValore(RegoleValore::TipoValore::Ripeti);
 }
 
 void frmEditor::pulPausa_Click() {

@@ -66,36 +66,40 @@ frmValore::frmValore(QWidget* padre) : QDialog(padre) {
     m_pulOK->setFocus();
 }
 
+void frmValore::impostaTipoValore(RegoleValore::TipoValore tipo) {
+    m_TipoValore = tipo;
+    m_annullato = false;
+}
+
 void frmValore::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     Form_Activate();
 }
 
 void frmValore::Form_Activate() {
-    const auto imp = RegoleValore::impostazione(TipoValore);
-    if (!imp) return;
-    setWindowTitle(imp->titolo);
-    ValoreMassimo = imp->valoreMassimo;
-    m_lblInfo->setText(imp->etichetta);
+    const auto imp = RegoleValore::impostazione(m_TipoValore);
+    setWindowTitle(imp.titolo);
+    ValoreMassimo = imp.valoreMassimo;
+    m_lblInfo->setText(imp.etichetta);
     m_cbInfo->clear();
-    AggiungiALista::AggiungiElementi(m_cbInfo, imp->voci);
+    AggiungiALista::AggiungiElementi(m_cbInfo, imp.voci);
     m_cbInfo->setCurrentIndex(0);
     cbInfo_Click(); // the first item was selected already as it went in: the number follows it all the same
 }
 
 void frmValore::txtValore_Change() {
-    const auto indice = RegoleValore::indicePerNumero(TipoValore, m_txtValore->text());
+    const auto indice = RegoleValore::indicePerNumero(m_TipoValore, m_txtValore->text());
     if (indice && *indice < m_cbInfo->count() && m_cbInfo->currentIndex() != *indice)
         m_cbInfo->setCurrentIndex(*indice);
 }
 
 void frmValore::cbInfo_Click() {
-    const auto testo = RegoleValore::numeroPerIndice(TipoValore, m_cbInfo->currentIndex());
+    const auto testo = RegoleValore::numeroPerIndice(m_TipoValore, m_cbInfo->currentIndex());
     if (testo && m_txtValore->text() != *testo) m_txtValore->setText(*testo);
 }
 
 void frmValore::txtValore_LostFocus() {
-    const QString testo = RegoleValore::testoAllUscita(TipoValore, m_txtValore->text(), ValoreMassimo);
+    const QString testo = RegoleValore::testoAllUscita(m_TipoValore, m_txtValore->text(), ValoreMassimo);
     if (testo != m_txtValore->text()) m_txtValore->setText(testo);
     txtValore_Change();
 }
@@ -106,7 +110,7 @@ void frmValore::pulOK_Click() {
 }
 
 void frmValore::controllaNumero() {
-    const QString messaggio = RegoleValore::messaggioOK(TipoValore, m_txtValore->text(), ValoreMassimo);
+    const QString messaggio = RegoleValore::messaggioOK(m_TipoValore, m_txtValore->text(), ValoreMassimo);
     if (messaggio.isEmpty()) {
         hide();
         return;
@@ -127,8 +131,8 @@ void frmValore::keyPressEvent(QKeyEvent* e) {
 }
 
 void frmValore::closeEvent(QCloseEvent* e) {
-    // The close box only answers "Annulla": the dialog stays, hidden, for the next question.
+    // The close box only cancels: the dialog stays, hidden, for the next question.
     e->ignore();
-    TipoValore = QStringLiteral("Annulla");
+    m_annullato = true;
     hide();
 }

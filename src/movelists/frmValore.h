@@ -1,9 +1,11 @@
 #pragma once
 // The value dialog: asks the editor's insert commands for one number (a pause, a phrase, a sound, how
 // many repeats). The number box and the list beside it follow each other; OK checks the number against
-// the kind's maximum. The caller sets TipoValore, shows it with exec(), then reads TipoValore ("Annulla"
-// after the close box), the box's text and the list's choice. It is made once and only hidden, so the
-// box keeps its text from one use to the next.
+// the kind's maximum. The caller sets the kind, shows it with exec(), then asks whether it was cancelled
+// (the close box) and otherwise reads the box's text and the list's choice. It is made once and only
+// hidden, so the box keeps its text from one use to the next.
+#include "movelists/RegoleValore.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,8 +19,10 @@ class frmValore : public QDialog {
 public:
     explicit frmValore(QWidget* padre = nullptr);
 
-    // "Pausa", "Frase", "Suono", "Ripeti"; "Annulla" once the user closed the dialog.
-    QString TipoValore;
+    // What the next showing asks for; set before every exec(), it also forgets the last cancel.
+    void impostaTipoValore(RegoleValore::TipoValore tipo);
+    // The user closed the dialog with the close box instead of answering.
+    bool annullato() const { return m_annullato; }
     // The largest accepted number, set at every activation (the number box's tag).
     int ValoreMassimo = 0;
 
@@ -48,6 +52,9 @@ private:
     // A click on OK: the box is left first, so its correction runs before the checks whatever the focus
     // did (a press on an inactive window moves no focus).
     void pulOK_Click();
+
+    RegoleValore::TipoValore m_TipoValore = RegoleValore::TipoValore::Pausa;
+    bool m_annullato = false;
 
     QPushButton* m_pulOK;
     CasellaNumero* m_txtValore;

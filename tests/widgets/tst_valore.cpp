@@ -11,13 +11,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+using RegoleValore::TipoValore;
+Q_DECLARE_METATYPE(TipoValore)
+
 namespace {
 // The dialog shown (not modally: the test drives it) for a kind, as an insert command shows it.
 struct Dialogo {
     ScriptedBoxes box;
     frmValore d;
-    void mostra(const QString& tipo) {
-        d.TipoValore = tipo;
+    void mostra(TipoValore tipo) {
+        d.impostaTipoValore(tipo);
         d.show();
         QApplication::setActiveWindow(&d);
     }
@@ -50,27 +53,23 @@ private slots:
 };
 
 void TestValore::attivazione_data() {
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<TipoValore>("tipo");
     QTest::addColumn<QString>("titolo");
     QTest::addColumn<QString>("etichetta");
     QTest::addColumn<int>("voci");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("Pausa") << "Pausa"
-                           << "Inserisci la durata della pausa" << QString::fromUtf8("Unità di misura:") << 2
-                           << "1";
-    QTest::newRow("Frase") << "Frase"
-                           << "Inserisci il numero della frase desiderata"
+    QTest::newRow("Pausa") << TipoValore::Pausa << "Inserisci la durata della pausa"
+                           << QString::fromUtf8("Unità di misura:") << 2 << "1";
+    QTest::newRow("Frase") << TipoValore::Frase << "Inserisci il numero della frase desiderata"
                            << "Frase selezionata:" << 140 << "1";
-    QTest::newRow("Suono") << "Suono"
-                           << "Inserisci il numero del suono desiderato"
+    QTest::newRow("Suono") << TipoValore::Suono << "Inserisci il numero del suono desiderato"
                            << "Suono selezionato:" << 16 << "1";
-    QTest::newRow("Ripeti") << "Ripeti"
-                            << "Indica quante volte si devono ripetere i comandi"
+    QTest::newRow("Ripeti") << TipoValore::Ripeti << "Indica quante volte si devono ripetere i comandi"
                             << "Ripeti:" << 201 << "0";
 }
 
 void TestValore::attivazione() {
-    QFETCH(QString, tipo);
+    QFETCH(TipoValore, tipo);
     QFETCH(QString, titolo);
     QFETCH(QString, etichetta);
     QFETCH(int, voci);
@@ -82,51 +81,42 @@ void TestValore::attivazione() {
     QCOMPARE(t.d.cbInfo()->count(), voci);
     QCOMPARE(t.indice(), 0);
     QCOMPARE(t.numero(), numero);
-    if (tipo == "Suono") {
+    if (tipo == TipoValore::Suono) {
         QCOMPARE(t.d.cbInfo()->itemText(10), QStringLiteral("Scatto fotocamera"));
         QCOMPARE(t.d.cbInfo()->itemText(13), QStringLiteral("\"WOW!\""));
     }
-    if (tipo == "Ripeti") QCOMPARE(t.d.cbInfo()->itemText(200), QStringLiteral("200 volte"));
+    if (tipo == TipoValore::Ripeti) QCOMPARE(t.d.cbInfo()->itemText(200), QStringLiteral("200 volte"));
 }
 
 void TestValore::pausaDopoFrase() {
     Dialogo t;
-    t.mostra("Frase");
+    t.mostra(TipoValore::Frase);
     t.scrivi("23");
     t.d.hide();
-    t.mostra("Pausa");
+    t.mostra(TipoValore::Pausa);
     QCOMPARE(t.numero(), QStringLiteral("23"));
     QCOMPARE(t.d.cbInfo()->currentText(), QStringLiteral("Millisecondi"));
 }
 
 void TestValore::seguirsi_data() {
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<TipoValore>("tipo");
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<int>("indice");     // while typed
     QTest::addColumn<QString>("uscita"); // the box after leaving it
     QTest::addColumn<int>("indiceUscita");
-    QTest::newRow("phrase 5") << "Frase"
-                              << "5" << 4 << "5" << 4;
-    QTest::newRow("phrase 500 keeps 50, then 140") << "Frase"
-                                                   << "500" << 49 << "140" << 139;
-    QTest::newRow("phrase 0: none, then 1") << "Frase"
-                                            << "0" << -1 << "1" << 0;
-    QTest::newRow("repeat 0") << "Ripeti"
-                              << "0" << 0 << "0" << 0;
-    QTest::newRow("repeat 1") << "Ripeti"
-                              << "1" << 1 << "1" << 1;
-    QTest::newRow("repeat 200") << "Ripeti"
-                                << "200" << 200 << "200" << 200;
-    QTest::newRow("repeat 201 keeps 20, then 200") << "Ripeti"
-                                                   << "201" << 20 << "200" << 200;
-    QTest::newRow("sound 17 then 16") << "Suono"
-                                      << "17" << 0 << "16" << 15;
-    QTest::newRow("pause: the list stays") << "Pausa"
-                                           << "70000" << 0 << "60000" << 0;
+    QTest::newRow("phrase 5") << TipoValore::Frase << "5" << 4 << "5" << 4;
+    QTest::newRow("phrase 500 keeps 50, then 140") << TipoValore::Frase << "500" << 49 << "140" << 139;
+    QTest::newRow("phrase 0: none, then 1") << TipoValore::Frase << "0" << -1 << "1" << 0;
+    QTest::newRow("repeat 0") << TipoValore::Ripeti << "0" << 0 << "0" << 0;
+    QTest::newRow("repeat 1") << TipoValore::Ripeti << "1" << 1 << "1" << 1;
+    QTest::newRow("repeat 200") << TipoValore::Ripeti << "200" << 200 << "200" << 200;
+    QTest::newRow("repeat 201 keeps 20, then 200") << TipoValore::Ripeti << "201" << 20 << "200" << 200;
+    QTest::newRow("sound 17 then 16") << TipoValore::Suono << "17" << 0 << "16" << 15;
+    QTest::newRow("pause: the list stays") << TipoValore::Pausa << "70000" << 0 << "60000" << 0;
 }
 
 void TestValore::seguirsi() {
-    QFETCH(QString, tipo);
+    QFETCH(TipoValore, tipo);
     QFETCH(QString, digitato);
     QFETCH(int, indice);
     QFETCH(QString, uscita);
@@ -140,45 +130,38 @@ void TestValore::seguirsi() {
     QCOMPARE(t.numero(), uscita);
     QCOMPARE(t.indice(), indiceUscita);
     // Choosing in the list writes the number.
-    if (tipo != "Pausa") {
+    if (tipo != TipoValore::Pausa) {
         t.d.cbInfo()->setCurrentIndex(7);
-        QCOMPARE(t.numero(), QString::number(tipo == "Ripeti" ? 7 : 8));
+        QCOMPARE(t.numero(), QString::number(tipo == TipoValore::Ripeti ? 7 : 8));
     }
 }
 
 void TestValore::okInvioEClic_data() {
-    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<TipoValore>("tipo");
     QTest::addColumn<QString>("digitato");
     QTest::addColumn<bool>("clic");
     QTest::addColumn<QString>("messaggio"); // empty: accepted
     QTest::addColumn<QString>("numero");    // the box afterwards
-    QTest::newRow("Enter, empty") << "Frase"
-                                  << "" << false << "Non hai impostato il numero!"
+    QTest::newRow("Enter, empty") << TipoValore::Frase << "" << false << "Non hai impostato il numero!"
                                   << "";
-    QTest::newRow("click, empty phrase: 1") << "Frase"
-                                            << "" << true << ""
+    QTest::newRow("click, empty phrase: 1") << TipoValore::Frase << "" << true << ""
                                             << "1";
-    QTest::newRow("click, empty repeat") << "Ripeti"
-                                         << "" << true << "Non hai impostato il numero!"
+    QTest::newRow("click, empty repeat") << TipoValore::Ripeti << "" << true << "Non hai impostato il numero!"
                                          << "";
-    QTest::newRow("Enter, 0 sound") << "Suono"
-                                    << "0" << false << QString::fromUtf8("Lo zero non si può mettere") << "0";
-    QTest::newRow("Enter, 17 sound") << "Suono"
-                                     << "17" << false
+    QTest::newRow("Enter, 0 sound") << TipoValore::Suono << "0" << false
+                                    << QString::fromUtf8("Lo zero non si può mettere") << "0";
+    QTest::newRow("Enter, 17 sound") << TipoValore::Suono << "17" << false
                                      << QString::fromUtf8("Il numero impostato è troppo alto!") << "17";
-    QTest::newRow("click, 17 sound: 16") << "Suono"
-                                         << "17" << true << ""
+    QTest::newRow("click, 17 sound: 16") << TipoValore::Suono << "17" << true << ""
                                          << "16";
-    QTest::newRow("Enter, 0 repeat") << "Ripeti"
-                                     << "0" << false << ""
+    QTest::newRow("Enter, 0 repeat") << TipoValore::Ripeti << "0" << false << ""
                                      << "0";
-    QTest::newRow("Enter, 60000 pause") << "Pausa"
-                                        << "60000" << false << ""
+    QTest::newRow("Enter, 60000 pause") << TipoValore::Pausa << "60000" << false << ""
                                         << "60000";
 }
 
 void TestValore::okInvioEClic() {
-    QFETCH(QString, tipo);
+    QFETCH(TipoValore, tipo);
     QFETCH(QString, digitato);
     QFETCH(bool, clic);
     QFETCH(QString, messaggio);
@@ -194,7 +177,7 @@ void TestValore::okInvioEClic() {
     if (messaggio.isEmpty()) {
         QVERIFY(t.box.viste.isEmpty());
         QVERIFY(!t.d.isVisible());
-        QCOMPARE(t.d.TipoValore, tipo);
+        QVERIFY(!t.d.annullato());
         return;
     }
     QCOMPARE(t.box.viste.size(), 1);
@@ -218,7 +201,7 @@ void TestValore::clicDopoIlMessaggio_data() {
 void TestValore::clicDopoIlMessaggio() {
     QFETCH(bool, finestraAttiva);
     Dialogo t;
-    t.mostra("Frase");
+    t.mostra(TipoValore::Frase);
     t.scrivi("");
     QTest::keyClick(t.d.txtValore(), Qt::Key_Return);
     QCOMPARE(t.box.quante(QStringLiteral("Non hai impostato il numero!")), 1);
@@ -228,29 +211,29 @@ void TestValore::clicDopoIlMessaggio() {
     QCOMPARE(t.box.viste.size(), 1);
     QCOMPARE(t.numero(), QStringLiteral("1"));
     QVERIFY(!t.d.isVisible());
-    QCOMPARE(t.d.TipoValore, QStringLiteral("Frase"));
+    QVERIFY(!t.d.annullato());
 }
 
 void TestValore::chiusuraEdEsc() {
     Dialogo t;
-    t.mostra("Frase");
+    t.mostra(TipoValore::Frase);
     QTest::keyClick(&t.d, Qt::Key_Escape);
     QVERIFY(t.d.isVisible());
-    QCOMPARE(t.d.TipoValore, QStringLiteral("Frase"));
+    QVERIFY(!t.d.annullato());
     QVERIFY(!t.d.close());
     QVERIFY(!t.d.isVisible());
-    QCOMPARE(t.d.TipoValore, QStringLiteral("Annulla"));
+    QVERIFY(t.d.annullato());
     // The next use works as usual.
-    t.mostra("Suono");
+    t.mostra(TipoValore::Suono);
     QCOMPARE(t.d.cbInfo()->count(), 16);
     QTest::keyClick(t.d.txtValore(), Qt::Key_Return);
     QVERIFY(!t.d.isVisible());
-    QCOMPARE(t.d.TipoValore, QStringLiteral("Suono"));
+    QVERIFY(!t.d.annullato());
 }
 
 void TestValore::tastiAmmessi() {
     Dialogo t;
-    t.mostra("Pausa");
+    t.mostra(TipoValore::Pausa);
     t.scrivi("1a-2.3 4");
     QCOMPARE(t.numero(), QStringLiteral("1234"));
     QTest::keyClick(t.d.txtValore(), Qt::Key_Backspace);
@@ -259,7 +242,7 @@ void TestValore::tastiAmmessi() {
 
 void TestValore::primaVoltaInvio() {
     Dialogo t;
-    t.mostra("Ripeti");
+    t.mostra(TipoValore::Ripeti);
     QTRY_VERIFY(t.d.pulOK()->hasFocus());
     QTest::keyClick(t.d.pulOK(), Qt::Key_Return);
     QVERIFY(!t.d.isVisible());
