@@ -22,7 +22,7 @@ void frmProcessor::mostraPulsante(bool avviato) {
 }
 
 void frmProcessor::pulAvvia_Click() {
-    if (m_pulAvvia->text() != QStringLiteral("AVVIA")) {
+    if (m_StatoProcessore == Stato::Avviato) { // the button shows STOP
         Stoppa();
         return;
     }
