@@ -119,12 +119,15 @@ void frmOpzioni::pulOK_Click() {
         Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
     } catch (const Gest_File::ErroreFile&) {
     }
-    QByteArray vecchio;
     try {
-        vecchio = ImpostazioniFile::LeggiProg();
-    } catch (const Gest_File::ErroreFile&) {
-    }
-    try {
+        QByteArray vecchio;
+        try {
+            vecchio = ImpostazioniFile::LeggiProg();
+        } catch (const Gest_File::ErroreFile& e) {
+            // Only a missing file starts afresh: one that is there but cannot be read would lose its
+            // start condition, so it is left as it is.
+            if (e.numero != 53) throw;
+        }
         Gest_File::ScriviFile(ImpostazioniFile::FileProg,
                               ImpostazioniFile::conCampo1(vecchio, m_opzCollegaAut->isChecked() ? "1" : "0"));
     } catch (const Gest_File::ErroreFile&) {

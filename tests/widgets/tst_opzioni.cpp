@@ -3,6 +3,7 @@
 #include "FakePort.h"
 #include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
+#include "SenzaScavalcarePermessi.h"
 #include "app/Applicazione.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
@@ -51,6 +52,7 @@ private slots:
     void boxVuoto();
     void salva_data();
     void salva();
+    void progIlleggibile();
     void annulla_data();
     void annulla();
     void dallaBarra();
@@ -178,6 +180,28 @@ void TestOpzioni::salva() {
     QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
     QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), atteso);
+    QVERIFY(!d.isVisible());
+}
+
+// A Prog.dat that is there but cannot be read is not replaced: its start condition would be lost. As with
+// every failure of OK, no box; the port is saved and the dialog closes.
+void TestOpzioni::progIlleggibile() {
+    CartellaProgramma c;
+    c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    c.scrivi(QStringLiteral("Prog.dat"), "1;12:00:00,si,no,no,no");
+    const QString prog = c.file(QStringLiteral("Prog.dat"));
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("8"));
+    QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
+    {
+        QVERIFY(QFile::setPermissions(prog, QFile::WriteOwner));
+        SenzaScavalcarePermessi senzaPermessi;
+        QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
+    }
+    QVERIFY(QFile::setPermissions(prog, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
+    QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), QByteArray("1;12:00:00,si,no,no,no"));
     QVERIFY(!d.isVisible());
 }
 
