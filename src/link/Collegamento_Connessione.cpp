@@ -87,6 +87,8 @@ void Collegamento::pulConnetti_Click() {
     Waits::cediEventi();
     if (!m_COM->isOpen()) {
         ignoraErrori([&] { ApriPorta(); });
+        // What reached the port before it was opened is no answer to the hello that follows.
+        scartaInArrivo();
         Waits::cediEventi();
     }
     Collega(*m_COM);

@@ -81,6 +81,7 @@ private slots:
     void connessioneESensori();
     void salutoDiUnByte_data();
     void salutoDiUnByte();
+    void byteDiPrimaDelTentativo();
     void filePortaMancante();
     void portaNonApribile();
     void watchdogSilenzio_data();
@@ -158,6 +159,21 @@ void TestE2eCollegamento::salutoDiUnByte() {
     QVERIFY(mostraScollegato(p.w()));
     QCOMPARE(pannello(p.w(), 3), QString());
     QVERIFY(!p.w().collegamento().COM().isOpen());
+    QCOMPARE(mostraHex(p.robot.ricevuti()), QStringLiteral("03 01 01 01"));
+}
+
+// Bytes that reached the port before the attempt opened it (a robot that talked while nobody listened)
+// are no answer to its hello: a robot that does not greet is not found.
+void TestE2eCollegamento::byteDiPrimaDelTentativo() {
+    ProgrammaSulSimulatore p;
+    AVVIA(p, {"--greet", "0"});
+    QVERIFY(p.robot.comanda(QStringLiteral("send 55 AA 55")));
+    p.w().tmrChiusuraAutomatica()->setInterval(300); // past its first tick: retry, then time-out
+    p.w().pulConnetti_Click();
+
+    QVERIFY(!p.w().connesso());
+    QCOMPARE(p.box.viste.size(), 1);
+    QCOMPARE(p.box.viste[0].testo, QStringLiteral("Collegamento non riuscito!"));
     QCOMPARE(mostraHex(p.robot.ricevuti()), QStringLiteral("03 01 01 01"));
 }
 
