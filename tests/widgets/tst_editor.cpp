@@ -22,15 +22,6 @@
 using MessageBoxes::Risposta;
 
 namespace {
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(dati);
-}
 // A real move of the mouse to `punto` of the picture button `p`, pixels from its corner. The cursor steps
 // beside the point first, as an earlier test may have left it there and a move to where it stands reports
 // nothing; the picture is cleared before the last move, so only that move can give the one checked after.

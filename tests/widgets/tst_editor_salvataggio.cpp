@@ -9,16 +9,6 @@
 using MessageBoxes::Risposta;
 
 namespace {
-QByteArray leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(dati);
-}
-
 // The editor's list opened from a file in a folder of its own; `rendiIllegibile` then puts a plain file
 // where the folder was, so no save can reach that path again.
 struct ListaInCartella {
