@@ -5,6 +5,7 @@
 # Needs a built BUILD_DIR/cordane and BUILD_DIR/bench/bench_apertura_immagini (Xlib and XTest headers),
 # Xvfb, and openbox when it is there; builds nothing itself.
 set -euo pipefail
+source "$(dirname "$0")/processi.sh"
 
 build=$(cd "${1:-build}" && pwd)
 giri=${2:-5}
@@ -16,7 +17,6 @@ misura="$build/bench/bench_apertura_immagini"
 for f in "$cordane" "$misura"; do
     [[ -x $f ]] || { echo "missing $f: build first" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "missing Xvfb" >&2; exit 1; }
 
 # The toolbar's acquired-pictures button and the list's inside, in the windows' own pixels.
 pulsante=(270 34)
@@ -27,15 +27,6 @@ cartella=$(mktemp -d)
 pid_x=""
 pid_wm=""
 pid_prog=""
-ferma() {
-    [[ -n $1 ]] || return 0
-    kill -TERM "$1" 2>/dev/null || return 0
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null || true
-}
 pulisci() {
     ferma "$pid_prog"
     ferma "$pid_wm"
@@ -44,16 +35,7 @@ pulisci() {
 }
 trap pulisci EXIT
 
-# A free display number.
-schermo=90
-while [[ -e /tmp/.X11-unix/X$schermo || -e /tmp/.X$schermo-lock ]]; do schermo=$((schermo + 1)); done
-export DISPLAY=:$schermo
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$cartella/xvfb.log" 2>&1 &
-pid_x=$!
-for _ in $(seq 100); do
-    [[ -e /tmp/.X11-unix/X$schermo ]] && break
-    sleep 0.1
-done
+avvia_xvfb "$cartella"
 gestore="none"
 if command -v openbox >/dev/null; then
     openbox --sm-disable >"$cartella/openbox.log" 2>&1 &

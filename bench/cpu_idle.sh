@@ -5,6 +5,7 @@
 # Needs a built BUILD_DIR/cordane and BUILD_DIR/tools/orvek-sim/orvek-sim, and Xvfb; builds nothing
 # itself. QT_QPA_PLATFORM=offscreen in the environment measures without a display instead.
 set -euo pipefail
+source "$(dirname "$0")/processi.sh"
 
 build=$(cd "${1:-build}" && pwd)
 secondi=${2:-20}
@@ -19,15 +20,6 @@ cartella=$(mktemp -d)
 pid_sim=""
 pid_prog=""
 pid_x=""
-ferma() {
-    [[ -n $1 ]] || return 0
-    kill -TERM "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -KILL "$1" 2>/dev/null || true
-}
 pulisci() {
     ferma "$pid_prog"
     ferma "$pid_sim"
@@ -70,12 +62,7 @@ avvia_programma() {
 }
 
 if [[ ${QT_QPA_PLATFORM:-} != offscreen ]]; then
-    command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/deps.sh installs it)" >&2; exit 1; }
-    # -displayfd: the server picks a free display and writes its number once it is ready.
-    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>"$cartella/display" 2>"$cartella/xvfb.log" &
-    pid_x=$!
-    attendi '[[ -s "$cartella/display" ]]' 10
-    export DISPLAY=":$(cat "$cartella/display")"
+    avvia_xvfb "$cartella"
     export QT_QPA_PLATFORM=xcb
 fi
 schermo=${DISPLAY:-none}
