@@ -36,7 +36,7 @@ bool LibreriaImmagini::Carica(const QString& nomeFile, QString* motivo) {
         dati = Gest_File::LeggiFile(nomeFile, 0);
     } catch (const Gest_File::ErroreFile& e) {
         CaricaDati(QByteArray());
-        if (e.numero == 53) return true;
+        if (e.mancante()) return true;
         if (motivo) *motivo = e.descrizione;
         return false;
     }
@@ -158,7 +158,7 @@ LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, con
     try {
         vecchio = Gest_File::LeggiFile(nomeFile, 0);
     } catch (const Gest_File::ErroreFile& e) {
-        if (e.numero != 53) return {Tipo::FileNonLeggibile, e.descrizione};
+        if (!e.mancante()) return {Tipo::FileNonLeggibile, e.descrizione};
     }
     if (!vecchio.isEmpty() && NomeEsiste(vecchio, nomeByte)) return {Tipo::NomeEsistente, {}};
 

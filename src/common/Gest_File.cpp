@@ -13,7 +13,8 @@ namespace {
 enum class Operazione { Lettura, Scrittura };
 
 ErroreFile nonTrovato(const QString& nome) {
-    return {53, QStringLiteral("File non trovato: %1").arg(nome), QStringLiteral("file non trovato")};
+    return {FileNonTrovato, QStringLiteral("File non trovato: %1").arg(nome),
+            QStringLiteral("file non trovato")};
 }
 
 // `numeroSistema` is errno as the failing call left it.

@@ -10,9 +10,11 @@ namespace Gest_File {
 // A file that cannot be read or written; numero follows the usual run-time error numbers
 // (53 file not found, 70 permission denied, 75 path/file access error). The description says the reason
 // first, then the file ("Disco pieno: impossibile scrivere il file ..."); motivo is the reason alone.
+constexpr int FileNonTrovato = 53;
 struct ErroreFile : ErroreProgramma {
     ErroreFile(int n, QString testo, QString perche = QString())
         : ErroreProgramma(n, std::move(testo)), motivo(perche.isEmpty() ? descrizione : std::move(perche)) {}
+    bool mancante() const { return numero == FileNonTrovato; }
     QString motivo;
 };
 

@@ -58,7 +58,7 @@ void Collegamento::ApriPorta() {
     try {
         contenuto = Gest_File::LeggiFile(FilePorta, 0);
     } catch (const Gest_File::ErroreFile& e) {
-        if (e.numero == 53) {
+        if (e.mancante()) {
             // No port chosen yet: ask for it. A failure to open is not shown here; the attempt fails later.
             const QString testo = ImpostaPorta();
             ignoraErrori([&] {

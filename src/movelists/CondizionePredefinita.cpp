@@ -41,15 +41,8 @@ QByteArray ConCondizione(const std::optional<QByteArray>& vecchio, const QString
 
 bool Scrivi(const QString& condizione, QString* errore, const QString& percorso) {
     try {
-        std::optional<QByteArray> vecchio;
-        try {
-            vecchio = ImpostazioniFile::LeggiProg(percorso);
-        } catch (const Gest_File::ErroreFile& e) {
-            // Only a missing file starts from the flag "1": one that is there but unreadable would lose
-            // its flag, so it is left alone.
-            if (e.numero != 53) throw;
-        }
-        Gest_File::ScriviFile(percorso, ConCondizione(vecchio, condizione));
+        Gest_File::ScriviFile(percorso,
+                              ConCondizione(ImpostazioniFile::LeggiProgDaRiscrivere(percorso), condizione));
         return true;
     } catch (const Gest_File::ErroreFile& e) {
         if (errore) *errore = e.descrizione;

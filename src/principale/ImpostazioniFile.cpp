@@ -17,6 +17,15 @@ QByteArray LeggiProg(const QString& percorso) {
     return primaRiga(Gest_File::LeggiInizio(percorso, LungoProg));
 }
 
+std::optional<QByteArray> LeggiProgDaRiscrivere(const QString& percorso) {
+    try {
+        return LeggiProg(percorso);
+    } catch (const Gest_File::ErroreFile& e) {
+        if (e.mancante()) return std::nullopt;
+        throw;
+    }
+}
+
 std::optional<double> numeroIniziale(const QByteArray& c) {
     int i = 0;
     while (i < c.size() && (c[i] == ' ' || c[i] == '\t'))

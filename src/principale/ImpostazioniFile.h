@@ -15,6 +15,9 @@ inline const QString FileProg = QStringLiteral("Prog.dat");
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
+// Prog.dat as a writer that keeps part of it reads it: none when the file is missing. One that is there
+// but cannot be read throws, so no writer replaces what it could not read.
+std::optional<QByteArray> LeggiProgDaRiscrivere(const QString& percorso = FileProg);
 // A text up to its first CR or LF.
 QByteArray primaRiga(const QByteArray& contenuto);
 

@@ -120,14 +120,7 @@ void frmOpzioni::pulOK_Click() {
     } catch (const Gest_File::ErroreFile&) {
     }
     try {
-        QByteArray vecchio;
-        try {
-            vecchio = ImpostazioniFile::LeggiProg();
-        } catch (const Gest_File::ErroreFile& e) {
-            // Only a missing file starts afresh: one that is there but cannot be read would lose its
-            // start condition, so it is left as it is.
-            if (e.numero != 53) throw;
-        }
+        const QByteArray vecchio = ImpostazioniFile::LeggiProgDaRiscrivere().value_or(QByteArray());
         Gest_File::ScriviFile(ImpostazioniFile::FileProg,
                               ImpostazioniFile::conCampo1(vecchio, m_opzCollegaAut->isChecked() ? "1" : "0"));
     } catch (const Gest_File::ErroreFile&) {
