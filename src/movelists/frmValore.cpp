@@ -79,7 +79,6 @@ void frmValore::showEvent(QShowEvent* e) {
 void frmValore::Form_Activate() {
     const auto imp = RegoleValore::impostazione(m_TipoValore);
     setWindowTitle(imp.titolo);
-    ValoreMassimo = imp.valoreMassimo;
     m_lblInfo->setText(imp.etichetta);
     m_cbInfo->clear();
     AggiungiALista::AggiungiElementi(m_cbInfo, imp.voci);
@@ -99,7 +98,7 @@ void frmValore::cbInfo_Click() {
 }
 
 void frmValore::txtValore_LostFocus() {
-    const QString testo = RegoleValore::testoAllUscita(m_TipoValore, m_txtValore->text(), ValoreMassimo);
+    const QString testo = RegoleValore::testoAllUscita(m_TipoValore, m_txtValore->text(), ValoreMassimo());
     if (testo != m_txtValore->text()) m_txtValore->setText(testo);
     txtValore_Change();
 }
@@ -110,7 +109,7 @@ void frmValore::pulOK_Click() {
 }
 
 void frmValore::controllaNumero() {
-    const QString messaggio = RegoleValore::messaggioOK(m_TipoValore, m_txtValore->text(), ValoreMassimo);
+    const QString messaggio = RegoleValore::messaggioOK(m_TipoValore, m_txtValore->text(), ValoreMassimo());
     if (messaggio.isEmpty()) {
         hide();
         return;

@@ -23,8 +23,6 @@ public:
     void impostaTipoValore(RegoleValore::TipoValore tipo);
     // The user closed the dialog with the close box instead of answering.
     bool annullato() const { return m_annullato; }
-    // The largest accepted number, set at every activation (the number box's tag).
-    int ValoreMassimo = 0;
 
     QPushButton* pulOK() const { return m_pulOK; }
     CasellaNumero* txtValore() const { return m_txtValore; }
@@ -40,6 +38,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The largest accepted number for the kind asked (the number box's tag).
+    int ValoreMassimo() const { return RegoleValore::impostazione(m_TipoValore).valoreMassimo; }
     // OK's checks on the number as it stands: hides the dialog, or shows why not and goes back to the box.
     // Enter comes here directly, the number as typed.
     void controllaNumero();
