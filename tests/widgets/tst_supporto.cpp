@@ -237,18 +237,24 @@ void TestSupporto::quandoAppareFallisce_data() {
                                << "no DialogoCercato appeared" << 0;
 }
 
+// Runs this program again as a child that plays only the case `caso` of CasiNelFiglio, its output and
+// errors merged.
+static void avviaNelFiglio(QProcess& figlio, const QString& caso) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QString::fromLatin1(VariabileCasi), QStringLiteral("1"));
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QCoreApplication::applicationFilePath(), {caso});
+}
+
 void TestSupporto::quandoAppareFallisce() {
     QFETCH(QString, caso);
     QFETCH(QString, messaggio);
     QFETCH(int, almenoMs);
     QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(VariabileCasi), QStringLiteral("1"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer t;
     t.start();
-    figlio.start(QCoreApplication::applicationFilePath(), {caso});
+    avviaNelFiglio(figlio, caso);
     QVERIFY(figlio.waitForFinished(20000));
     const qint64 trascorso = t.elapsed();
     const QString uscita = QString::fromUtf8(figlio.readAll());
@@ -282,11 +288,7 @@ void TestSupporto::avvisiFalliscono() {
     QFETCH(int, esito);
     QFETCH(QString, messaggio);
     QProcess figlio;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(VariabileCasi), QStringLiteral("1"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {caso});
+    avviaNelFiglio(figlio, caso);
     QVERIFY(figlio.waitForFinished(20000));
     const QString uscita = QString::fromUtf8(figlio.readAll());
     QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
