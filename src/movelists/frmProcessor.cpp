@@ -344,7 +344,7 @@ void frmProcessor::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     // The processor stops with its window; a list being played goes on to its end in the editor.
-    m_StatoProcessore = Stato::Annulla;
+    m_StatoProcessore = Stato::Fermo;
     m_editor.impostaIconaOmb(IconaOmb::Fermo);
     m_tmrAttivaAut->setEnabled(false);
     scaricaFinestra(this);

@@ -49,8 +49,8 @@ public:
 
 class FinestraProcessore : public RicevitoreSensori {
 public:
-    // Avviato from AVVIA until it stops; Annulla once its window is being closed.
-    enum class Stato { Fermo, Avviato, Annulla };
+    // Avviato from AVVIA until it stops or its window closes.
+    enum class Stato { Fermo, Avviato };
     virtual Stato StatoProcessore() { return Stato::Fermo; }
     // The readings are checked against the rows' conditions only while it runs.
     bool vuoleLetture() override { return StatoProcessore() == Stato::Avviato; }

@@ -718,7 +718,7 @@ void TestProcessore::chiusuraInEsecuzione() {
     b.box.risposte << MessageBoxes::Risposta::No;
     QTest::mouseClick(b.p->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(finestraScaricata(b.p));
-    QCOMPARE(b.p->StatoProcessore(), frmProcessor::Stato::Annulla);
+    QCOMPARE(b.p->StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(b.editor.icona(), IconaOmb::Fermo);
     QVERIFY(!b.p->tmrAttivaAut()->isEnabled());
     QTRY_VERIFY(b.p.isNull());
