@@ -17,6 +17,11 @@ const int AltezzaEditor = twipsInPixel(7530);
 const QByteArray Foto = hex("13 03 01");
 const QByteArray Interrogazione = hex("1B 46");
 
+// The program started with saluto.zvm, a list of one "Foto", in its folder.
+bool avviaConSaluto(ProgrammaSulDesktop& p) {
+    return p.scrivi(QStringLiteral("saluto.zvm"), " 0 \r\nFoto\r\n") && p.avvia();
+}
+
 // The processor opened from the toolbar, its first row given the centre ultrasonic sensor in the condition
 // dialog (a double click on the row, the sensor's tick, OK); the processor's window, active again.
 FinestraX impostaCentrale(ProgrammaSulDesktop& p) {
@@ -48,6 +53,12 @@ bool aggiungiRiga(ProgrammaSulDesktop& p, const FinestraX& editor) {
     return p.attendiAttiva(editor) && p.scegliNelMenu(editor, AltezzaEditor, 1, 6) && p.attendiAttiva(editor);
 }
 
+// A box of the editor's (titled as the editor is), waited for and active; invalid otherwise.
+FinestraX boxDellEditor(ProgrammaSulDesktop& p, const FinestraX& editor) {
+    const FinestraX box = p.attendi(QStringLiteral("Tarsel"), 5000, editor);
+    return box.valida() && p.attendiAttiva(box) ? box : FinestraX{};
+}
+
 // An obstacle in front, reported over a few sensor polls; then nothing in front again. True when the
 // robot received `foto` photos meanwhile (the processor's list is a single "Foto").
 bool ostacolo(ProgrammaSulDesktop& p, int foto) {
@@ -70,8 +81,7 @@ private slots:
 
 void TestDesktopProcessore::condizioneEAvvio() {
     ProgrammaSulDesktop p;
-    QVERIFY(p.scrivi(QStringLiteral("saluto.zvm"), " 0 \r\nFoto\r\n"));
-    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
     const FinestraX ombrel = impostaCentrale(p);
     QVERIFY2(ombrel.valida(), qPrintable(p.finestre()));
     clicAvvia(p, ombrel);
@@ -89,8 +99,7 @@ void TestDesktopProcessore::condizioneEAvvio() {
 
 void TestDesktopProcessore::rigaNonSalvataResta() {
     ProgrammaSulDesktop p;
-    QVERIFY(p.scrivi(QStringLiteral("saluto.zvm"), " 0 \r\nFoto\r\n"));
-    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
     const FinestraX ombrel = impostaCentrale(p);
     QVERIFY2(ombrel.valida(), qPrintable(p.finestre()));
     clicAvvia(p, ombrel);
@@ -104,15 +113,13 @@ void TestDesktopProcessore::rigaNonSalvataResta() {
     // Closing the editor asks about the line: Sì, and the save dialog writes it.
     QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
     p.schermo.tastoCon("Alt_L", "F4");
-    const FinestraX domanda = p.attendi(QStringLiteral("Tarsel"), 5000, editor);
-    QVERIFY2(domanda.valida() && p.attendiAttiva(domanda), qPrintable(p.finestre()));
+    QVERIFY2(boxDellEditor(p, editor).valida(), qPrintable(p.finestre()));
     p.schermo.tasto("Return"); // "Sì"
     QVERIFY2(p.scegliFile(QStringLiteral("Salva con nome"), p.file(QStringLiteral("mia.zvm"))),
              qPrintable(p.finestre()));
     QTRY_COMPARE(p.leggi(QStringLiteral("mia.zvm")), QByteArray(" 0 \r\nCamera\r\n"));
     // Then whether to stop the running processor with it: Sì, and the editor closes.
-    const FinestraX stop = p.attendi(QStringLiteral("Tarsel"), 5000, editor);
-    QVERIFY2(stop.valida() && p.attendiAttiva(stop), qPrintable(p.finestre()));
+    QVERIFY2(boxDellEditor(p, editor).valida(), qPrintable(p.finestre()));
     p.schermo.tasto("Return");
     QVERIFY2(p.schermo.attendiScomparsa(editor.id), qPrintable(p.finestre()));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
@@ -120,8 +127,7 @@ void TestDesktopProcessore::rigaNonSalvataResta() {
 
 void TestDesktopProcessore::avviaChiedePrima() {
     ProgrammaSulDesktop p;
-    QVERIFY(p.scrivi(QStringLiteral("saluto.zvm"), " 0 \r\nFoto\r\n"));
-    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
     p.clicBarra(5);
     const FinestraX editor = p.attendi(QStringLiteral("Tarsel"));
     QVERIFY2(editor.valida(), qPrintable(p.finestre()));
@@ -131,8 +137,8 @@ void TestDesktopProcessore::avviaChiedePrima() {
 
     // AVVIA asks first; Esc is Annulla: the processor does not start.
     clicAvvia(p, ombrel);
-    FinestraX domanda = p.attendi(QStringLiteral("Tarsel"), 5000, editor);
-    QVERIFY2(domanda.valida() && p.attendiAttiva(domanda), qPrintable(p.finestre()));
+    FinestraX domanda = boxDellEditor(p, editor);
+    QVERIFY2(domanda.valida(), qPrintable(p.finestre()));
     p.schermo.tasto("Escape");
     QVERIFY2(p.schermo.attendiScomparsa(domanda.id), qPrintable(p.finestre()));
     QVERIFY2(ostacolo(p, 0), "the processor started after Annulla");
@@ -142,8 +148,8 @@ void TestDesktopProcessore::avviaChiedePrima() {
     p.schermo.clicTitolo(ombrel);
     QVERIFY2(p.attendiAttiva(ombrel), qPrintable(p.finestre()));
     clicAvvia(p, ombrel);
-    domanda = p.attendi(QStringLiteral("Tarsel"), 5000, editor);
-    QVERIFY2(domanda.valida() && p.attendiAttiva(domanda), qPrintable(p.finestre()));
+    domanda = boxDellEditor(p, editor);
+    QVERIFY2(domanda.valida(), qPrintable(p.finestre()));
     p.schermo.tasto("Tab");
     p.schermo.tasto("space");
     QVERIFY2(p.schermo.attendiScomparsa(domanda.id), qPrintable(p.finestre()));
