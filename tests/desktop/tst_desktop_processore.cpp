@@ -46,6 +46,14 @@ void clicAvvia(ProgrammaSulDesktop& p, const FinestraX& ombrel) {
     p.schermo.clic(centroControllo(ombrel, rettangoloTwips(4740, 3000, 915, 375), AltezzaProcessore));
 }
 
+// The processor's first row given the centre sensor, then AVVIA; the editor, which the start shows.
+FinestraX avviaProcessore(ProgrammaSulDesktop& p) {
+    const FinestraX ombrel = impostaCentrale(p);
+    if (!ombrel.valida()) return {};
+    clicAvvia(p, ombrel);
+    return p.attendi(QStringLiteral("Tarsel"));
+}
+
 // The editor active, a line added through Inserisci > "Visione camera" (no dialog): "Camera", unsaved.
 // True once the program has handled the menu's Enter.
 bool aggiungiRiga(ProgrammaSulDesktop& p, const FinestraX& editor) {
@@ -82,10 +90,7 @@ private slots:
 void TestDesktopProcessore::condizioneEAvvio() {
     ProgrammaSulDesktop p;
     QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
-    const FinestraX ombrel = impostaCentrale(p);
-    QVERIFY2(ombrel.valida(), qPrintable(p.finestre()));
-    clicAvvia(p, ombrel);
-    const FinestraX editor = p.attendi(QStringLiteral("Tarsel"));
+    const FinestraX editor = avviaProcessore(p);
     QVERIFY2(editor.valida(), qPrintable(p.finestre()));
 
     // Nothing in front: a few readings start nothing. Then an obstacle in front starts the list.
@@ -100,10 +105,7 @@ void TestDesktopProcessore::condizioneEAvvio() {
 void TestDesktopProcessore::rigaNonSalvataResta() {
     ProgrammaSulDesktop p;
     QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
-    const FinestraX ombrel = impostaCentrale(p);
-    QVERIFY2(ombrel.valida(), qPrintable(p.finestre()));
-    clicAvvia(p, ombrel);
-    const FinestraX editor = p.attendi(QStringLiteral("Tarsel"));
+    const FinestraX editor = avviaProcessore(p);
     QVERIFY2(editor.valida(), qPrintable(p.finestre()));
 
     // While it runs, the user adds a line and has not saved it; the robot then sees an obstacle in front.
