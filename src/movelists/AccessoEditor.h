@@ -27,6 +27,9 @@ public:
     AvvioLista EseguiLista(const QString& fileMosse) override {
         return m_editor.get()->EseguiLista(fileMosse);
     }
+    bool ChiediSalvataggioPerAvvio() override {
+        return m_editor.seCaricata() && m_editor.get()->ChiediSalvataggioPerAvvio();
+    }
     bool inEsecuzione() override { return m_editor.seCaricata() && m_editor.get()->listaInEsecuzione(); }
     void impostaIconaOmb(IconaOmb stato) override { m_editor.get()->impostaIconaOmb(stato); }
 

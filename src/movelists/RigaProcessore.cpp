@@ -3,6 +3,7 @@
 #include "movelists/CondizioneAvvio.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace RigheProcessore {
 
@@ -25,6 +26,21 @@ QVector<RigaProcessore> RigheIniziali(const QStringList& nomi, const QString& pr
     for (const QString& nome : nomi)
         righe.push_back({nome, false, predefinita});
     return righe;
+}
+
+QVector<RigaProcessore> AggiornaConCartella(const QVector<RigaProcessore>& righe, const QStringList& nomi,
+                                            const QString& predefinita) {
+    const QSet<QString> inCartella(nomi.cbegin(), nomi.cend());
+    QSet<QString> conRiga;
+    QVector<RigaProcessore> aggiornate;
+    for (const RigaProcessore& riga : righe) {
+        if (!inCartella.contains(riga.nome)) continue;
+        aggiornate.push_back(riga);
+        conRiga.insert(riga.nome);
+    }
+    for (const QString& nome : nomi)
+        if (!conRiga.contains(nome)) aggiornate.push_back({nome, false, predefinita});
+    return aggiornate;
 }
 
 } // namespace RigheProcessore

@@ -28,4 +28,9 @@ QString TestoRiga(const RigaProcessore& riga);
 QStringList ElencoFileMosse(const QString& cartella);
 // One unticked row per file, each with the default condition.
 QVector<RigaProcessore> RigheIniziali(const QStringList& nomi, const QString& predefinita);
+// The rows brought up to date with the files of the folder, `nomi`: a row whose file is gone is dropped,
+// the others keep their order, tick and condition; a file without a row is appended, unticked, with the
+// default condition.
+QVector<RigaProcessore> AggiornaConCartella(const QVector<RigaProcessore>& righe, const QStringList& nomi,
+                                            const QString& predefinita);
 } // namespace RigheProcessore

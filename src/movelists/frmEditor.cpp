@@ -197,7 +197,7 @@ void frmEditor::inserisciRiga(const QString& riga) {
     const int k = rigaSelezionata();
     m_lstMosse->insertItem(k + 1, riga);
     m_lstMosse->setCurrentRow(k + 1);
-    m_ListaSalvata = false;
+    listaModificata();
 }
 
 QStringList frmEditor::righe() const {
@@ -229,7 +229,7 @@ void frmEditor::pulCanc_Click() {
     if (i >= 0 && i < m_lstMosse->count()) delete m_lstMosse->takeItem(i);
     selezionaRiga(i);
     // Marked modified even when nothing was selected, as the delete step goes on past a missing line.
-    m_ListaSalvata = false;
+    listaModificata();
 }
 
 void frmEditor::pulSu_Click() {
@@ -319,6 +319,11 @@ bool frmEditor::ChiediSalvataggio() {
                                                         : QStringLiteral("Vuoi salvare le ultime modifiche?");
     return DomandaSalvataggio::Chiedi(
         domanda, QStringLiteral("Tarsel"), [this] { return mnuFileSalva_Click(); }, this);
+}
+
+void frmEditor::listaModificata() {
+    m_ListaSalvata = false;
+    m_ModificheCedute = false;
 }
 
 bool frmEditor::Form_Unload() {

@@ -102,8 +102,12 @@ public:
 
     // The list processor starts one list: nothing when that file is playing already; otherwise it is
     // loaded (a running list stops first), becomes the open file and the player starts. No box when it
-    // cannot be read: the processor reports it.
+    // cannot be read: the processor reports it. Changes the user has neither saved nor given up are never
+    // replaced: nothing happens, and the processor reports it.
     AvvioLista EseguiLista(const QString& nome);
+    // AVVIA of the list processor asks the save question; true when it must not start. A No gives the
+    // unsaved changes up to the processor's triggers (a close still asks about them).
+    bool ChiediSalvataggioPerAvvio();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -160,6 +164,7 @@ private:
     void passo();
     void eseguiAzione(const AzioneRiga& azione);
     void aggiornaIconaOmb();
+    void listaModificata(); // ListaSalvata false, and no longer given up
 
     Contesto m_contesto;
     QMenuBar* m_barraMenu = nullptr;
@@ -176,6 +181,8 @@ private:
 
     QString m_nomeFile;
     bool m_ListaSalvata = true;
+    // The user answered No to AVVIA's save question and has changed nothing since.
+    bool m_ModificheCedute = false;
     bool m_EditorNascosto = false;
     int m_RigaInEsecuzione = 0;
     IconaOmb m_StatoIconaOmb = IconaOmb::Fermo;

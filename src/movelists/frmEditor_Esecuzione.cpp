@@ -96,8 +96,17 @@ void frmEditor::eseguiAzione(const AzioneRiga& azione) {
 AvvioLista frmEditor::EseguiLista(const QString& nome) {
     if (nome.compare(m_nomeFile, Qt::CaseInsensitive) == 0 && listaInEsecuzione())
         return AvvioLista::GiaInEsecuzione;
+    // The processor runs unattended: it asks nothing, and tries again at its next trigger.
+    if (!m_ListaSalvata && !m_ModificheCedute && !ListaVuota(false)) return AvvioLista::ModificheNonSalvate;
     if (!CaricaLista(nome).riuscito) return AvvioLista::NonCaricata;
     m_nomeFile = nome;
     pulEsegui_Click();
     return AvvioLista::Avviata;
+}
+
+bool frmEditor::ChiediSalvataggioPerAvvio() {
+    if (ChiediSalvataggio()) return true;
+    // Still unsaved after the question: the user said No.
+    if (!m_ListaSalvata) m_ModificheCedute = true;
+    return false;
 }

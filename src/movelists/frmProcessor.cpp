@@ -131,6 +131,7 @@ QString frmProcessor::fileProg() const {
 }
 
 void frmProcessor::mostraNormale() {
+    aggiornaDallaCartella();
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     show();
     activateWindow();
@@ -139,16 +140,38 @@ void frmProcessor::mostraNormale() {
 // ---- Rows ----
 
 void frmProcessor::carica() {
-    m_nomi = RigheProcessore::ElencoFileMosse(m_cartella);
-    const QString predefinita = CondizionePredefinita::Leggi(fileProg());
-    m_condizioni.clear();
+    riempi(RigheProcessore::RigheIniziali(RigheProcessore::ElencoFileMosse(m_cartella),
+                                          CondizionePredefinita::Leggi(fileProg())));
+}
+
+void frmProcessor::riempi(const QVector<RigaProcessore>& nuove) {
     const QSignalBlocker blocco(m_lstFile);
-    for (const QString& nome : m_nomi) {
-        m_condizioni << predefinita;
-        auto* item = new QListWidgetItem(RigheProcessore::TestoRiga({nome, false, predefinita}), m_lstFile);
+    m_lstFile->clear();
+    m_nomi.clear();
+    m_condizioni.clear();
+    for (const RigaProcessore& riga : nuove) {
+        m_nomi << riga.nome;
+        m_condizioni << riga.condizione;
+        auto* item = new QListWidgetItem(RigheProcessore::TestoRiga(riga), m_lstFile);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(riga.spuntata ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+void frmProcessor::aggiornaDallaCartella() {
+    // While it runs the rows stay as they are: its triggers go by them.
+    if (m_StatoProcessore == Stato::Avviato) return;
+    const QVector<RigaProcessore> prima = righe();
+    const QVector<RigaProcessore> dopo = RigheProcessore::AggiornaConCartella(
+        prima, RigheProcessore::ElencoFileMosse(m_cartella), CondizionePredefinita::Leggi(fileProg()));
+    if (dopo == prima) return;
+    const int corrente = m_lstFile->currentRow();
+    const QString nomeCorrente = corrente >= 0 && corrente < m_nomi.size() ? m_nomi.at(corrente) : QString();
+    riempi(dopo);
+    if (!nomeCorrente.isEmpty()) m_lstFile->setCurrentRow(int(m_nomi.indexOf(nomeCorrente)));
+    // The last ticked row may be gone. Whether the set counts as saved stays as it was: a list-set file
+    // skips names that have no row and gives new rows the default, as this does.
+    m_pulAvvia->setEnabled(qualcheSpuntata());
 }
 
 QVector<RigaProcessore> frmProcessor::righe() const {
@@ -250,11 +273,6 @@ bool frmProcessor::ChiediSalvataggio() {
 void frmProcessor::nuovoInsieme() {
     setWindowTitle(Titolo);
     m_fileInsieme.clear();
-    {
-        const QSignalBlocker blocco(m_lstFile);
-        m_lstFile->clear();
-    }
-    m_condizioni.clear();
     carica();
     m_ListeSalvate = true;
 }
@@ -344,7 +362,7 @@ void frmProcessor::closeEvent(QCloseEvent* e) {
     }
     e->accept();
     // The processor stops with its window; a list being played goes on to its end in the editor.
-    m_StatoProcessore = Stato::Annulla;
+    m_StatoProcessore = Stato::Fermo;
     m_editor.impostaIconaOmb(IconaOmb::Fermo);
     m_tmrAttivaAut->setEnabled(false);
     scaricaFinestra(this);

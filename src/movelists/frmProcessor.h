@@ -45,7 +45,8 @@ public:
     QAction* mnuOpzRiduci() const { return m_mnuOpzRiduci; }
     QAction* mnuOpzDeselezionaAut() const { return m_mnuOpzDeselezionaAut; }
 
-    // Visible, neither minimised nor maximised (the toolbar and the editor's state icon).
+    // Visible, neither minimised nor maximised (the toolbar and the editor's state icon); while stopped,
+    // its rows are brought up to date with the folder first.
     void mostraNormale();
     // The editor's menu "Condizione di avvio".
     void CondizioneDiAvvio(const QString& fileEditor);
@@ -85,6 +86,9 @@ private:
     void creaControlli();
     void creaMenu();
     void carica();
+    void riempi(const QVector<RigaProcessore>& nuove); // the rows as given, no click reaction
+    // New move-list files get rows, rows of files gone are dropped; nothing changes while it runs.
+    void aggiornaDallaCartella();
     void nuovoInsieme();
     void impostaRiga(int i, bool spuntata);
     void aggiornaTesto(int i);

@@ -44,6 +44,11 @@ void frmProcessor::pulAvvia_Click() {
         return;
     }
 
+    // Any trigger may replace the editor's list: its unsaved changes are saved or given up first.
+    if (m_editor.ChiediSalvataggioPerAvvio() || !vivo) return;
+    // The link may have gone while the question waited.
+    if (!m_linea.isOpen()) return;
+
     if (m_mnuOpzRiduci->isChecked()) hide();
     m_editor.impostaIconaOmb(IconaOmb::InAttesa);
     m_editor.mostra();
@@ -87,6 +92,13 @@ void frmProcessor::EseguiLista(int I) {
     QPointer<frmProcessor> vivo(this);
     const AvvioLista esito = m_editor.EseguiLista(nome);
     if (!vivo || esito == AvvioLista::GiaInEsecuzione) return;
+    if (esito == AvvioLista::ModificheNonSalvate) {
+        // The row keeps its tick and the processor goes on waiting: once the list is saved or given up, a
+        // later trigger starts it.
+        m_linea.scriviStato(
+            QStringLiteral("Lista \"%1\" non avviata: il Tarsel ha modifiche non salvate").arg(nome));
+        return;
+    }
     if (esito == AvvioLista::NonCaricata) {
         // The file was removed or renamed since the window listed it: the processor goes on waiting.
         m_linea.scriviStato(QStringLiteral("Impossibile avviare la lista \"%1\"").arg(nome));

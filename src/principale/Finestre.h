@@ -23,7 +23,12 @@ public:
 enum class IconaOmb { Fermo = 1, InAttesa = 2, InEsecuzione = 3 };
 
 // What the editor did with a list the list processor asked it to play.
-enum class AvvioLista { Avviata, GiaInEsecuzione, NonCaricata };
+enum class AvvioLista {
+    Avviata,
+    GiaInEsecuzione,
+    NonCaricata,
+    ModificheNonSalvate // its list holds changes the user has neither saved nor given up: left as it is
+};
 
 class FinestraEditor {
 public:
@@ -41,16 +46,20 @@ public:
 
     // The list processor's end. Plays the move-list file `fileMosse` (a bare name in the program's
     // folder): nothing when it is the editor's file and the player runs; otherwise it is loaded (the
-    // player stops first), made the editor's file and started. No box on failure.
+    // player stops first), made the editor's file and started. No box on failure, and no question: a list
+    // with unsaved changes is not replaced.
     virtual AvvioLista EseguiLista(const QString& /*fileMosse*/) { return AvvioLista::NonCaricata; }
+    // AVVIA of the list processor, which may replace the editor's list at any trigger: the save question
+    // for unsaved changes. True when the processor must not start.
+    virtual bool ChiediSalvataggioPerAvvio() { return false; }
     virtual bool inEsecuzione() { return false; } // the player runs
     virtual void impostaIconaOmb(IconaOmb /*stato*/) {}
 };
 
 class FinestraProcessore : public RicevitoreSensori {
 public:
-    // Avviato from AVVIA until it stops; Annulla once its window is being closed.
-    enum class Stato { Fermo, Avviato, Annulla };
+    // Avviato from AVVIA until it stops or its window closes.
+    enum class Stato { Fermo, Avviato };
     virtual Stato StatoProcessore() { return Stato::Fermo; }
     // The readings are checked against the rows' conditions only while it runs.
     bool vuoleLetture() override { return StatoProcessore() == Stato::Avviato; }

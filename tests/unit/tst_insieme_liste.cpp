@@ -47,6 +47,8 @@ private slots:
     void salvaFallito();
     void cartellaCambiata();
     void elencoFileMosse();
+    void aggiornaConCartella_data();
+    void aggiornaConCartella();
 };
 
 void TestInsiemeListe::formattaNome_data() {
@@ -299,6 +301,32 @@ void TestInsiemeListe::elencoFileMosse() {
 
     QTemporaryDir vuota;
     QVERIFY(RigheProcessore::ElencoFileMosse(vuota.path()).isEmpty());
+}
+
+void TestInsiemeListe::aggiornaConCartella_data() {
+    QTest::addColumn<QStringList>("cartella");
+    QTest::addColumn<Righe>("attese");
+    const RigaProcessore a{"a.zvm", true, "no,100,no,no,no"};
+    const RigaProcessore b{"b.zvm", false, "07:30:00,no,no,no,no"};
+    const RigaProcessore c{"c.zvm", true, "no,no,25,no,no"};
+    QTest::newRow("unchanged") << QStringList{"a.zvm", "b.zvm", "c.zvm"} << Righe{a, b, c};
+    QTest::newRow("one gone") << QStringList{"a.zvm", "c.zvm"} << Righe{a, c};
+    // New files go after the rows there are, in the folder's order.
+    QTest::newRow("new ones appended")
+        << QStringList{"0.zvm", "a.zvm", "b.zvm", "c.zvm", "n.zvm"}
+        << Righe{a, b, c, {"0.zvm", false, Predefinita}, {"n.zvm", false, Predefinita}};
+    QTest::newRow("renamed by letter case")
+        << QStringList{"a.zvm", "B.zvm", "c.zvm"} << Righe{a, c, {"B.zvm", false, Predefinita}};
+    QTest::newRow("folder emptied") << QStringList{} << Righe{};
+}
+
+// The processor's rows brought up to date with its folder when it is shown.
+void TestInsiemeListe::aggiornaConCartella() {
+    QFETCH(QStringList, cartella);
+    const Righe righe{{"a.zvm", true, "no,100,no,no,no"},
+                      {"b.zvm", false, "07:30:00,no,no,no,no"},
+                      {"c.zvm", true, "no,no,25,no,no"}};
+    QTEST(RigheProcessore::AggiornaConCartella(righe, cartella, Predefinita), "attese");
 }
 
 QTEST_GUILESS_MAIN(TestInsiemeListe)

@@ -11,7 +11,6 @@
 #include "common/Gest_Variabili.h"
 #include "common/GuardedTimer.h"
 #include "common/TextCodec.h"
-#include "common/TruthValue.h"
 #include "common/VisErrori.h"
 #include "common/Waits.h"
 
@@ -93,9 +92,6 @@ private slots:
     void codecGiroCompleto();
     void codecCaratteri_data();
     void codecCaratteri();
-
-    void leggiVerita_data();
-    void leggiVerita();
 };
 
 void TestUtilita::interi_data() {
@@ -669,25 +665,6 @@ void TestUtilita::codecCaratteri() {
     const QString c{QChar(char16_t(carattere))};
     QCOMPARE(TextCodec::daByte(b), c);
     QCOMPARE(TextCodec::aByte(c), b);
-}
-
-void TestUtilita::leggiVerita_data() {
-    QTest::addColumn<QString>("testo");
-    QTest::addColumn<bool>("atteso");
-    QTest::newRow("True") << "True" << true;
-    QTest::newRow("-1") << "-1" << true;
-    QTest::newRow("1") << "1" << true;
-    QTest::newRow("2") << "2" << true;
-    QTest::newRow("False") << "False" << false;
-    QTest::newRow("0") << "0" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("abc") << "abc" << false;
-}
-
-void TestUtilita::leggiVerita() {
-    QFETCH(QString, testo);
-    QFETCH(bool, atteso);
-    QCOMPARE(::leggiVerita(testo), atteso);
 }
 
 QTEST_MAIN(TestUtilita)

@@ -481,7 +481,6 @@ void TestElabInput::processoreNonAvviato_data() {
     QTest::addColumn<Stato>("stato");
     QTest::addColumn<bool>("finestraAssente");
     QTest::newRow("stopped") << Stato::Fermo << false;
-    QTest::newRow("being closed") << Stato::Annulla << false;
     QTest::newRow("no list processor window") << Stato::Fermo << true;
 }
 

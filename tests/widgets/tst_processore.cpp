@@ -620,17 +620,20 @@ void TestProcessore::eseguiLista_data() {
     QTest::addColumn<bool>("suona"); // the player runs after the start
     QTest::addColumn<QString>("spunte");
     QTest::addColumn<int>("icona");
-    QTest::addColumn<bool>("messaggio");
+    QTest::addColumn<QString>("messaggio"); // panel 3 afterwards; "" unchanged
     QTest::newRow("avviata, deseleziona")
-        << true << int(AvvioLista::Avviata) << true << "01" << int(IconaOmb::InEsecuzione) << false;
+        << true << int(AvvioLista::Avviata) << true << "01" << int(IconaOmb::InEsecuzione) << "";
     QTest::newRow("avviata") << false << int(AvvioLista::Avviata) << true << "11"
-                             << int(IconaOmb::InEsecuzione) << false;
+                             << int(IconaOmb::InEsecuzione) << "";
     QTest::newRow("già in esecuzione")
-        << true << int(AvvioLista::GiaInEsecuzione) << true << "11" << int(IconaOmb::InAttesa) << false;
+        << true << int(AvvioLista::GiaInEsecuzione) << true << "11" << int(IconaOmb::InAttesa) << "";
     QTest::newRow("file sparito") << true << int(AvvioLista::NonCaricata) << false << "11"
-                                  << int(IconaOmb::InAttesa) << true;
+                                  << int(IconaOmb::InAttesa) << "Impossibile avviare la lista \"a.zvm\"";
+    QTest::newRow("modifiche non salvate nell'editor")
+        << true << int(AvvioLista::ModificheNonSalvate) << false << "11" << int(IconaOmb::InAttesa)
+        << "Lista \"a.zvm\" non avviata: il Tarsel ha modifiche non salvate";
     QTest::newRow("il lettore non parte")
-        << true << int(AvvioLista::Avviata) << false << "01" << int(IconaOmb::InAttesa) << false;
+        << true << int(AvvioLista::Avviata) << false << "01" << int(IconaOmb::InAttesa) << "";
 }
 
 void TestProcessore::eseguiLista() {
@@ -645,13 +648,13 @@ void TestProcessore::eseguiLista() {
     b.lista()->setCurrentRow(1);
     b.editor.esito = AvvioLista(esito);
     b.editor.parte = suona;
+    const QString prima = b.principale.barraStato()->testo(3);
     b.p->EseguiLista(0);
     QCOMPARE(b.editor.eseguite.last(), QStringLiteral("a.zvm"));
     QTEST(b.spunte(), "spunte");
     QTEST(int(b.editor.icona()), "icona");
-    QFETCH(bool, messaggio);
-    QCOMPARE(b.principale.barraStato()->testo(3) == QStringLiteral("Impossibile avviare la lista \"a.zvm\""),
-             messaggio);
+    QFETCH(QString, messaggio);
+    QCOMPARE(b.principale.barraStato()->testo(3), messaggio.isEmpty() ? prima : messaggio);
     if (esito != int(AvvioLista::Avviata))
         QCOMPARE(b.lista()->currentRow(), 1);
     else
@@ -718,7 +721,7 @@ void TestProcessore::chiusuraInEsecuzione() {
     b.box.risposte << MessageBoxes::Risposta::No;
     QTest::mouseClick(b.p->findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(finestraScaricata(b.p));
-    QCOMPARE(b.p->StatoProcessore(), frmProcessor::Stato::Annulla);
+    QCOMPARE(b.p->StatoProcessore(), frmProcessor::Stato::Fermo);
     QCOMPARE(b.editor.icona(), IconaOmb::Fermo);
     QVERIFY(!b.p->tmrAttivaAut()->isEnabled());
     QTRY_VERIFY(b.p.isNull());
