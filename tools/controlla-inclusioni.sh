@@ -28,7 +28,9 @@ fi
 # The project's folders: an include of anything else (Qt, the system) is not ours to check.
 progetto=
 for d in "$src"/*/; do
-    [ -d "$d" ] && progetto="$progetto $(basename "$d")"
+    [ -d "$d" ] || continue
+    d=${d%/}
+    progetto="$progetto ${d##*/}"
 done
 
 set --

@@ -74,7 +74,8 @@ done
 
 # The program's own folders pass, and every folder of src/ is in the order.
 for d in "$src"/*/; do
-    cartella=$(basename "$d")
+    cartella=${d%/}
+    cartella=${cartella##*/}
     if [[ -z ${sotto[$cartella]+x} ]]; then
         echo "FAIL src/$cartella is in no place of the order"
         falliti=$((falliti + 1))
