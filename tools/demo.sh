@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts Cordane against the simulated robot: the simulator is COM3
-# in the program's folder (the build folder), and it stops when the program ends.
+# Installs what is needed, builds the program and the simulated robot, and starts Cordane against the
+# simulator from a program folder of its own, build/demo: the simulator is COM3 there, and it stops when
+# the program ends.
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
-cartella="$radice/build"
+build="$radice/build"
+demo="$build/demo"
 
 "$radice/tools/deps.sh"
-cmake -S "$radice" -B "$cartella" -G Ninja -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$cartella"
+cmake -S "$radice" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+# Only what the demo runs: the tests and the benchmarks take several times as long (tools/test.sh).
+cmake --build "$build" --target cordane orvek-sim
 
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
     echo "No display: the program runs without a window (QT_QPA_PLATFORM=offscreen). Ctrl+C ends it."
     export QT_QPA_PLATFORM=offscreen
 fi
 
-printf '3\r\n' >"$cartella/Porta COM"
+# The program's folder: its dialogs open here, so it holds only the program and what the user makes with
+# it (Prog.dat, Immagini.dat, move lists), which stay from one run to the next. The program is copied
+# afresh each time, through a new file, so a copy still running elsewhere keeps its own.
+mkdir -p "$demo"
+cp "$build/cordane" "$demo/.cordane.nuovo"
+mv -f "$demo/.cordane.nuovo" "$demo/cordane"
+printf '3\r\n' >"$demo/Porta COM"
 # The robot's storage for the file explorer: its media folders and a file to download.
-memoria="$cartella/memoria-robot"
+memoria="$demo/memoria-robot"
 mkdir -p "$memoria/disk" "$memoria/mmc" "$memoria/usb"
 [[ -e $memoria/leggimi.txt ]] || echo "Un file di prova sul robot." >"$memoria/leggimi.txt"
-log="$cartella/orvek-sim.log"
+log="$build/orvek-sim.log"
 : >"$log"
 # The simulator ends when its input does: fd 3 holds that input open until this script ends.
-exec 3> >(exec "$cartella/tools/orvek-sim/orvek-sim" --dir "$cartella" --port 3 --files "$memoria" >"$log")
+exec 3> >(exec "$build/tools/orvek-sim/orvek-sim" --dir "$demo" --port 3 --files "$memoria" >"$log")
 sim=$!
 trap 'exec 3>&-; wait "$sim" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -30,5 +39,5 @@ for _ in $(seq 100); do
     kill -0 "$sim" 2>/dev/null || { echo "the simulator did not start" >&2; exit 1; }
     sleep 0.1
 done
-echo "Simulated robot ready on COM3 (what it receives and sends: $log)"
-"$cartella/cordane"
+echo "Simulated robot ready on COM3 in $demo (what it receives and sends: $log)"
+"$demo/cordane"
