@@ -133,6 +133,9 @@ void frmCamera::Schermo_DblClick() {
     FermaVideo(m_linea);
     AzzeraRicezione();
     if (!io) return;
+    // The picture of the new start is drawn on an empty view: "Fallito" printed before it would stay in
+    // the border the frame leaves.
+    m_Schermo->Cls();
     AvviaVideo();
     if (!io) return;
     m_SelezioneDaAcquisire = false;

@@ -3,18 +3,34 @@
 #include "common/Caratteri.h"
 #include "common/Twips.h"
 
+#include <QEvent>
+#include <QSizeGrip>
+
 #include <algorithm>
 
 namespace {
 constexpr int LarghezzePannelli[3] = {1200, 600, 6240}; // twips
 constexpr int AltezzaBarra = 255;
 
-// The width a label has for its text: a framed label keeps half an "x" free before it.
+// The width a label has for its text: a framed label keeps half an "x" free before it. Where the window's
+// edge or the size grip hides the label's end, the text ends as far before them, past the frame's width.
 int spazioTesto(const QLabel* l) {
+    QRect visibile = l->rect();
+    for (const QWidget* w = l; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* padre = w->parentWidget();
+        visibile &= QRect(l->mapFrom(padre, QPoint(0, 0)), padre->size());
+        for (const QSizeGrip* maniglia : padre->findChildren<QSizeGrip*>(Qt::FindDirectChildrenOnly)) {
+            const QRect presa(l->mapFrom(padre, maniglia->pos()), maniglia->size());
+            if (!maniglia->isHidden() && presa.intersects(visibile) && presa.left() > visibile.left())
+                visibile.setRight(presa.left() - 1);
+        }
+    }
     int rientro = l->indent();
     if (rientro < 0)
         rientro = l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-    return l->contentsRect().width() - 2 * l->margin() - rientro;
+    const QRect contenuto = l->contentsRect();
+    const int destra = std::min(contenuto.right(), visibile.right() - l->frameWidth() - rientro);
+    return destra - contenuto.left() + 1 - 2 * l->margin() - rientro;
 }
 
 // What fits of `testo`. Our messages say the reason first and then the name it is about ("reason: name"):
@@ -52,6 +68,9 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
         pannello->setFixedWidth(larghezza);
         pannello->setTextFormat(Qt::PlainText);
         addWidget(pannello, i == 2 ? 1 : 0);
+        // The window may hide the panel's end: what shows is fitted again whenever the panel moves or
+        // changes its size.
+        pannello->installEventFilter(this);
         m_pannelli[i] = pannello;
     }
 }
@@ -62,9 +81,28 @@ QString BarraStato::testo(int pannello) const {
 
 void BarraStato::impostaTesto(int pannello, const QString& testo) {
     if (pannello < 1 || pannello > 3) return;
-    QLabel* etichetta = m_pannelli[pannello - 1];
     m_testi[pannello - 1] = testo;
+    mostra(pannello - 1);
+}
+
+void BarraStato::mostra(int indice) {
+    QLabel* etichetta = m_pannelli[indice];
+    const QString& testo = m_testi[indice];
     const QString mostrato = accorciato(testo, etichetta->fontMetrics(), spazioTesto(etichetta));
     etichetta->setText(mostrato);
     etichetta->setToolTip(mostrato == testo ? QString() : testo);
+}
+
+bool BarraStato::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) {
+        for (int i = 0; i < 3; ++i)
+            if (oggetto == m_pannelli[i]) mostra(i);
+    }
+    return QStatusBar::eventFilter(oggetto, evento);
+}
+
+void BarraStato::resizeEvent(QResizeEvent* evento) {
+    QStatusBar::resizeEvent(evento);
+    for (int i = 0; i < 3; ++i)
+        mostra(i);
 }

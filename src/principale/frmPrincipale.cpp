@@ -53,6 +53,9 @@ frmPrincipale::frmPrincipale(SerialPort* COM, QWidget* padre)
 
     m_BarraStato = new BarraStato(this);
     setStatusBar(m_BarraStato);
+    // Panel 3 is mostly written while another window is the active one (a download, the camera, the
+    // editor): its tooltip with the whole text must show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     costruisciIndicatori(area);
     // Beneath the toolbar and the indicators, which stand clear of its controls; the window sees every

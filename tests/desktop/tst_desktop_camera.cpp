@@ -2,7 +2,8 @@
 // camera pixel from the corner. A rectangle dragged over the picture is captured at the next frame, named
 // in the naming dialog and stored with Enter: its record goes at the end of Immagini.dat. A picture ticked
 // in "Immagini acquisite" is outlined where the robot shows it, and still is after that window has been
-// closed and opened again.
+// closed and opened again. Opened before the program is connected, the window says "Fallito"; connected
+// since, a double click starts the video on an empty view.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "Hex.h"
@@ -61,6 +62,7 @@ class TestDesktopCamera : public TestSulDesktop {
     Q_OBJECT
 private slots:
     void acquisizioneERicerca();
+    void riavvioDopoFallito();
 };
 
 void TestDesktopCamera::acquisizioneERicerca() {
@@ -116,6 +118,50 @@ void TestDesktopCamera::acquisizioneERicerca() {
     QVERIFY(attendiDueFotogrammi(s, camera, z));
     QVERIFY2(pixelDelContorno(s, camera, z, 30, 20, 4, 3) > 20,
              "the outline went when the window opened again");
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopCamera::riavvioDopoFallito() {
+    ProgrammaSulDesktop p;
+    QVERIFY2(p.avviaSenzaCollegare(), qPrintable(p.errore()));
+    SchermoX& s = p.schermo;
+
+    // Not connected: the video start tells so, and the window prints "Fallito" when it comes back active.
+    p.clicBarra(4);
+    const FinestraX avviso = p.attendi(QStringLiteral("Controllo remoto Orvek"));
+    QVERIFY2(avviso.valida() && p.attendiAttiva(avviso), qPrintable(p.finestre()));
+    s.tasto("Return");
+    QVERIFY2(s.attendiScomparsa(avviso.id), qPrintable(p.finestre()));
+    const FinestraX camera = p.attendi(QStringLiteral("Camera"));
+    QVERIFY2(camera.valida() && p.attendiAttiva(camera), qPrintable(p.finestre()));
+
+    // Connected from the main window, then back to the camera: a second "Fallito".
+    s.clicTitolo(p.principale);
+    QVERIFY2(p.attendiAttiva(p.principale), qPrintable(p.finestre()));
+    p.clicBarra(1);
+    QVERIFY(p.robot.attendiRicevuti(hex("1B 46"), 1, 0, 20000));
+    s.clicTitolo(camera);
+    QVERIFY2(p.attendiAttiva(camera), qPrintable(p.finestre()));
+
+    // A double click starts the video: frames are drawn a zoom step in from the corner.
+    const int da = p.ricevutiFinora();
+    const int z = pixelInTwips(camera.area.width()) / 1200;
+    QVERIFY(z >= 2);
+    s.doppioClic(pixel(camera, z, 40, 30));
+    QVERIFY(p.robot.attendiRicevuti(hex("0B A0 00"), 1, da));
+    QVERIFY(attendiDueFotogrammi(s, camera, z));
+
+    // Around the frame, the view is empty: one colour, the one of its far corner.
+    const QImage vista = s.cattura(camera.area);
+    const QRect quadro(z, z, 80 * z, 60 * z);
+    const QRgb sfondo = vista.pixel(vista.width() - 1, vista.height() - 1);
+    int segni = 0;
+    for (int y = 0; y < vista.height(); ++y)
+        for (int x = 0; x < vista.width(); ++x)
+            segni += !quadro.contains(x, y) && vista.pixel(x, y) != sfondo;
+    QVERIFY2(segni == 0,
+             qPrintable(QStringLiteral("%1 pixels of other colours around the frame; ").arg(segni) +
+                        s.salva(QStringLiteral("tst_desktop_camera-riavvioDopoFallito"))));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }
 

@@ -1,12 +1,15 @@
 // The main window on a real desktop. The program as a user runs it: it starts, connects to the robot on
 // its own and keeps polling it, and on SIGTERM says goodbye and ends. The Up key as a keyboard gives it,
 // pressed quickly again and again (each press drives the robot) and held (its repeats do not). A number
-// typed into the phrase box is corrected when the user goes to another window and back before speaking.
+// typed into the phrase box is corrected when the user goes to another window and back before speaking. A
+// long text in status-bar panel 3 ends clear of the window's edge, and shows whole in the panel's tooltip.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "Hex.h"
 #include "common/Twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 namespace {
@@ -40,6 +43,7 @@ private slots:
     void frecciaSu_data();
     void frecciaSu();
     void fraseDopoUnAltraFinestra();
+    void testoLungoNelPannello();
 };
 
 void TestDesktopPrincipale::parteECollega() {
@@ -119,6 +123,50 @@ void TestDesktopPrincipale::fraseDopoUnAltraFinestra() {
     QVERIFY2(p.robot.attendiRicevuti(hex("13 61"), 1, da), qPrintable(mostraHex(p.robot.ricevuti().mid(da))));
     QVERIFY2(p.robot.attendiRicevuti(hex("13 61 CE"), 1, da),
              qPrintable(mostraHex(p.robot.ricevuti().mid(da))));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopPrincipale::testoLungoNelPannello() {
+    // The robot's one file has a name the download refuses (it holds ":"), long enough to be shortened.
+    QTemporaryDir memoria;
+    QVERIFY(memoria.isValid());
+    const QString nome =
+        QStringLiteral("registro:") + QString(120, QLatin1Char('a')) + QStringLiteral("fineW");
+    QFile file(QDir(memoria.path()).filePath(nome));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("dati") == 4);
+    file.close();
+
+    ProgrammaSulDesktop p;
+    QVERIFY2(p.avvia({QStringLiteral("--files"), memoria.path()}), qPrintable(p.errore()));
+    SchermoX& s = p.schermo;
+    // The status bar: the bottom of the main window, 255 twips and its frame high.
+    const QRect barra(p.principale.area.left(), p.principale.area.bottom() - twipsInPixel(255) - 1,
+                      p.principale.area.width(), twipsInPixel(255) + 2);
+    const QImage prima = s.cattura(barra);
+    // The last pixels before the window's edge, inside the panel's frame.
+    const QRect bordo(barra.right() - 2, barra.top() + 4, 3, barra.height() - 6);
+    const QImage bordoPrima = s.cattura(bordo);
+
+    p.clicBarra(7);
+    const FinestraX esplora = p.attendi(QStringLiteral("Esplora Risorse"));
+    QVERIFY2(esplora.valida() && p.attendiAttiva(esplora), qPrintable(p.finestre()));
+    QVERIFY(!esplora.area.intersects(barra));
+    // The file list (at 2640, 360) shows the file at its top left.
+    QVERIFY(p.robot.attendiRicevuti(hex("2E 01"), 2));
+    s.doppioClic(puntoProgettato(esplora, QPoint(twipsInPixel(2640) + 20, twipsInPixel(360) + 8)));
+    QTRY_VERIFY_WITH_TIMEOUT(s.cattura(barra) != prima, 10000);
+
+    // Those pixels are as they were, with no letter: the text is shortened to what shows of the panel.
+    QVERIFY2(s.cattura(bordo) == bordoPrima,
+             qPrintable(QStringLiteral("a letter at the window's edge; ") +
+                        s.salva(QStringLiteral("tst_desktop_principale-testoLungoNelPannello"))));
+
+    // Resting on the panel, while the explorer is still the active window, the mouse brings the whole
+    // text up: a tooltip wider than the window.
+    s.muovi(QPoint(barra.right() - 100, barra.center().y()));
+    const QRect suggerimento = s.attendiSuggerimento(p.pid());
+    QVERIFY2(suggerimento.isValid(), qPrintable(p.finestre()));
+    QVERIFY2(suggerimento.width() > barra.width(), qPrintable(QString::number(suggerimento.width())));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }
 

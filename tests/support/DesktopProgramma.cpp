@@ -62,6 +62,18 @@ void ProgrammaSulDesktop::leggiErrori() {
 }
 
 bool ProgrammaSulDesktop::avvia(const QStringList& opzioniRobot) {
+    return parti(opzioniRobot, true);
+}
+
+bool ProgrammaSulDesktop::avviaSenzaCollegare(const QStringList& opzioniRobot) {
+    if (!scrivi(QStringLiteral("Prog.dat"), "0;00:00:00,no,no,no,no")) {
+        m_errore = QStringLiteral("cannot write Prog.dat");
+        return false;
+    }
+    return parti(opzioniRobot, false);
+}
+
+bool ProgrammaSulDesktop::parti(const QStringList& opzioniRobot, bool collega) {
     if (!schermo.aperto()) {
         m_errore = schermo.errore();
         return false;
@@ -89,12 +101,12 @@ bool ProgrammaSulDesktop::avvia(const QStringList& opzioniRobot) {
         return false;
     }
     // Without Prog.dat the program connects at start-up, before its main window shows.
-    if (!robot.attendiRicevuti(Interrogazione, 1, 0, CollegamentoMs)) {
+    if (collega && !robot.attendiRicevuti(Interrogazione, 1, 0, CollegamentoMs)) {
         m_errore = QStringLiteral("the program did not connect; the robot received: ") +
                    mostraHex(robot.ricevuti().left(64));
         return false;
     }
-    principale = attendi(QStringLiteral("Cordane Orvek"));
+    principale = attendi(QStringLiteral("Cordane Orvek"), collega ? 5000 : CollegamentoMs);
     if (!principale.valida()) {
         m_errore = QStringLiteral("no main window; ") + finestre();
         return false;

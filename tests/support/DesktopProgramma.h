@@ -33,6 +33,9 @@ public:
     // connected (its sensor polls reach the robot) and its main window is the active one. False, with
     // errore() saying why, otherwise.
     bool avvia(const QStringList& opzioniRobot = {});
+    // The same with Prog.dat telling the program not to connect at start-up: true once its main window is
+    // the active one.
+    bool avviaSenzaCollegare(const QStringList& opzioniRobot = {});
     // Ends the program with SIGTERM; true when it ended with exit code 0, the goodbye byte 04 last at the
     // robot and nothing on its standard error.
     bool ferma();
@@ -64,6 +67,9 @@ public:
 
 private:
     void leggiErrori();
+    // The simulator, then the program; the main window found and active once it has connected, if
+    // `collega`.
+    bool parti(const QStringList& opzioniRobot, bool collega);
 
     // The program's own XDG folders: Qt warns without a runtime folder, and its file dialogs keep their
     // history in the user's settings, which no test may read or change.

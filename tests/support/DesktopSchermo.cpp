@@ -212,31 +212,43 @@ bool SchermoX::ping(unsigned long id, int limiteMs) {
 
 bool SchermoX::attendiMenu(qint64 processo, int limiteMs) {
     if (!m_display) return false;
-    const QList<unsigned long> tipiMenu{atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
-                                        atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU")};
-    // Menus are not managed: they are shown straight on the root window, above the rest.
-    const auto menuVisibile = [&](Window id) {
+    return attendiComparsa(
+               processo,
+               {atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"), atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU")},
+               limiteMs)
+        .isValid();
+}
+
+QRect SchermoX::attendiSuggerimento(qint64 processo, int limiteMs) {
+    if (!m_display) return {};
+    return attendiComparsa(processo, {atomo("_NET_WM_WINDOW_TYPE_TOOLTIP")}, limiteMs);
+}
+
+QRect SchermoX::attendiComparsa(qint64 processo, const QList<unsigned long>& tipi, int limiteMs) {
+    const auto visibile = [&](Window id) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(m_display, id, &a) || a.map_state != IsViewable || !a.override_redirect ||
             pid(id) != processo)
             return false;
         for (unsigned long tipo : proprieta(id, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16))
-            if (tipiMenu.contains(tipo)) return true;
+            if (tipi.contains(tipo)) return true;
         return false;
     };
-    return QTest::qWaitFor(
+    QRect trovata;
+    // Found or not, the caller tells by the result.
+    (void)QTest::qWaitFor(
         [&] {
             Window radice, genitore;
             Window* figlie = nullptr;
             unsigned int quante = 0;
-            bool trovato = false;
             if (XQueryTree(m_display, DefaultRootWindow(m_display), &radice, &genitore, &figlie, &quante))
-                for (unsigned int i = 0; i < quante && !trovato; ++i)
-                    trovato = menuVisibile(figlie[i]);
+                for (unsigned int i = 0; i < quante && !trovata.isValid(); ++i)
+                    if (visibile(figlie[i])) trovata = area(figlie[i]);
             if (figlie) XFree(figlie);
-            return trovato;
+            return trovata.isValid();
         },
         limiteMs);
+    return trovata;
 }
 
 QString SchermoX::descrivi(qint64 processo) {

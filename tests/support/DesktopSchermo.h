@@ -43,6 +43,8 @@ public:
     bool attendiProgramma(unsigned long id, int limiteMs = 5000);
     // Waits for a pop-up menu of `pid` on the screen.
     bool attendiMenu(qint64 pid, int limiteMs = 5000);
+    // Waits for a tooltip of `pid` on the screen; where it shows (invalid when none came).
+    QRect attendiSuggerimento(qint64 pid, int limiteMs = 5000);
     // The titles of `pid`'s windows, the active one marked: what a failure message shows.
     QString descrivi(qint64 pid);
 
@@ -94,6 +96,9 @@ private:
     QString titolo(unsigned long id);
     qint64 pid(unsigned long id);
     QRect area(unsigned long id);
+    // Waits for an unmanaged window of `pid` shown with one of these window types (menus, tooltips: shown
+    // straight on the root window, above the rest); where it shows, invalid when none came.
+    QRect attendiComparsa(qint64 pid, const QList<unsigned long>& tipi, int limiteMs);
     bool ping(unsigned long id, int limiteMs);
     unsigned int codice(const char* tasto);
     void chiave(unsigned int codice, bool giu, int ritardoMs = 0);

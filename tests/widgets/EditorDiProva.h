@@ -4,6 +4,7 @@
 // appears.
 #include "FinestreFinte.h"
 #include "ProgrammaDiProva.h"
+#include "QuandoAppare.h"
 #include "ScriptedFileDialogs.h"
 #include "common/CasellaNumero.h"
 #include "movelists/frmEditor.h"
@@ -61,33 +62,12 @@ struct EditorDiProva {
     QString percorso(const QString& nome) const { return QDir(p.cartella.percorso()).filePath(nome); }
 };
 
-// Runs `azione` on the value dialog once it is shown modally; fails the test when it has not appeared
-// within the limit.
-inline void quandoAppareValore(std::function<void(frmValore*)> azione, int limiteMs = 5000) {
-    auto* t = new QTimer;
-    auto trascorsi = std::make_shared<int>(0);
-    QObject::connect(t, &QTimer::timeout, [t, azione, trascorsi, limiteMs] {
-        auto* d = qobject_cast<frmValore*>(QApplication::activeModalWidget());
-        if (d && d->isVisible()) {
-            t->stop();
-            t->deleteLater();
-            azione(d);
-            return;
-        }
-        if ((*trascorsi += 10) > limiteMs) {
-            t->stop();
-            t->deleteLater();
-            QFAIL("the value dialog did not appear");
-        }
-    });
-    t->start(10);
-}
-
-// Answers the value dialog with a number (typed) and a list index (-1 leaves the list alone), then OK.
-inline void rispondiValore(const QString& numero, int indice = -1) {
-    quandoAppareValore([numero, indice](frmValore* d) {
-        d->txtValore()->setText(numero);
-        if (indice >= 0) d->cbInfo()->setCurrentIndex(indice);
-        d->pulOK()->click();
-    });
+// Answers the value dialog with a number (typed) and a list index (-1 leaves the list alone), then OK: the
+// action of a QuandoAppare<frmValore>.
+inline std::function<void(frmValore&)> rispostaValore(const QString& numero, int indice = -1) {
+    return [numero, indice](frmValore& d) {
+        d.txtValore()->setText(numero);
+        if (indice >= 0) d.cbInfo()->setCurrentIndex(indice);
+        d.pulOK()->click();
+    };
 }

@@ -1,8 +1,9 @@
 // Every manual action of the panel from one table: the bytes and write chunks it sends, the status text
 // it leaves in panel 3, and the line it records instead while recording is on, so that a recorded line
-// always stands for what the action sends.
+// always stands for what the action sends: the player, reading that line, sends the action's bytes.
 #include "PannelloDiProva.h"
 #include "azioni/AzioneManuale.h"
+#include "movelists/RigaComando.h"
 
 #include <QtTest>
 
@@ -10,6 +11,19 @@ Q_DECLARE_METATYPE(AzioneManuale)
 
 namespace {
 const QString Prima = QStringLiteral("(testo di prima)");
+
+// "[13] [41] [01]" as the bytes it stands for.
+QByteArray byteDi(const QString& chunks) {
+    return hex(QString(chunks).remove(QLatin1Char('[')).remove(QLatin1Char(']')).toLatin1().constData());
+}
+
+// What the player sends for `riga`, as it reads the line.
+QByteArray suonata(const QString& riga) {
+    LineaFinta linea;
+    const AzioneRiga azione = RigaComando::interpreta(riga);
+    if (azione.comando) azione.comando(linea);
+    return linea.chunks.join();
+}
 
 struct Banco : PannelloDiProva {
     explicit Banco(bool registrando) {
@@ -53,6 +67,8 @@ void TestAzioniManuali::azioni() {
         QCOMPARE(b.inviati(), QString());
         QVERIFY2(b.box.viste.isEmpty(), "recording asks nothing");
         QCOMPARE(b.righe(), QStringList{azione.riga});
+        QCOMPARE(mostraHex(suonata(azione.riga)),
+                 mostraHex(byteDi(azione.chunksRiga.value_or(azione.chunks))));
         if (!azione.nome.contains(QLatin1String("frase")) && !azione.nome.contains(QLatin1String("suono")))
             QCOMPARE(b.stato(), Prima);
     }

@@ -99,6 +99,7 @@ private slots:
     void righeIgnorate();
     void doppioClic_data();
     void doppioClic();
+    void riavvioDopoFallito();
     void selezione_data();
     void selezione();
     void tratteggioDellaSelezione();
@@ -306,6 +307,37 @@ void TestCameraFinestra::doppioClic() {
     b.fotogramma();
     QVERIFY(!b.nome());
     QVERIFY(!c->SelezioneDaAcquisire());
+}
+
+// Opened while not connected, the window prints "Fallito" at each activation; once connected, a double
+// click starts the video on a cleared view: nothing of the prints is left in the border the frame leaves.
+void TestCameraFinestra::riavvioDopoFallito() {
+    Banco b;
+    b.p.porta->close();
+    frmCamera* c = b.apri();
+    QVERIFY(c);
+    QTRY_COMPARE(c->Schermo()->righeStampate(), QStringList({"Fallito"}));
+    // To the main window, to connect, and back.
+    QApplication::setActiveWindow(&b.w());
+    QTRY_VERIFY(b.w().isActiveWindow());
+    QApplication::setActiveWindow(c);
+    QTRY_COMPARE(c->Schermo()->righeStampate(), QStringList({"Fallito", "Fallito"}));
+
+    b.p.porta->open();
+    QTest::mouseDClick(c->Schermo(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(c->FattoreRisoluzione(), 10);
+    QVERIFY(c->Schermo()->righeStampate().isEmpty());
+    b.fotogramma([](int, int) { return quint16(0xFFFF); });
+    const QImage schermo = c->Schermo()->grab().toImage();
+    const int z = c->Schermo()->zoomDisegno();
+    QCOMPARE(z, 4);
+    const QRect quadro(z, z, z * Video::Colonne, z * Video::Righe);
+    const QRgb sfondo = c->Schermo()->palette().window().color().rgb();
+    int segni = 0;
+    for (int y = 0; y < schermo.height(); ++y)
+        for (int x = 0; x < schermo.width(); ++x)
+            segni += !quadro.contains(x, y) && schermo.pixel(x, y) != sfondo;
+    QCOMPARE(segni, 0);
 }
 
 void TestCameraFinestra::selezione_data() {

@@ -513,7 +513,7 @@ void TestEditor::vociConValore() {
     QFETCH(QString, riga);
     EditorDiProva t;
     t.riempi({"A", "B"}, 0);
-    rispondiValore(numero, indice);
+    QuandoAppare<frmValore> valore(rispostaValore(numero, indice));
     if (voce.startsWith("pul")) {
         const int n = voce == "pulPausa" ? 2 : voce == "pulFrase" ? 5 : 6;
         // Highlighted under the mouse; the click puts the normal picture back.
@@ -530,12 +530,14 @@ void TestEditor::vociConValore() {
 
 void TestEditor::valoreAnnullato() {
     EditorDiProva t;
-    quandoAppareValore([](frmValore* d) { d->close(); });
-    t.e->voceMenu("mnuInsFrase")->trigger();
+    {
+        QuandoAppare<frmValore> chiusura([](frmValore& d) { d.close(); });
+        t.e->voceMenu("mnuInsFrase")->trigger();
+    }
     QCOMPARE(t.lista()->count(), 0);
     QVERIFY(t.e->ListaSalvata());
     // The next use works as usual.
-    rispondiValore("9");
+    QuandoAppare<frmValore> valore(rispostaValore("9"));
     t.e->voceMenu("mnuInsSuono")->trigger();
     QCOMPARE(t.righe(), QStringList{"Suono 9"});
 }

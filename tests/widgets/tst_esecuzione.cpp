@@ -7,6 +7,7 @@
 #include "Hex.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
+#include "movelists/LettoreMosse.h"
 #include "principale/frmPrincipale.h"
 
 #include <QFile>
@@ -185,7 +186,9 @@ void TestEsecuzione::stopDuranteAttesa() {
     t.e->tmrEseguiMosse()->scatta(); // STOP comes inside the answer wait
     QVERIFY(!t.e->listaInEsecuzione());
     QCOMPARE(t.e->pulEsegui()->text(), QStringLiteral("ESEGUI"));
-    QTest::qWait(100);
+    // The step's wait ended with the answer, and its timer is off: no step can follow.
+    QCOMPARE(t.p.stato(), TestiLettore::ricevuto(0));
+    QVERIFY(!t.e->tmrEseguiMosse()->isEnabled());
     QCOMPARE(t.p.porta->scritti(), Foto);
     // ESEGUI again starts from the top.
     t.e->pulEsegui()->click();
@@ -202,7 +205,8 @@ void TestEsecuzione::chiusuraDuranteAttesa() {
     QTRY_COMPARE(t.p.porta->scritti(), Foto);
     QVERIFY(t.e->chiudi()); // inside the step's wait
     QTRY_VERIFY(!editor);
-    QTest::qWait(2000);
+    // The step's wait ends with the robot's answer; the step goes no further.
+    QTRY_COMPARE(t.p.stato(), TestiLettore::ricevuto(0));
     QCOMPARE(t.p.porta->scritti(), Foto);
 }
 

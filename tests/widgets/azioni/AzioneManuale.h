@@ -18,6 +18,9 @@ struct AzioneManuale {
     std::optional<QString> stato;                  // panel 3 afterwards; nullopt: the action leaves it alone
     QString riga;                                  // the line recorded while recording is on
     QList<MessageBoxes::Risposta> risposte = {};   // answers to the boxes the action asks (not recording)
+    // What the recorded line sends when played, where the action sent something else: a line is recorded
+    // without the question the action asks, so it stands for the action answered Si.
+    std::optional<QString> chunksRiga = {};
 };
 
 // Each area of the panel provides its rows.
