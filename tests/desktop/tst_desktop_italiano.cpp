@@ -1,8 +1,9 @@
-// The program in Italian on a machine whose locale is not: LANG=C.UTF-8, no LC_ALL, no LANGUAGE. The
-// editor's File > Apri on a program folder that holds a move list and a folder: the open dialog shows the
-// folder's type, the file's size and its date in Italian ("Cartella", "78 byte", "15/12/26"), never in
-// English ("Folder", "78 bytes", "Dec"). The texts are found on the screen as the dialog's list draws
-// them: each drawn here in the dialog's font, black on white, and looked for in the dialog's pixels.
+// The program in Italian on a machine whose locale is not: LANG=C.UTF-8 without LC_ALL and LANGUAGE, no
+// locale at all, or English set everywhere. The editor's File > Apri on a program folder that holds a move
+// list and a folder: the open dialog shows the folder's type, the file's size and its date in Italian
+// ("Cartella", "78 byte", "15/12/26"), never in English ("Folder", "78 bytes", "Dec"). The texts are found on
+// the screen as the dialog's list draws them: each drawn here in the dialog's font, black on white, and
+// looked for in the dialog's pixels.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "common/Twips.h"
@@ -59,14 +60,30 @@ int differenze(const QImage& schermo, const QImage& testo) {
 class TestDesktopItaliano : public TestSulDesktop {
     Q_OBJECT
 private slots:
+    void dialogoFileInItaliano_data();
     void dialogoFileInItaliano();
 };
 
+void TestDesktopItaliano::dialogoFileInItaliano_data() {
+    // The machine's locale: LANG, LC_ALL, LANGUAGE; "" leaves the variable out.
+    QTest::addColumn<QByteArrayList>("ambiente");
+    QTest::newRow("C.UTF-8") << QByteArrayList{"C.UTF-8", "", ""};
+    QTest::newRow("nessuno") << QByteArrayList{"", "", ""};
+    QTest::newRow("inglese") << QByteArrayList{"en_US.UTF-8", "en_US.UTF-8", "en_US:en"};
+}
+
 void TestDesktopItaliano::dialogoFileInItaliano() {
+    QFETCH(QByteArrayList, ambiente);
     // The program takes its environment from this process's.
-    qputenv("LANG", "C.UTF-8");
-    for (const char* variabile : {"LC_ALL", "LANGUAGE", "LC_MESSAGES", "LC_TIME", "LC_NUMERIC"})
+    for (const char* variabile : {"LC_MESSAGES", "LC_TIME", "LC_NUMERIC"})
         qunsetenv(variabile);
+    const char* const Nomi[] = {"LANG", "LC_ALL", "LANGUAGE"};
+    for (int i = 0; i < 3; ++i) {
+        if (ambiente[i].isEmpty())
+            qunsetenv(Nomi[i]);
+        else
+            qputenv(Nomi[i], ambiente[i]);
+    }
 
     ProgrammaSulDesktop p;
     QVERIFY2(p.avvia(), qPrintable(p.errore()));
