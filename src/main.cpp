@@ -1,4 +1,5 @@
 #include "app/Applicazione.h"
+#include "app/LocaleItaliano.h"
 #include "app/TraduzioneQt.h"
 #include "common/SegnaliChiusura.h"
 #include "link/QtSerialPort.h"
@@ -7,7 +8,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    LocaleItaliano locale;
     QApplication app(argc, argv);
+    locale.installa();
     QApplication::setApplicationName(QStringLiteral("Cordane"));
     QApplication::setApplicationVersion(QStringLiteral(CORDANE_VERSIONE));
     // Without the translation the program still runs, its dialogs in Qt's own language.

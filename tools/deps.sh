@@ -5,12 +5,13 @@ set -euo pipefail
 
 # The fonts stand in, metric for metric, for the ones the windows are drawn with (Times New Roman, Arial,
 # Comic Sans MS, Palatino Linotype; DejaVu Sans for Verdana), so captions fit their controls. Qt's own
-# translations give its dialogs and menus their Italian texts.
+# translations give its dialogs and menus their Italian texts, the shared MIME database the Italian names
+# of the file types in its file dialogs.
 # The desktop tests drive the real program on a virtual X display with a window manager, with real key
 # and mouse events (xvfb, openbox, the X libraries with XTEST for their C++ fixtures; xdotool by hand);
 # clang-format checks the sources' formatting.
 pacchetti=(build-essential cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl1-mesa-dev
-    qt6-translations-l10n fonts-liberation fonts-comic-neue fonts-urw-base35 fonts-dejavu-core xvfb openbox
+    qt6-translations-l10n shared-mime-info fonts-liberation fonts-comic-neue fonts-urw-base35 fonts-dejavu-core xvfb openbox
     libx11-dev libxtst-dev xdotool
     clang-format)
 

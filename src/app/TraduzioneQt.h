@@ -6,7 +6,7 @@ class QCoreApplication;
 
 namespace TraduzioneQt {
 // Loads Qt's Italian translation (Debian: qt6-translations-l10n) from `cartella`, Qt's own folder of
-// translations when it is empty, into `app`. False when it is not there: the program then works with the
-// texts Qt has built in.
+// translations when it is empty, into `app`, with the few file-dialog texts it lacks. False when it is not
+// there: the program then works with the texts Qt has built in, those few apart.
 bool installa(QCoreApplication& app, const QString& cartella = QString());
 } // namespace TraduzioneQt

@@ -64,7 +64,7 @@ frmEsploraFile::frmEsploraFile(LineaRobot& linea, QWidget* principale)
     m_pulHome->setIcon(QIcon(QStringLiteral(":/esploratore/home.svg")));
     m_pulHome->setIconSize(dimensioneTwips(285, 285));
     m_pulHome->setAutoRaise(false);
-    m_pulHome->setToolTip(QStringLiteral("Home"));
+    m_pulHome->setToolTip(QStringLiteral("Torna alla radice"));
     connect(m_pulHome, &QToolButton::clicked, this, &frmEsploraFile::pulHome_Click);
 
     m_imgAttesa = new QLabel(this);

@@ -45,14 +45,16 @@ ComparsaLED::ComparsaLED(bool accendi, QWidget* testa) : QListWidget(testa), m_a
     setObjectName(accendi ? QStringLiteral("mnuComparsaOn") : QStringLiteral("mnuComparsaOff"));
     setGeometry(rettangoloTwips(720, 600, accendi ? 855 : 795, 1290));
     setFont(carattere("Palatino Linotype", 11.25));
-    // The rows are drawn as high as the hover counts them, so the highlight stays under the pointer.
-    const int altezza = twipsInPixel(altezzaRiga());
-    for (const ColoreLED& colore : Colori) {
-        auto* voce = new QListWidgetItem(QString::fromLatin1(colore.voce), this);
-        voce->setSizeHint(QSize(0, altezza));
+    // The rows are drawn where the hover counts them, so the highlight stays under the pointer. The
+    // hover's last row runs past the list's bottom edge: drawn, it ends there, so its colour is seen
+    // whole, in the middle of what is seen of it.
+    const int fondo = height();
+    for (int r = 0; r < NumeroColori; ++r) {
+        auto* voce = new QListWidgetItem(QString::fromLatin1(Colori[r].voce), this);
+        voce->setSizeHint(QSize(0, std::min(inizioRiga(r + 1), fondo) - inizioRiga(r)));
     }
     setTextElideMode(Qt::ElideNone);
-    // The last row runs past the bottom edge; the list never scrolls, or its rows would leave the hover's.
+    // The list never scrolls, or its rows would leave the hover's.
     setAutoScroll(false);
     setStyleSheet(accendi ? QStringLiteral("QListWidget { background: rgb(192,64,0); color: rgb(0,0,128); }")
                           : QStringLiteral("QListWidget { background: rgb(0,0,128); color: rgb(0,255,0); }"));
@@ -82,6 +84,11 @@ void ComparsaLED::setVisible(bool visibile) {
 // Rows of the font's height in points times 30 twips: 338 for 11.25 pt.
 int ComparsaLED::altezzaRiga() const {
     return int(std::nearbyint(font().pointSizeF() * 30));
+}
+
+int ComparsaLED::inizioRiga(int riga) const {
+    // The first pixel whose Y in twips reaches the row.
+    return (riga * altezzaRiga() + TwipsPerPixel - 1) / TwipsPerPixel;
 }
 
 int ComparsaLED::riga(int Y) const {

@@ -2,7 +2,8 @@
 // One eye-LED pop-up of the head picture, "Accendi LED" or "Spegni LED". The widget is the colour list;
 // its oval and caption lie beside it in the head picture, beneath the four arrows where the list lies above
 // them, and the three are always shown and hidden together. The pointer over the list picks rows of the
-// design's height, not the drawn ones; a left press and release on the list is its click.
+// design's height, and the rows are drawn where it counts them; a left press and release on the list is
+// its click.
 #include <QListWidget>
 #include <QPointer>
 
@@ -45,8 +46,9 @@ private:
     void MouseMove(int Y); // the hover: selects the row under Y
     void Click();          // the selected colour, unless the hover is moving the selection
 
-    int altezzaRiga() const; // twips
-    int riga(int Y) const;   // -1: none
+    int altezzaRiga() const;        // twips
+    int inizioRiga(int riga) const; // pixels from the list's top
+    int riga(int Y) const;          // -1: none
 
     bool m_accendi;
     QPointer<::Shape> m_cappello; // "::": QFrame has a Shape of its own

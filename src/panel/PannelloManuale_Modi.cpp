@@ -9,6 +9,7 @@
 #include "common/Shape.h"
 #include "common/Twips.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <functional>
 
 namespace {
@@ -37,17 +39,39 @@ protected:
     }
 };
 
+// A narrow combo box whose open list is as wide as its items need: the box keeps its place in the panel,
+// the list is drawn over whatever lies beside it.
+class ComboStretta : public QComboBox {
+public:
+    explicit ComboStretta(QWidget* padre) : QComboBox(padre) {
+        // Plain rows: the style's menu rows keep room for a tick and a sub-menu arrow that a list of a
+        // few short words has not got.
+        setItemDelegate(new QStyledItemDelegate(this));
+    }
+
+    void showPopup() override {
+        // The list is a window of its own, which need not take the box's font; and its items may have
+        // changed since the last time it opened.
+        QAbstractItemView* vista = view();
+        vista->setFont(font());
+        vista->setMinimumWidth(vista->sizeHintForColumn(modelColumn()) + 2 * vista->frameWidth());
+        QComboBox::showPopup();
+    }
+};
+
 QComboBox* combo(const char* nome, QWidget* padre, QRect geometria, bool visibile = true) {
-    auto* c = new QComboBox(padre);
+    auto* c = new ComboStretta(padre);
     c->setObjectName(QString::fromUtf8(nome));
     c->setGeometry(geometria);
     c->setVisible(visibile);
     // The boxes are 35 pixels wide: a narrow face, a slim arrow and a one-pixel padding leave room for
-    // "veloce".
+    // "veloce". In so narrow a place the style's own arrow and the button's border leave a dash: the
+    // arrow is a picture of its own, on a button without a border.
     c->setFont(Caratteri::carattere(QStringLiteral("Liberation Sans Narrow"), 7.5));
     c->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 1px; }"
-                                    "QComboBox::drop-down { width: 8px; }"
-                                    "QComboBox::down-arrow { width: 6px; height: 6px; }"));
+                                    "QComboBox::drop-down { width: 8px; border: none; }"
+                                    "QComboBox::down-arrow { image: url(:/frecce/tendina.svg); "
+                                    "width: 7px; height: 4px; }"));
     return c;
 }
 

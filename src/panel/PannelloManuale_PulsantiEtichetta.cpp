@@ -26,7 +26,11 @@ constexpr Riposo RiposoScattaFoto{4500, 2040};
 constexpr Riposo RiposoStop{2490, 3915};
 
 QFont fontPulsante() {
-    return Caratteri::carattere(QStringLiteral("Times New Roman"), 9, true);
+    QFont f = Caratteri::carattere(QStringLiteral("Times New Roman"), 9, true);
+    // At its full width "Accendi tutti" runs from one rounded end of its button to the other: its letters
+    // a little closer leave the button's colour on either side.
+    f.setLetterSpacing(QFont::PercentageSpacing, 94);
+    return f;
 }
 
 Etichetta* etichetta(const char* nome, const char* testo, QWidget* padre, const QColor& colore,

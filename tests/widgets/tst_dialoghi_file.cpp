@@ -112,6 +112,9 @@ void TestDialoghiFile::finestraInItaliano() {
     auto* pulsanti = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QCOMPARE(pulsanti->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Salva"));
     QCOMPARE(pulsanti->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
+    // The type of a folder in the detailed list, which Qt's own translation lacks.
+    QCOMPARE(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+             QStringLiteral("Cartella"));
 
     QLineEdit casella;
     casella.setText(QStringLiteral("testo"));

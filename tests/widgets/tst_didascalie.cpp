@@ -1,10 +1,18 @@
 // The captions of the manual panel in each of its modes, and of the main window around it: each is drawn
 // in a face the program names itself and that is installed (not the machine's default font), and each
 // text fits the place it has: labels, option buttons, push buttons, frame titles, the status bar, and
-// every item of the lists.
+// every item of the lists. Opened, every list shows its items whole, and every combo box draws an arrow
+// where its list opens. The eye-LED pop-ups and the buttons drawn as a label on a shape keep their texts
+// clear of their edges.
 #include "PannelloDiProva.h"
 #include "ProgrammaDiProva.h"
 #include "link/BarraStato.h"
+#include "panel/ComparsaLED.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -18,6 +26,9 @@
 #include <QtTest>
 
 namespace {
+// Texts of lists, pop-ups and buttons nearer their edge than this many pixels look cut.
+constexpr int Margine = 3;
+
 QString nome(const QWidget* w) {
     return QStringLiteral("%1 %2").arg(QLatin1String(w->metaObject()->className()),
                                        w->objectName().isEmpty() ? QStringLiteral("(senza nome)")
@@ -100,6 +111,122 @@ QStringList difetti(QWidget& finestra) {
     }
     return trovati;
 }
+
+// Pixels of a drawing that differ from its background by more than anti-aliasing's faint edge: the ink.
+QRect inchiostro(const QImage& immagine, const QColor& sfondo) {
+    QRect r;
+    for (int y = 0; y < immagine.height(); ++y)
+        for (int x = 0; x < immagine.width(); ++x) {
+            const QColor c = immagine.pixelColor(x, y);
+            const int scarto = qAbs(c.red() - sfondo.red()) + qAbs(c.green() - sfondo.green()) +
+                               qAbs(c.blue() - sfondo.blue());
+            if (scarto > 96) r |= QRect(x, y, 1, 1);
+        }
+    return r;
+}
+
+// How far the ink keeps from the edges of a drawing `dimensione` big: the least of its four margins.
+int margine(const QRect& inchiostro, const QSize& dimensione) {
+    return qMin(
+        qMin(inchiostro.left(), inchiostro.top()),
+        qMin(dimensione.width() - 1 - inchiostro.right(), dimensione.height() - 1 - inchiostro.bottom()));
+}
+
+// The visible combo boxes of the window.
+QList<QComboBox*> combo(QWidget& finestra) {
+    QList<QComboBox*> trovate;
+    for (QComboBox* c : finestra.findChildren<QComboBox*>())
+        if (c->isVisibleTo(&finestra)) trovate << c;
+    return trovate;
+}
+
+// An item of a list drawn by the list's own delegate, `larghezza` pixels wide, on the list's colour.
+QImage voceDisegnata(QAbstractItemView* vista, const QModelIndex& indice, int larghezza) {
+    QStyleOptionViewItem opzione;
+    opzione.initFrom(vista);
+    opzione.font = vista->font();
+    opzione.rect = QRect(0, 0, larghezza, vista->visualRect(indice).height());
+    QImage disegno(opzione.rect.size(), QImage::Format_RGB32);
+    disegno.fill(vista->palette().color(QPalette::Base));
+    QPainter pittore(&disegno);
+    vista->itemDelegate()->paint(&pittore, opzione, indice);
+    return disegno;
+}
+
+// Every item of the window's combo boxes that its open list cannot show whole: drawn as wide as the open
+// list is, it must look as it does where nothing limits it (not shortened with "..."), and end a margin
+// before the list's edge.
+QStringList listeTagliate(QWidget& finestra) {
+    QStringList trovati;
+    for (QComboBox* c : combo(finestra)) {
+        c->showPopup();
+        QAbstractItemView* vista = c->view();
+        const int posto = vista->viewport()->width();
+        for (int i = 0; i < c->count(); ++i) {
+            const QModelIndex indice = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
+            const QImage libera = voceDisegnata(vista, indice, 400);
+            const QColor sfondo = libera.pixelColor(libera.width() - 3, libera.height() / 2);
+            const QRect intera = inchiostro(libera, sfondo);
+            const QRect vista_ = inchiostro(voceDisegnata(vista, indice, posto), sfondo);
+            if (vista_ != intera || intera.right() + 1 + Margine > posto)
+                trovati << QStringLiteral("%1: \"%2\" finisce a %3 px, la lista aperta ne ha %4")
+                               .arg(nome(c), c->itemText(i))
+                               .arg(intera.right() + 1)
+                               .arg(posto);
+        }
+        c->hidePopup();
+    }
+    return trovati;
+}
+
+// What is drawn in a button's arrow place `disegno`: the pixels that differ from the button's colour (the
+// one most of the place has), leaving out its frame, which runs along the edges: the two rows at the top
+// and at the bottom, and any column marked almost all along.
+QRect freccia(const QImage& disegno) {
+    const int w = disegno.width(), h = disegno.height();
+    QList<QRgb> tutti;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tutti << disegno.pixel(x, y);
+    std::sort(tutti.begin(), tutti.end(), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    const QColor fondo = QColor::fromRgb(tutti.value(tutti.size() / 2));
+    QList<QRect> colonne(w);
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 0; x < w; ++x) {
+            const QColor c = disegno.pixelColor(x, y);
+            if (qAbs(c.red() - fondo.red()) + qAbs(c.green() - fondo.green()) +
+                    qAbs(c.blue() - fondo.blue()) >
+                60)
+                colonne[x] |= QRect(x, y, 1, 1);
+        }
+    QRect r;
+    for (const QRect& colonna : colonne)
+        if (colonna.height() * 10 < (h - 4) * 7) r |= colonna;
+    return r;
+}
+
+// Every combo box of the window whose arrow is not drawn as one: at least 5 pixels wide and 3 high, a
+// triangle, not a dash.
+QStringList frecceMancanti(QWidget& finestra) {
+    QStringList trovati;
+    for (QComboBox* c : combo(finestra)) {
+        QStyleOptionComboBox opzione;
+        opzione.initFrom(c);
+        opzione.editable = c->isEditable();
+        opzione.frame = c->hasFrame();
+        const QRect posto =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxArrow, c);
+        const QRect f = freccia(c->grab(posto).toImage());
+        if (f.width() < 5 || f.height() < 3)
+            trovati << QStringLiteral("%1: la freccia è %2 x %3 px in %4 x %5")
+                           .arg(nome(c))
+                           .arg(f.width())
+                           .arg(f.height())
+                           .arg(posto.width())
+                           .arg(posto.height());
+    }
+    return trovati;
+}
 } // namespace
 
 class TestDidascalie : public QObject {
@@ -107,6 +234,11 @@ class TestDidascalie : public QObject {
 private slots:
     void didascalie_data();
     void didascalie();
+    void listeAperte_data() { didascalie_data(); }
+    void listeAperte();
+    void comparseLED();
+    void pulsantiEtichetta_data();
+    void pulsantiEtichetta();
 };
 
 void TestDidascalie::didascalie_data() {
@@ -134,6 +266,94 @@ void TestDidascalie::didascalie() {
     for (const QString& t : trovati)
         qInfo().noquote() << t;
     QVERIFY2(trovati.isEmpty(), qPrintable(QStringLiteral("%1 didascalie fuori posto").arg(trovati.size())));
+}
+
+void TestDidascalie::listeAperte() {
+    QFETCH(bool, finestra);
+    QFETCH(QString, modo);
+    QStringList trovati;
+    if (finestra) {
+        ProgrammaDiProva p;
+        trovati = listeTagliate(p.w()) + frecceMancanti(p.w());
+    } else {
+        PannelloDiProva p;
+        if (!modo.isEmpty()) p.c<QRadioButton>(modo)->click();
+        trovati = listeTagliate(p.p) + frecceMancanti(p.p);
+    }
+    for (const QString& t : trovati)
+        qInfo().noquote() << t;
+    QVERIFY2(trovati.isEmpty(), qPrintable(QStringLiteral("%1 liste o frecce tagliate").arg(trovati.size())));
+}
+
+// Both pop-ups open: every colour whole inside its list, clear of the list's edges.
+void TestDidascalie::comparseLED() {
+    PannelloDiProva p;
+    for (const char* nomeLista : {"mnuComparsaOn", "mnuComparsaOff"}) {
+        auto* lista = p.c<ComparsaLED>(QString::fromLatin1(nomeLista));
+        lista->show();
+        QVERIFY(lista->isVisible());
+        const QImage disegno = lista->grab().toImage();
+        const QColor sfondo = disegno.pixelColor(0, 0);
+        for (int riga = 0; riga < lista->count(); ++riga) {
+            const QRect posto = lista->visualItemRect(lista->item(riga)) & lista->viewport()->rect();
+            const QRect scritta = inchiostro(disegno.copy(posto), sfondo).translated(posto.topLeft());
+            const QString testo = lista->item(riga)->text();
+            QVERIFY2(
+                !scritta.isEmpty(),
+                qPrintable(QStringLiteral("%1: \"%2\" non si vede").arg(QLatin1String(nomeLista), testo)));
+            QVERIFY2(margine(scritta, disegno.size()) >= Margine,
+                     qPrintable(QStringLiteral("%1: \"%2\" a %3 px dal bordo (%4,%5 %6 x %7 in %8 x %9)")
+                                    .arg(QLatin1String(nomeLista), testo)
+                                    .arg(margine(scritta, disegno.size()))
+                                    .arg(scritta.x())
+                                    .arg(scritta.y())
+                                    .arg(scritta.width())
+                                    .arg(scritta.height())
+                                    .arg(disegno.width())
+                                    .arg(disegno.height())));
+        }
+        lista->hide();
+    }
+}
+
+void TestDidascalie::pulsantiEtichetta_data() {
+    QTest::addColumn<QString>("etichetta");
+    QTest::addColumn<QString>("forma");
+    QTest::newRow("Accendi tutti") << "lblAccLED"
+                                   << "Shape3";
+    QTest::newRow("Spegni tutti") << "lblSpLED"
+                                  << "Shape4";
+    QTest::newRow("Scatta") << "lblScattaFoto"
+                            << "Shape12";
+    QTest::newRow("STOP") << "lblStop"
+                          << "shpStop";
+}
+
+// The caption drawn on its shape's colour keeps clear of the shape's left and right ends.
+void TestDidascalie::pulsantiEtichetta() {
+    QFETCH(QString, etichetta);
+    QFETCH(QString, forma);
+    PannelloDiProva p;
+    auto* e = p.c<QLabel>(etichetta);
+    auto* s = p.c<QWidget>(forma);
+    const QColor sfondo(Qt::white);
+    QImage disegno(s->size(), QImage::Format_RGB32);
+    disegno.fill(sfondo);
+    {
+        QPainter pittore(&disegno);
+        e->render(&pittore, e->geometry().topLeft() - s->geometry().topLeft(), QRegion(),
+                  QWidget::DrawChildren);
+    }
+    const QRect scritta = inchiostro(disegno, sfondo);
+    QVERIFY(!scritta.isEmpty());
+    const int sinistra = scritta.left();
+    const int destra = disegno.width() - 1 - scritta.right();
+    QVERIFY2(qMin(sinistra, destra) >= Margine,
+             qPrintable(QStringLiteral("\"%1\": %2 px a sinistra e %3 a destra in %4 px")
+                            .arg(e->text())
+                            .arg(sinistra)
+                            .arg(destra)
+                            .arg(disegno.width())));
 }
 
 QTEST_MAIN(TestDidascalie)

@@ -240,6 +240,8 @@ void TestEsploraFinestra::pulsanteHome() {
     QTRY_COMPARE(Banco::testi(f->lstFile()), QStringList({"c.txt"}));
     b.p.porta->dimentica();
 
+    // What it does, said in the program's language.
+    QCOMPARE(f->pulHome()->toolTip(), QStringLiteral("Torna alla radice"));
     QTest::mouseClick(f->pulHome(), Qt::LeftButton);
     QCOMPARE(b.comandi(), QStringLiteral("[28 10 00]"));
     QCOMPARE(f->esploratore().PrefissoCartella(), QString());
