@@ -79,9 +79,12 @@ QString motivo(QFileDevice::FileError errore, int numeroSistema) {
 }
 
 QString motivoIniziale(QFileDevice::FileError errore, int numeroSistema) {
-    QString testo = motivo(errore, numeroSistema);
-    if (!testo.isEmpty()) testo[0] = testo[0].toUpper();
-    return testo;
+    return iniziale(motivo(errore, numeroSistema));
+}
+
+QString iniziale(QString motivo) {
+    if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
+    return motivo;
 }
 
 } // namespace ErroriFile

@@ -14,4 +14,10 @@ QString motivo(QFileDevice::FileError errore, int numeroSistema);
 // The same reason starting with a capital letter, to open a message ("Disco pieno: ...").
 QString motivoIniziale(QFileDevice::FileError errore, int numeroSistema);
 
+// A named pipe, a device or a socket where a data file should be: the system sees no error in it.
+inline const QString NonRegolare = QStringLiteral("non è un file regolare");
+
+// A reason with a capital first letter.
+QString iniziale(QString motivo);
+
 } // namespace ErroriFile

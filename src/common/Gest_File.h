@@ -1,9 +1,16 @@
 #pragma once
-// Whole-file reads and writes, one byte per character.
+// Whole-file reads and writes, one byte per character. Only regular files are read: a named pipe, a
+// device, a socket or a folder in a data file's place is an unreadable file, and is never opened in a way
+// that could wait for a writer.
 #include "common/ErroreProgramma.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <functional>
+#include <memory>
+
+class QSaveFile;
 
 namespace Gest_File {
 
@@ -29,6 +36,32 @@ QByteArray LeggiFile(const QString& nomeFile, int modo);
 // At most the first `massimo` bytes of an existing file (else ErroreFile 53), for a file of which only
 // its start matters: a huge one is not read whole.
 QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo);
+
+// An existing regular file open for reading, for a reader that takes it in pieces. Throws ErroreFile (53
+// when missing; anything but a regular file is refused as unreadable).
+std::unique_ptr<QFile> ApriInLettura(const QString& nomeFile);
+
+// Where `carattere` first occurs in an open file, read piece by piece from its start; -1 when nowhere.
+qint64 Cerca(QFile& file, char carattere);
+
+// A file's new content as it is being written: given bytes, or stretches of another open file copied
+// piece by piece, so that a rewrite keeping most of a big file does not hold it in memory.
+class NuovoContenuto {
+public:
+    void scrivi(const QByteArray& dati);
+    // The bytes from `da` up to `a` (-1: to its end) of `sorgente`.
+    void copia(QFile& sorgente, qint64 da, qint64 a = -1);
+
+private:
+    NuovoContenuto(QSaveFile& f, const QString& nome) : m_f(f), m_nome(nome) {}
+    friend void ScriviFile(const QString&, const std::function<void(NuovoContenuto&)>&);
+    QSaveFile& m_f;
+    QString m_nome;
+};
+
+// Replaces the file's content with what `componi` writes; the old file stays until all of it is written,
+// and stays as it was when `componi` throws. Throws ErroreFile.
+void ScriviFile(const QString& nomeFile, const std::function<void(NuovoContenuto&)>& componi);
 
 // The name as it exists in the folder when it differs only in letter case ("prog.dat" for "Prog.dat");
 // the name itself when none matches.

@@ -5,6 +5,7 @@
 #include "esploratore/NomeFileScaricato.h"
 #include "link/ComandiOrvek.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 
@@ -170,7 +171,7 @@ void EsploratoreFile::DatiFile(int numFile, const QByteArray& dati) {
         return;
     }
     m_vista.scriviStato(Scaricato);
-    if (F.endsWith(QLatin1String(".jpg"))) mostraImmagine(percorso, F);
+    if (F.endsWith(QLatin1String(".jpg"))) mostraImmagine(dati, F);
     fineScaricamento(numFile);
 }
 
@@ -188,9 +189,12 @@ void EsploratoreFile::fineScaricamento(int numFile) {
     ChiudiCanale(m_COM, numFile);
 }
 
-void EsploratoreFile::mostraImmagine(const QString& percorso, const QString& F) {
-    // Read as a JPEG whatever the content: a file that is not one is reported, not guessed at.
-    QImageReader lettore(percorso, "jpeg");
+void EsploratoreFile::mostraImmagine(const QByteArray& dati, const QString& F) {
+    // Read as a JPEG whatever the content: a file that is not one is reported, not guessed at. The bytes
+    // just saved are the file's; the file itself is not opened again.
+    QBuffer contenuto;
+    contenuto.setData(dati);
+    QImageReader lettore(&contenuto, "jpeg");
     lettore.setDecideFormatFromContent(false);
     const QImage immagine = lettore.read();
     if (immagine.isNull()) m_vista.scriviStato(ErroreImmagine);

@@ -63,7 +63,7 @@ public:
 
 private:
     void fineScaricamento(int numFile);
-    void mostraImmagine(const QString& percorso, const QString& F);
+    void mostraImmagine(const QByteArray& dati, const QString& F);
 
     CanaleComandi& m_COM;
     VistaEsploraFile& m_vista;

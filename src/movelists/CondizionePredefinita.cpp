@@ -28,21 +28,18 @@ QString Leggi(const QString& percorso) {
     return DaContenuto(contenutoDi(percorso));
 }
 
-QByteArray ConCondizione(const std::optional<QByteArray>& vecchio, const QString& condizione) {
-    QByteArray flag;
-    if (vecchio) {
-        const QByteArray riga = ImpostazioniFile::primaRiga(*vecchio);
-        const int separatore = riga.indexOf(';');
-        if (separatore >= 0) flag = riga.left(separatore);
-    }
-    if (flag.isEmpty()) flag = "1";
-    return flag + ';' + TextCodec::aByte(condizione);
-}
-
 bool Scrivi(const QString& condizione, QString* errore, const QString& percorso) {
     try {
-        Gest_File::ScriviFile(percorso,
-                              ConCondizione(ImpostazioniFile::LeggiProgDaRiscrivere(percorso), condizione));
+        std::unique_ptr<QFile> vecchio = ImpostazioniFile::ApriProgDaRiscrivere(percorso);
+        const qint64 separatore = vecchio ? Gest_File::Cerca(*vecchio, ';') : -1;
+        Gest_File::ScriviFile(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
+            if (separatore > 0)
+                nuovo.copia(*vecchio, 0, separatore);
+            else
+                nuovo.scrivi("1");
+            nuovo.scrivi(';' + TextCodec::aByte(condizione));
+            vecchio.reset(); // closed before the new file takes its place
+        });
         return true;
     } catch (const Gest_File::ErroreFile& e) {
         if (errore) *errore = e.descrizione;

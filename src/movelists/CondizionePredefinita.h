@@ -13,13 +13,10 @@ namespace CondizionePredefinita {
 QString DaContenuto(const std::optional<QByteArray>& contenuto);
 QString Leggi(const QString& percorso = ImpostazioniFile::FileProg);
 
-// Prog.dat's new content: the old auto-connect flag (the first line's text before its first ";"; "1"
-// when it is empty, when there is no ";" or no file), ";" and the condition. No line end.
-QByteArray ConCondizione(const std::optional<QByteArray>& vecchio, const QString& condizione);
-
-// Writes the condition into Prog.dat, keeping the flag. A file that exists but cannot be read is not
-// replaced. On failure the old file stays as it was, the result is false and `errore` (when given) holds
-// the description.
+// Writes the condition into Prog.dat: the old content before its first ";" (the auto-connect flag, kept
+// byte for byte; "1" when it is empty, when there is no ";" or no file), ";" and the condition, no line
+// end. A file that exists but cannot be read is not replaced. On failure the old file stays as it was, the
+// result is false and `errore` (when given) holds the description.
 bool Scrivi(const QString& condizione, QString* errore = nullptr,
             const QString& percorso = ImpostazioniFile::FileProg);
 } // namespace CondizionePredefinita

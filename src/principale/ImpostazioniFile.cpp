@@ -2,6 +2,8 @@
 
 #include "common/Gest_File.h"
 
+#include <QFile>
+
 #include <cctype>
 
 namespace ImpostazioniFile {
@@ -17,13 +19,23 @@ QByteArray LeggiProg(const QString& percorso) {
     return primaRiga(Gest_File::LeggiInizio(percorso, LungoProg));
 }
 
-std::optional<QByteArray> LeggiProgDaRiscrivere(const QString& percorso) {
+std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso) {
     try {
-        return LeggiProg(percorso);
+        return Gest_File::ApriInLettura(percorso);
     } catch (const Gest_File::ErroreFile& e) {
-        if (e.mancante()) return std::nullopt;
+        if (e.mancante()) return nullptr;
         throw;
     }
+}
+
+void ScriviCollegaAut(bool collega, const QString& percorso) {
+    std::unique_ptr<QFile> vecchio = ApriProgDaRiscrivere(percorso);
+    const qint64 separatore = vecchio ? Gest_File::Cerca(*vecchio, ';') : -1;
+    Gest_File::ScriviFile(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
+        nuovo.scrivi(collega ? "1;" : "0;");
+        if (vecchio) nuovo.copia(*vecchio, separatore + 1);
+        vecchio.reset(); // closed before the new file takes its place
+    });
 }
 
 std::optional<double> numeroIniziale(const QByteArray& c) {
@@ -58,11 +70,6 @@ QString primoCampo(const QByteArray& c) {
     while (fine < c.size() && c[fine] != ',' && c[fine] != '\r' && c[fine] != '\n')
         ++fine;
     return QString::fromLatin1(c.mid(i, fine - i)).trimmed();
-}
-
-QByteArray conCampo1(const QByteArray& vecchio, const QByteArray& flag) {
-    const int pv = vecchio.indexOf(';');
-    return flag + ';' + (pv < 0 ? vecchio : vecchio.mid(pv + 1));
 }
 
 bool collegaAllAvvio(const std::optional<QByteArray>& contenuto) {

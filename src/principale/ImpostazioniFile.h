@@ -2,7 +2,9 @@
 // The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
 // ";", the default start condition; no line end).
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace ImpostazioniFile {
@@ -15,9 +17,12 @@ inline const QString FileProg = QStringLiteral("Prog.dat");
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
-// Prog.dat as a writer that keeps part of it reads it: none when the file is missing. One that is there
+// Prog.dat opened for a writer that keeps part of it: none when the file is missing. One that is there
 // but cannot be read throws, so no writer replaces what it could not read.
-std::optional<QByteArray> LeggiProgDaRiscrivere(const QString& percorso = FileProg);
+std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso = FileProg);
+// Replaces Prog.dat's flag: "1" or "0", ";", and every byte that followed the old content's first ";" (all
+// of it when it has none), copied as it was whatever its size. Throws Gest_File::ErroreFile.
+void ScriviCollegaAut(bool collega, const QString& percorso = FileProg);
 // A text up to its first CR or LF.
 QByteArray primaRiga(const QByteArray& contenuto);
 
@@ -27,10 +32,6 @@ std::optional<double> numeroIniziale(const QByteArray& contenuto);
 
 // The first field of a file: blanks skipped, then the text up to the first comma or line end.
 QString primoCampo(const QByteArray& contenuto);
-
-// Prog.dat with a new flag: the flag, ";", and what followed the old content's first ";" (all of it when
-// it has none).
-QByteArray conCampo1(const QByteArray& vecchio, const QByteArray& flag);
 
 // Whether start-up connects: when the number at the start of Prog.dat is 1, or the file cannot be read.
 bool collegaAllAvvio(const std::optional<QByteArray>& contenuto);

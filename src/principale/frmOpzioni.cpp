@@ -4,6 +4,7 @@
 #include "common/CentraSulloSchermo.h"
 #include "common/Gest_File.h"
 #include "common/Twips.h"
+#include "common/VisErrori.h"
 #include "link/VocePorta.h"
 #include "principale/ImpostazioniFile.h"
 
@@ -115,15 +116,22 @@ void frmOpzioni::pulOK_Click() {
     // Whatever happened to the focus, a number the user has been at is checked before it is saved; an
     // empty box has no port to save, and its message sends the user back to it.
     if (!m_voce->txtPorta()->correggiPrimaDiAgire()) return;
+    // Each file is replaced only by its whole new content; one that cannot be is named with the reason, and
+    // the dialog stays, to try again or give up.
+    QStringList errori;
     try {
         Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
-    } catch (const Gest_File::ErroreFile&) {
+    } catch (const Gest_File::ErroreFile& e) {
+        errori << e.descrizione;
     }
     try {
-        const QByteArray vecchio = ImpostazioniFile::LeggiProgDaRiscrivere().value_or(QByteArray());
-        Gest_File::ScriviFile(ImpostazioniFile::FileProg,
-                              ImpostazioniFile::conCampo1(vecchio, m_opzCollegaAut->isChecked() ? "1" : "0"));
-    } catch (const Gest_File::ErroreFile&) {
+        ImpostazioniFile::ScriviCollegaAut(m_opzCollegaAut->isChecked());
+    } catch (const Gest_File::ErroreFile& e) {
+        errori << e.descrizione;
+    }
+    if (!errori.isEmpty()) {
+        VisErrori::MostraErrore(errori.join(QLatin1Char('\n')), QString(), this);
+        return;
     }
     accept();
 }

@@ -3,6 +3,8 @@
 // pressed quickly again and again (each press drives the robot) and held (its repeats do not). A number
 // typed into the phrase box is corrected when the user goes to another window and back before speaking. A
 // long text in status-bar panel 3 ends clear of the window's edge, and shows whole in the panel's tooltip.
+// A named pipe in place of a data file read at start-up is a file it cannot read: the program starts as
+// without it and still ends on SIGTERM.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "Hex.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 const QByteArray Avanti = hex("13 41 01");
@@ -44,6 +47,8 @@ private slots:
     void frecciaSu();
     void fraseDopoUnAltraFinestra();
     void testoLungoNelPannello();
+    void pipeAlPostoDiUnFile_data();
+    void pipeAlPostoDiUnFile();
 };
 
 void TestDesktopPrincipale::parteECollega() {
@@ -57,6 +62,22 @@ void TestDesktopPrincipale::parteECollega() {
     QCOMPARE(p.principale.area.size(), dimensioneTwips(8100, 5565));
     // A termination signal is a close asked for from outside: the goodbye byte, then a clean end.
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopPrincipale::pipeAlPostoDiUnFile_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("Prog.dat") << "Prog.dat";
+    QTest::newRow("Immagini.dat") << "Immagini.dat";
+}
+
+void TestDesktopPrincipale::pipeAlPostoDiUnFile() {
+    QFETCH(QString, nome);
+    ProgrammaSulDesktop p;
+    QVERIFY(::mkfifo(QFile::encodeName(p.file(nome)).constData(), 0600) == 0);
+    // Prog.dat that cannot be read connects, as a missing one does; the picture library stays empty.
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+    QVERIFY(QFileInfo(p.file(nome)).exists() && !QFileInfo(p.file(nome)).isFile());
 }
 
 void TestDesktopPrincipale::frecciaSu_data() {

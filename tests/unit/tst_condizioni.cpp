@@ -2,6 +2,7 @@
 // condition dialog's state (filling from a condition, the sections' reactions, the time boxes and
 // spinners, the text it writes back); the default condition in Prog.dat.
 #include "FileDiProva.h"
+#include "LimiteDimensioneFile.h"
 #include "common/Gest_File.h"
 #include "movelists/CondizioneAvvio.h"
 #include "movelists/CondizionePredefinita.h"
@@ -9,8 +10,6 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace CondizioneAvvio;
 using Casella = StatoImpCondizioni::Casella;
@@ -644,12 +643,18 @@ void TestCondizioni::progConCondizione_data() {
     QTest::newRow("empty flag") << Contenuto(";x") << QByteArray("1;no,010,no,no,no");
     QTest::newRow("no semicolon") << Contenuto("0") << QByteArray("1;no,010,no,no,no");
     QTest::newRow("empty file") << Contenuto("") << QByteArray("1;no,010,no,no,no");
+    QTest::newRow("flag over a line end kept")
+        << Contenuto("0\r\n#;x\r\ny") << QByteArray("0\r\n#;no,010,no,no,no");
 }
 
 void TestCondizioni::progConCondizione() {
     QFETCH(std::optional<QByteArray>, vecchio);
     QFETCH(QByteArray, nuovo);
-    QCOMPARE(CondizionePredefinita::ConCondizione(vecchio, QStringLiteral("no,010,no,no,no")), nuovo);
+    QTemporaryDir cartella;
+    const QString prog = cartella.filePath(QStringLiteral("Prog.dat"));
+    if (vecchio) scriviGrezzo(prog, *vecchio);
+    QVERIFY(CondizionePredefinita::Scrivi(QStringLiteral("no,010,no,no,no"), nullptr, prog));
+    QCOMPARE(contenuto(prog), nuovo);
 }
 
 void TestCondizioni::predefinitaScritta_data() {
@@ -688,16 +693,13 @@ void TestCondizioni::predefinitaScritturaFallita() {
     const QByteArray vecchio("0;no");
     scriviGrezzo(prog, vecchio);
 
-    rlimit prima{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &prima) == 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-    rlimit stretto = prima;
-    stretto.rlim_cur = 8;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &stretto) == 0);
     QString errore;
-    const bool scritto = CondizionePredefinita::Scrivi(QStringLiteral("07:05:09,no,no,no,no"), &errore, prog);
-    setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, segnale);
+    bool scritto = true;
+    {
+        LimiteDimensioneFile limite(8);
+        QVERIFY(limite.attivo());
+        scritto = CondizionePredefinita::Scrivi(QStringLiteral("07:05:09,no,no,no,no"), &errore, prog);
+    }
 
     QVERIFY(!scritto);
     QVERIFY(!errore.isEmpty());

@@ -2,6 +2,7 @@
 // the code page and the truth-value rule.
 #include "FileDiProva.h"
 #include "Hex.h"
+#include "LimiteDimensioneFile.h"
 #include "ScriptedBoxes.h"
 #include "SenzaScavalcarePermessi.h"
 #include "common/Abilita_Disabilita.h"
@@ -22,12 +23,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -210,22 +209,18 @@ void TestUtilita::scriviFileInterrotto() {
     const QByteArray vecchio(100, 'v');
     scriviGrezzo(nome, vecchio);
 
-    rlimit prima{};
-    QVERIFY(getrlimit(RLIMIT_FSIZE, &prima) == 0);
-    const auto segnale = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
-    rlimit stretto = prima;
-    stretto.rlim_cur = 1024;
-    QVERIFY(setrlimit(RLIMIT_FSIZE, &stretto) == 0);
     bool fallito = false;
     QString descrizione;
-    try {
-        Gest_File::ScriviFile(nome, QByteArray(64 * 1024, 'n'));
-    } catch (const Gest_File::ErroreFile& e) {
-        fallito = true;
-        descrizione = e.descrizione;
+    {
+        LimiteDimensioneFile limite(1024);
+        QVERIFY(limite.attivo());
+        try {
+            Gest_File::ScriviFile(nome, QByteArray(64 * 1024, 'n'));
+        } catch (const Gest_File::ErroreFile& e) {
+            fallito = true;
+            descrizione = e.descrizione;
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &prima);
-    std::signal(SIGXFSZ, segnale);
 
     QVERIFY2(fallito, "a write that cannot complete reaches the caller");
     QCOMPARE(descrizione, QStringLiteral("File troppo grande: impossibile scrivere il file %1").arg(nome));

@@ -304,6 +304,9 @@ void TestImpCondizioni::predefinitaInProgDat_data() {
     QTest::newRow("senza file: flag 1") << QByteArray() << QByteArray("1;no,no,no,2,no");
     QTest::newRow("senza punto e virgola: flag 1") << QByteArray("0") << QByteArray("1;no,no,no,2,no");
     QTest::newRow("flag vuoto: 1") << QByteArray(";no,no,no,no,no") << QByteArray("1;no,no,no,2,no");
+    // Everything before the first ";" is the flag's, line ends included, and stays as it was.
+    QTest::newRow("flag su due righe tenuto")
+        << QByteArray("0\r\n#;no,no,no,no,no") << QByteArray("0\r\n#;no,no,no,2,no");
 }
 
 void TestImpCondizioni::predefinitaInProgDat() {

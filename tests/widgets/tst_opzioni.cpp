@@ -1,6 +1,7 @@
 // The options dialog: loading both settings, the port box's checks, saving and cancelling.
 #include "CartellaProgramma.h"
 #include "FakePort.h"
+#include "LimiteDimensioneFile.h"
 #include "QuandoAppare.h"
 #include "ScriptedBoxes.h"
 #include "SenzaScavalcarePermessi.h"
@@ -53,6 +54,8 @@ private slots:
     void salva_data();
     void salva();
     void progIlleggibile();
+    void salvataggioNonRiuscito_data();
+    void salvataggioNonRiuscito();
     void annulla_data();
     void annulla();
     void dallaBarra();
@@ -164,6 +167,11 @@ void TestOpzioni::salva_data() {
     QTest::newRow("no Prog.dat, unticked") << QByteArray("<missing>") << false << QByteArray("0;");
     QTest::newRow("no ; keeps everything") << QByteArray("1") << true << QByteArray("1;1");
     QTest::newRow("condition after the second ;") << QByteArray("0;a;b") << true << QByteArray("1;a;b");
+    QTest::newRow("every line after the ; kept")
+        << QByteArray("1;00:00:00,no,no,no,no\r\nseconda riga\r\n") << false
+        << QByteArray("0;00:00:00,no,no,no,no\r\nseconda riga\r\n");
+    QTest::newRow("a long condition kept")
+        << QByteArray("1;") + QByteArray(10000, 'c') << false << QByteArray("0;") + QByteArray(10000, 'c');
 }
 
 void TestOpzioni::salva() {
@@ -183,13 +191,14 @@ void TestOpzioni::salva() {
     QVERIFY(!d.isVisible());
 }
 
-// A Prog.dat that is there but cannot be read is not replaced: its start condition would be lost. As with
-// every failure of OK, no box; the port is saved and the dialog closes.
+// A Prog.dat that is there but cannot be read is not replaced: its start condition would be lost. The box
+// says so; the port is saved, and the dialog stays to try again or give up.
 void TestOpzioni::progIlleggibile() {
     CartellaProgramma c;
     c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
     c.scrivi(QStringLiteral("Prog.dat"), "1;12:00:00,si,no,no,no");
     const QString prog = c.file(QStringLiteral("Prog.dat"));
+    ScriptedBoxes box;
     frmOpzioni d;
     mostra(d);
     digita(d, QStringLiteral("8"));
@@ -200,8 +209,87 @@ void TestOpzioni::progIlleggibile() {
         QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     }
     QVERIFY(QFile::setPermissions(prog, QFile::ReadOwner | QFile::WriteOwner));
+    if (box.viste.isEmpty() && c.leggi(QStringLiteral("Prog.dat")) != "1;12:00:00,si,no,no,no")
+        QSKIP("this user passes over permissions");
     QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
     QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), QByteArray("1;12:00:00,si,no,no,no"));
+    QCOMPARE(box.viste.size(), 1);
+    QCOMPARE(box.viste[0].testo, QStringLiteral("Accesso negato: impossibile leggere il file Prog.dat"));
+    QVERIFY(d.isVisible());
+}
+
+// OK that cannot save says which file and why, in the error box, and leaves each file that it could not
+// replace whole as it was; the dialog stays, and Annulla then closes it.
+void TestOpzioni::salvataggioNonRiuscito_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QByteArray>("porta"); // "Porta COM" afterwards; "<missing>" when it is a folder
+    QTest::addColumn<QByteArray>("prog");
+    QTest::addColumn<QString>("messaggio");
+    const QByteArray vecchiaPorta("3\r\n");
+    const QByteArray vecchioProg("1;12:00:00,si,no,no,no");
+    QTest::newRow("read-only folder") << "sola lettura" << vecchiaPorta << vecchioProg
+                                      << "Accesso negato: impossibile scrivere il file Porta COM\n"
+                                         "Accesso negato: impossibile scrivere il file Prog.dat";
+    // A full disk stops a write as a size limit does: the short port file fits, Prog.dat does not.
+    QTest::newRow("write cut short") << "limite" << QByteArray("8\r\n") << vecchioProg
+                                     << "File troppo grande: impossibile scrivere il file Prog.dat";
+    QTest::newRow("Prog.dat a folder")
+        << "Prog.dat cartella" << QByteArray("8\r\n") << QByteArray("<missing>")
+        << "È una cartella: impossibile leggere il file Prog.dat";
+    QTest::newRow("Porta COM a folder")
+        << "Porta COM cartella" << QByteArray("<missing>") << QByteArray("0;12:00:00,si,no,no,no")
+        << "È una cartella: impossibile scrivere il file Porta COM";
+}
+
+void TestOpzioni::salvataggioNonRiuscito() {
+    QFETCH(QString, caso);
+    QFETCH(QByteArray, porta);
+    QFETCH(QByteArray, prog);
+    QFETCH(QString, messaggio);
+    CartellaProgramma c;
+    const QByteArray vecchioProg("1;12:00:00,si,no,no,no");
+    if (caso == "Porta COM cartella")
+        QVERIFY(QDir(c.percorso()).mkdir(QStringLiteral("Porta COM")));
+    else
+        c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
+    if (caso == "Prog.dat cartella")
+        QVERIFY(QDir(c.percorso()).mkdir(QStringLiteral("Prog.dat")));
+    else
+        c.scrivi(QStringLiteral("Prog.dat"), vecchioProg);
+    ScriptedBoxes box;
+    frmOpzioni d;
+    mostra(d);
+    digita(d, QStringLiteral("8"));
+    QTest::mouseClick(d.opzCollegaAut(), Qt::LeftButton);
+    QPushButton* ok = d.findChild<QPushButton*>("pulOK");
+    if (caso == "sola lettura") {
+        const QFile::Permissions prima = QFile::permissions(c.percorso());
+        QVERIFY(QFile::setPermissions(c.percorso(), QFile::ReadOwner | QFile::ExeOwner));
+        {
+            SenzaScavalcarePermessi senzaPermessi;
+            QTest::mouseClick(ok, Qt::LeftButton);
+        }
+        QVERIFY(QFile::setPermissions(c.percorso(), prima));
+        if (box.viste.isEmpty() && c.leggi(QStringLiteral("Prog.dat")) != vecchioProg)
+            QSKIP("this user passes over permissions");
+    } else if (caso == "limite") {
+        LimiteDimensioneFile limite(8);
+        QVERIFY(limite.attivo());
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    QCOMPARE(box.viste.size(), 1);
+    QCOMPARE(box.viste[0].testo, messaggio);
+    QCOMPARE(box.viste[0].titolo, QStringLiteral("Opzioni - Errore"));
+    QCOMPARE(box.viste[0].icona, MessageBoxes::Icona::Critica);
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), porta);
+    QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), prog);
+    QCOMPARE(QDir(c.percorso()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"Porta COM", "Prog.dat"}));
+    QVERIFY(d.isVisible());
+    QTest::mouseClick(d.findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(!d.isVisible());
 }
 

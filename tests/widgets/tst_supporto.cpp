@@ -3,6 +3,7 @@
 // never comes fails the test within seconds instead of hanging it, the scripted seams record what the
 // program asked, and a warning fails the test function that logs it.
 #include "CartellaProgramma.h"
+#include "CasoNelFiglio.h"
 #include "FakePort.h"
 #include "FixedClock.h"
 #include "Hex.h"
@@ -237,16 +238,6 @@ void TestSupporto::quandoAppareFallisce_data() {
                                << "no DialogoCercato appeared" << 0;
 }
 
-// Runs this program again as a child that plays only the case `caso` of CasiNelFiglio, its output and
-// errors merged.
-static void avviaNelFiglio(QProcess& figlio, const QString& caso) {
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QString::fromLatin1(VariabileCasi), QStringLiteral("1"));
-    figlio.setProcessEnvironment(ambiente);
-    figlio.setProcessChannelMode(QProcess::MergedChannels);
-    figlio.start(QCoreApplication::applicationFilePath(), {caso});
-}
-
 void TestSupporto::quandoAppareFallisce() {
     QFETCH(QString, caso);
     QFETCH(QString, messaggio);
@@ -254,7 +245,7 @@ void TestSupporto::quandoAppareFallisce() {
     QProcess figlio;
     QElapsedTimer t;
     t.start();
-    avviaNelFiglio(figlio, caso);
+    avviaNelFiglio(figlio, VariabileCasi, caso);
     QVERIFY(figlio.waitForFinished(20000));
     const qint64 trascorso = t.elapsed();
     const QString uscita = QString::fromUtf8(figlio.readAll());
@@ -288,7 +279,7 @@ void TestSupporto::avvisiFalliscono() {
     QFETCH(int, esito);
     QFETCH(QString, messaggio);
     QProcess figlio;
-    avviaNelFiglio(figlio, caso);
+    avviaNelFiglio(figlio, VariabileCasi, caso);
     QVERIFY(figlio.waitForFinished(20000));
     const QString uscita = QString::fromUtf8(figlio.readAll());
     QCOMPARE(figlio.exitStatus(), QProcess::NormalExit);
