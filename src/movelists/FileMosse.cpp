@@ -83,18 +83,14 @@ Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
         return l;
     }
     const qint64 attese = n + 1;
-    l.righe.adotta(dati);
-    while (l.righe.size() < attese) {
-        if (!prossimaRiga(dati, pos, inizio, lunghezza)) {
-            l.riuscito = false;
-            l.numeroErrore = ErroreFineFile;
-            l.descrizione = QStringLiteral("Il file %1 è incompleto: annuncia %2 righe, ne contiene %3.")
-                                .arg(nomeFile)
-                                .arg(attese)
-                                .arg(l.righe.size());
-            return l;
-        }
-        l.righe.aggiungiTratto(inizio, lunghezza);
+    const qsizetype lette = l.righe.adotta(dati, pos, attese);
+    if (lette < attese) {
+        l.riuscito = false;
+        l.numeroErrore = ErroreFineFile;
+        l.descrizione = QStringLiteral("Il file %1 è incompleto: annuncia %2 righe, ne contiene %3.")
+                            .arg(nomeFile)
+                            .arg(attese)
+                            .arg(lette);
     }
     return l;
 }

@@ -3,6 +3,7 @@
 #include "common/TextCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Below this the bytes no line uses are left where they are.
@@ -73,8 +74,37 @@ void RigheMosse::svuota() {
     m_scartati = 0;
 }
 
-void RigheMosse::aggiungiTratto(qsizetype inizio, qsizetype lunghezza) {
-    m_righe.push_back(Riga{inizio, quint64(lunghezza), false});
+namespace {
+// The CR of the first CR LF in [da, fine), or fine.
+const char* fineRiga(const char* da, const char* fine) {
+    const char* lf = static_cast<const char*>(std::memchr(da, '\n', size_t(fine - da)));
+    while (lf && !(lf > da && lf[-1] == '\r'))
+        lf = static_cast<const char*>(std::memchr(lf + 1, '\n', size_t(fine - lf - 1)));
+    return lf ? lf - 1 : fine;
+}
+// Where the next line starts, past the CR LF at `fineRiga`.
+const char* dopoRiga(const char* fineRiga, const char* fine) {
+    return fineRiga == fine ? fine : fineRiga + 2;
+}
+} // namespace
+
+qsizetype RigheMosse::adotta(const QByteArray& dati, qsizetype da, qint64 massimo) {
+    m_blocco = dati;
+    const char* const inizio = m_blocco.constData();
+    const char* const fine = inizio + m_blocco.size();
+    // Counted first, so the entries are made once: millions of lines open without a copy on the way.
+    qsizetype n = 0;
+    for (const char* p = inizio + std::min(da, m_blocco.size()); p < fine && n < massimo; ++n)
+        p = dopoRiga(fineRiga(p, fine), fine);
+    m_righe.resize(size_t(n));
+    Riga* riga = m_righe.data();
+    const char* p = inizio + std::min(da, m_blocco.size());
+    for (qsizetype i = 0; i < n; ++i, ++riga) {
+        const char* f = fineRiga(p, fine);
+        *riga = Riga{p - inizio, quint64(f - p), false};
+        p = dopoRiga(f, fine);
+    }
+    return n;
 }
 
 // A list that lost most of its lines gives their bytes back.

@@ -29,10 +29,10 @@ public:
     void scambia(qsizetype i, qsizetype j);
     void svuota();
 
-    // Takes `dati` as the block and adds the line that lies at [inizio, inizio + lunghezza) of it. Only
-    // for the reader of a file, on a list that holds nothing else.
-    void adotta(const QByteArray& dati) { m_blocco = dati; }
-    void aggiungiTratto(qsizetype inizio, qsizetype lunghezza);
+    // The reader of a file, on an empty list: takes the lines of `dati` from byte `da` on, each up to its
+    // CR LF (the last may lack it; a lone CR or LF belongs to its line), at most `massimo` of them. `dati`
+    // becomes the block they are held in, uncopied. Returns how many lines it took.
+    qsizetype adotta(const QByteArray& dati, qsizetype da, qint64 massimo);
 
 private:
     struct Riga {
