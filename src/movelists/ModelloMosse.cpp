@@ -47,9 +47,8 @@ QVariant ModelloMosse::data(const QModelIndex& indice, int ruolo) const {
     if (ruolo != Qt::DisplayRole ||
         !checkIndex(indice, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const int riga = indice.row();
-    if (m_righe.lunghezza(riga) <= CaratteriMostrati) return m_righe.testo(riga);
-    return m_righe.inizio(riga, CaratteriMostrati) + QChar(0x2026);
+    const QString inizio = m_righe.inizio(indice.row(), CaratteriMostrati + 1);
+    return inizio.size() > CaratteriMostrati ? inizio.left(CaratteriMostrati) + QChar(0x2026) : inizio;
 }
 
 Qt::ItemFlags ModelloMosse::flags(const QModelIndex& indice) const {

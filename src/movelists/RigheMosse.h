@@ -18,6 +18,7 @@ public:
     QString testo(qsizetype i) const;
     // At most the first `massimo` characters: what a row shows of a line of any length.
     QString inizio(qsizetype i, qsizetype massimo) const;
+    // Its bytes as held: its characters, or more for a line held as UTF-8.
     qsizetype lunghezza(qsizetype i) const { return qsizetype(m_righe[size_t(i)].lunghezza); }
     // Appends the line as the file stores it, one Windows-1252 byte per character.
     void accoda(qsizetype i, QByteArray& dati) const;
