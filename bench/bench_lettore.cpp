@@ -9,13 +9,13 @@
 #include "common/GuardedTimer.h"
 #include "link/QtSerialPort.h"
 #include "movelists/LettoreMosse.h"
+#include "movelists/ModelloMosse.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
         }
         frmEditor* editor = app.editor();
         editor->show();
-        editor->lstMosse()->addItems(righe);
+        editor->modello()->sostituisci(RigheMosse(righe));
         QTest::qWait(1000);
         // The same process connected and idle, for comparison (the simulator's log is read here too).
         QElapsedTimer riposo;

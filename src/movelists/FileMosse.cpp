@@ -1,7 +1,6 @@
 #include "movelists/FileMosse.h"
 
 #include "common/Gest_File.h"
-#include "common/TextCodec.h"
 
 #include <algorithm>
 
@@ -10,20 +9,29 @@ namespace {
 constexpr int ErroreTipo = 13;
 constexpr int ErroreFineFile = 62;
 
+// The blanks the count line may have around its number, as the file's code page has them.
+bool spazio(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b == 0x20 || (b >= 0x09 && b <= 0x0D) || b == 0xA0;
+}
+
 // The count as a whole line: blanks around an optional minus and digits. Huge counts stop growing; the
 // file runs out long before them.
-bool leggiConteggio(QStringView riga, qint64& n) {
-    riga = riga.trimmed();
+bool leggiConteggio(QByteArrayView riga, qint64& n) {
+    while (!riga.isEmpty() && spazio(riga.front()))
+        riga = riga.sliced(1);
+    while (!riga.isEmpty() && spazio(riga.back()))
+        riga.chop(1);
     bool negativo = false;
-    if (riga.startsWith(QLatin1Char('-'))) {
+    if (riga.startsWith('-')) {
         negativo = true;
-        riga = riga.mid(1);
+        riga = riga.sliced(1);
     }
     if (riga.isEmpty()) return false;
     qint64 valore = 0;
-    for (const QChar c : riga) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        if (valore < Q_INT64_C(1000000000000)) valore = valore * 10 + (c.unicode() - u'0');
+    for (const char c : riga) {
+        if (c < '0' || c > '9') return false;
+        if (valore < Q_INT64_C(1000000000000)) valore = valore * 10 + (c - '0');
     }
     n = negativo ? -valore : valore;
     return true;
@@ -31,38 +39,43 @@ bool leggiConteggio(QStringView riga, qint64& n) {
 
 // The next line from `pos`, up to its CR LF; the last line may lack it. A lone CR or LF belongs to the
 // line, so such a line comes back as it was written. False when nothing is left.
-bool prossimaRiga(const QString& testo, qsizetype& pos, QString& riga) {
-    if (pos >= testo.size()) return false;
-    qsizetype fine = testo.indexOf(QLatin1String("\r\n"), pos);
-    if (fine < 0) fine = testo.size();
-    riga = testo.mid(pos, fine - pos);
+bool prossimaRiga(const QByteArray& dati, qsizetype& pos, qsizetype& inizio, qsizetype& lunghezza) {
+    if (pos >= dati.size()) return false;
+    qsizetype fine = dati.indexOf("\r\n", pos);
+    if (fine < 0) fine = dati.size();
+    inizio = pos;
+    lunghezza = fine - pos;
     pos = fine + 2;
     return true;
 }
 } // namespace
 
-QByteArray componi(const QStringList& righe) {
+QByteArray componi(const RigheMosse& righe) {
     // The count as a number is printed: the sign's place (a blank when positive), digits, a blank.
     const qsizetype n = righe.size() - 1;
     QByteArray dati = (n >= 0 ? QByteArray(" ") : QByteArray()) + QByteArray::number(n) + " \r\n";
-    for (const QString& riga : righe)
-        dati += TextCodec::aByte(riga) + "\r\n";
+    qsizetype totale = dati.size();
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        totale += righe.lunghezza(i) + 2;
+    dati.reserve(totale);
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+        righe.accoda(i, dati);
+        dati += "\r\n";
+    }
     return dati;
 }
 
 Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
     Lettura l;
-    const QString testo = TextCodec::daByte(dati);
-    qsizetype pos = 0;
-    QString riga;
+    qsizetype pos = 0, inizio = 0, lunghezza = 0;
     qint64 n = 0;
-    if (!prossimaRiga(testo, pos, riga)) {
+    if (!prossimaRiga(dati, pos, inizio, lunghezza)) {
         l.riuscito = false;
         l.numeroErrore = ErroreFineFile;
         l.descrizione = QStringLiteral("Il file %1 è vuoto.").arg(nomeFile);
         return l;
     }
-    if (!leggiConteggio(riga, n)) {
+    if (!leggiConteggio(QByteArrayView(dati).sliced(inizio, lunghezza), n)) {
         l.riuscito = false;
         l.numeroErrore = ErroreTipo;
         l.descrizione = QStringLiteral("Il file %1 non è una lista di mosse: la prima riga non è un numero.")
@@ -70,17 +83,14 @@ Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
         return l;
     }
     const qint64 attese = n + 1;
-    while (l.righe.size() < attese) {
-        if (!prossimaRiga(testo, pos, riga)) {
-            l.riuscito = false;
-            l.numeroErrore = ErroreFineFile;
-            l.descrizione = QStringLiteral("Il file %1 è incompleto: annuncia %2 righe, ne contiene %3.")
-                                .arg(nomeFile)
-                                .arg(attese)
-                                .arg(l.righe.size());
-            return l;
-        }
-        l.righe.append(riga);
+    const qsizetype lette = l.righe.adotta(dati, pos, attese);
+    if (lette < attese) {
+        l.riuscito = false;
+        l.numeroErrore = ErroreFineFile;
+        l.descrizione = QStringLiteral("Il file %1 è incompleto: annuncia %2 righe, ne contiene %3.")
+                            .arg(nomeFile)
+                            .arg(attese)
+                            .arg(lette);
     }
     return l;
 }
@@ -97,7 +107,7 @@ Lettura leggi(const QString& nomeFile) {
     }
 }
 
-Esito scrivi(const QString& nomeFile, const QStringList& righe) {
+Esito scrivi(const QString& nomeFile, const RigheMosse& righe) {
     try {
         Gest_File::ScriviFile(nomeFile, componi(righe));
         return {};

@@ -1,9 +1,10 @@
 #pragma once
 // The move-list file (.zvm): a count line (the number of lines minus one, as " 4 ") and then every list
 // line, each ended by CR LF, one Windows-1252 byte per character.
+#include "movelists/RigheMosse.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 namespace FileMosse {
 
@@ -15,17 +16,17 @@ struct [[nodiscard]] Esito {
 };
 
 struct [[nodiscard]] Lettura : Esito {
-    QStringList righe; // every line read; after a fault, the lines read before it
+    RigheMosse righe; // every line read; after a fault, the lines read before it
 };
 
-QByteArray componi(const QStringList& righe);
-// nomeFile only names the file in the error texts.
+QByteArray componi(const RigheMosse& righe);
+// nomeFile only names the file in the error texts. The lines keep `dati` as their bytes, uncopied.
 Lettura interpreta(const QByteArray& dati, const QString& nomeFile);
 
 // A bare name is looked up in the current folder, also when it differs in letter case.
 Lettura leggi(const QString& nomeFile);
 // Replaces the file only once the new content is completely written; a failure keeps the old file.
-Esito scrivi(const QString& nomeFile, const QStringList& righe);
+Esito scrivi(const QString& nomeFile, const RigheMosse& righe);
 
 // The name for the file label: what follows the last "\" or "/", the whole name when there is none.
 QString nomeSenzaCartella(const QString& percorso);

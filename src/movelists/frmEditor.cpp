@@ -6,14 +6,16 @@
 #include "common/MessageBoxes.h"
 #include "common/Shape.h"
 #include "common/Twips.h"
+#include "movelists/DelegatoMosse.h"
 #include "movelists/DomandaSalvataggio.h"
+#include "movelists/ModelloMosse.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -98,14 +100,20 @@ void frmEditor::costruisciControlli(QWidget* area) {
     m_lblFile->setStyleSheet(QStringLiteral("QLabel { color: rgb(0,0,192); background: transparent; }"));
     impostaEtichettaFile(QString());
 
-    m_lstMosse = new QListWidget(area);
+    m_modello = new ModelloMosse(this);
+    m_lstMosse = new QListView(area);
     m_lstMosse->setObjectName(QStringLiteral("lstMosse"));
+    // Rows of one size: the view measures one row, not every line.
+    m_lstMosse->setUniformItemSizes(true);
+    m_lstMosse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstMosse->setItemDelegate(new DelegatoMosse(*m_modello, m_lstMosse));
+    m_lstMosse->setModel(m_modello);
     m_lstMosse->setGeometry(rettangoloTwips(300, 300, 1755, 6510));
     QFont carattereLista(QStringLiteral("Arial"));
     carattereLista.setPointSizeF(9.75);
     m_lstMosse->setFont(carattereLista);
     m_lstMosse->setStyleSheet(
-        QStringLiteral("QListWidget { color: rgb(192,192,0); background: rgb(64,0,0); }"));
+        QStringLiteral("QListView { color: rgb(192,192,0); background: rgb(64,0,0); }"));
     m_lstMosse->setMouseTracking(true);
     m_lstMosse->installEventFilter(this);
     m_lstMosse->viewport()->installEventFilter(this);
@@ -195,28 +203,25 @@ void frmEditor::impostaEtichettaFile(const QString& testo) {
 
 void frmEditor::inserisciRiga(const QString& riga) {
     const int k = rigaSelezionata();
-    m_lstMosse->insertItem(k + 1, riga);
-    m_lstMosse->setCurrentRow(k + 1);
+    m_modello->inserisci(k + 1, riga);
+    selezionaRiga(k + 1);
     listaModificata();
 }
 
 QStringList frmEditor::righe() const {
-    QStringList r;
-    for (int i = 0; i < m_lstMosse->count(); ++i)
-        r << m_lstMosse->item(i)->text();
-    return r;
+    return m_modello->righe().testi();
 }
 
 int frmEditor::rigaSelezionata() const {
-    const QListWidgetItem* corrente = m_lstMosse->currentItem();
-    return corrente && corrente->isSelected() ? m_lstMosse->row(corrente) : -1;
+    const QModelIndex corrente = m_lstMosse->currentIndex();
+    return corrente.isValid() && m_lstMosse->selectionModel()->isSelected(corrente) ? corrente.row() : -1;
 }
 
 void frmEditor::selezionaRiga(int indice) {
-    if (indice >= 0 && indice < m_lstMosse->count()) {
-        m_lstMosse->setCurrentRow(indice);
+    if (indice >= 0 && indice < m_modello->rowCount()) {
+        m_lstMosse->setCurrentIndex(m_modello->index(indice));
     } else {
-        m_lstMosse->setCurrentRow(-1);
+        m_lstMosse->setCurrentIndex(QModelIndex());
         m_lstMosse->clearSelection();
     }
 }
@@ -226,7 +231,7 @@ void frmEditor::selezionaRiga(int indice) {
 void frmEditor::pulCanc_Click() {
     m_pulsanti[0]->setImmagine(percorsoPulsante(1));
     const int i = rigaSelezionata();
-    if (i >= 0 && i < m_lstMosse->count()) delete m_lstMosse->takeItem(i);
+    if (i >= 0 && i < m_modello->rowCount()) m_modello->rimuovi(i);
     selezionaRiga(i);
     // Marked modified even when nothing was selected, as the delete step goes on past a missing line.
     listaModificata();
@@ -235,25 +240,17 @@ void frmEditor::pulCanc_Click() {
 void frmEditor::pulSu_Click() {
     m_pulsanti[2]->setImmagine(percorsoPulsante(3));
     const int i = rigaSelezionata();
-    if (i < 1 || i >= m_lstMosse->count()) return;
-    QListWidgetItem* sopra = m_lstMosse->item(i - 1);
-    QListWidgetItem* questa = m_lstMosse->item(i);
-    const QString testo = questa->text();
-    questa->setText(sopra->text());
-    sopra->setText(testo);
-    m_lstMosse->setCurrentRow(i - 1);
+    if (i < 1 || i >= m_modello->rowCount()) return;
+    m_modello->scambia(i, i - 1);
+    selezionaRiga(i - 1);
 }
 
 void frmEditor::pulGiu_Click() {
     m_pulsanti[3]->setImmagine(percorsoPulsante(4));
     const int i = rigaSelezionata();
-    if (i < 0 || i >= m_lstMosse->count() - 1) return;
-    QListWidgetItem* sotto = m_lstMosse->item(i + 1);
-    QListWidgetItem* questa = m_lstMosse->item(i);
-    const QString testo = questa->text();
-    questa->setText(sotto->text());
-    sotto->setText(testo);
-    m_lstMosse->setCurrentRow(i + 1);
+    if (i < 0 || i >= m_modello->rowCount() - 1) return;
+    m_modello->scambia(i, i + 1);
+    selezionaRiga(i + 1);
 }
 
 // ---- Hover pictures ----
@@ -306,7 +303,7 @@ bool frmEditor::eventFilter(QObject* oggetto, QEvent* e) {
 // ---- The save question and closing ----
 
 bool frmEditor::ListaVuota(bool MostraAvviso) {
-    const bool vuota = m_lstMosse->count() == 0;
+    const bool vuota = m_modello->rowCount() == 0;
     if (vuota && MostraAvviso)
         MessageBoxes::mostra(QStringLiteral("Non c'è niente da salvare!"), windowTitle(),
                              MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);

@@ -15,7 +15,8 @@ class Immagine;
 class LineaRobot;
 class QAction;
 class QLabel;
-class QListWidget;
+class QListView;
+class ModelloMosse;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -42,7 +43,8 @@ public:
     ~frmEditor() override;
 
     // ==== Window and list (movelists/frmEditor.cpp) ====
-    QListWidget* lstMosse() const { return m_lstMosse; }
+    QListView* lstMosse() const { return m_lstMosse; }
+    ModelloMosse* modello() const { return m_modello; }
     QToolButton* opzInsComandi() const { return m_opzInsComandi; }
     QPushButton* pulEsegui() const { return m_pulEsegui; }
     QLabel* lblFile() const { return m_lblFile; }
@@ -171,7 +173,8 @@ private:
     QWidget* m_area = nullptr;
     Immagine* m_sfondo = nullptr;
     QLabel* m_lblFile = nullptr;
-    QListWidget* m_lstMosse = nullptr;
+    QListView* m_lstMosse = nullptr;
+    ModelloMosse* m_modello = nullptr;
     Shape* m_Shape1 = nullptr;
     std::array<Immagine*, 6> m_pulsanti{};
     QToolButton* m_opzInsComandi = nullptr;

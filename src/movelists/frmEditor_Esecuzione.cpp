@@ -7,9 +7,9 @@
 #include "common/MessageBoxes.h"
 #include "common/ProgramStart.h"
 #include "link/LineaRobot.h"
+#include "movelists/ModelloMosse.h"
 #include "principale/Finestre.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 bool frmEditor::listaInEsecuzione() const {
@@ -18,7 +18,7 @@ bool frmEditor::listaInEsecuzione() const {
 
 void frmEditor::pulEsegui_Click() {
     if (!listaInEsecuzione()) {
-        if (m_lstMosse->count() == 0) return;
+        if (m_modello->rowCount() == 0) return;
         if (!m_contesto.linea.isOpen()) {
             MessageBoxes::mostra(QStringLiteral("Il robot non è collegato"), MessageBoxes::TitoloProgramma,
                                  MessageBoxes::Icona::Informazione, MessageBoxes::Pulsanti::OK, this);
@@ -49,8 +49,8 @@ void frmEditor::tmrEseguiMosse_Timer() {
         return;
     }
     // Lines may have been recorded or deleted since the last step: read them afresh.
-    const LettoreMosse::Passo p = m_lettore.passo(rigaSelezionata(), m_lstMosse->count(),
-                                                  [this](int i) { return m_lstMosse->item(i)->text(); });
+    const LettoreMosse::Passo p = m_lettore.passo(rigaSelezionata(), m_modello->rowCount(),
+                                                  [this](int i) { return m_modello->testo(i); });
     if (p.fine) {
         pulEsegui_Click();
         return;

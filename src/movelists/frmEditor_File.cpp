@@ -3,9 +3,9 @@
 
 #include "common/FileDialogs.h"
 #include "common/VisErrori.h"
+#include "movelists/ModelloMosse.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 namespace {
 const QString FiltroMosse = QStringLiteral("Mosse|*.zvm");
@@ -17,10 +17,10 @@ bool haCartella(const QString& nome) {
 
 FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
     if (listaInEsecuzione()) pulEsegui_Click();
-    m_lstMosse->clear();
-    const FileMosse::Lettura lettura = FileMosse::leggi(nome);
+    m_modello->svuota();
+    FileMosse::Lettura lettura = FileMosse::leggi(nome);
     // After a fault the lines read before it stay, as they were read.
-    m_lstMosse->addItems(lettura.righe);
+    m_modello->sostituisci(std::move(lettura.righe));
     selezionaRiga(-1);
     if (!lettura.riuscito) {
         // What is left is neither the earlier file's list nor the whole of this one: it has no file, so
@@ -39,7 +39,7 @@ void frmEditor::mnuFileNuovo_Click() {
     if (listaInEsecuzione()) pulEsegui_Click();
     impostaEtichettaFile(QString());
     m_nomeFile.clear();
-    m_lstMosse->clear();
+    m_modello->svuota();
     m_ListaSalvata = true;
 }
 
@@ -60,7 +60,7 @@ bool frmEditor::mnuFileSalva_Click() {
     if (ListaVuota(true)) return false;
     if (m_nomeFile.isEmpty()) return mnuFileSalvacome_Click();
     // A save that cannot be written keeps the old file, says why, and leaves the list modified.
-    const FileMosse::Esito esito = FileMosse::scrivi(m_nomeFile, righe());
+    const FileMosse::Esito esito = FileMosse::scrivi(m_nomeFile, m_modello->righe());
     if (!esito.riuscito) {
         VisErrori::MostraErrore(esito.descrizione, QString(), this);
         return false;

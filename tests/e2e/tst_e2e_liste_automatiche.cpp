@@ -21,10 +21,11 @@ const QByteArray IndietroPiano = QByteArray::fromHex("134201");
 void liste(ProgrammaSulSimulatore& p, const QString& condizione) {
     const QDir cartella(p.cartella());
     QVERIFY(FileMosse::scrivi(cartella.filePath(QStringLiteral("evita.zvm")),
-                              {QStringLiteral("Indietro piano"), QStringLiteral("Avanti veloce")})
+                              RigheMosse({QStringLiteral("Indietro piano"), QStringLiteral("Avanti veloce")}))
                 .riuscito);
-    QVERIFY(
-        FileMosse::scrivi(cartella.filePath(QStringLiteral("altra.zvm")), {QStringLiteral("Stop")}).riuscito);
+    QVERIFY(FileMosse::scrivi(cartella.filePath(QStringLiteral("altra.zvm")),
+                              RigheMosse({QStringLiteral("Stop")}))
+                .riuscito);
     p.dialoghiFile.scelte << p.scrivi(QStringLiteral("prova.zvp"),
                                       " 1 \r\n\"evita.zvm\",#TRUE#,\"" + condizione.toLatin1() + "\"\r\n");
     p.app->processore()->findChild<QAction*>("mnuFileApri")->trigger();

@@ -5,7 +5,6 @@
 #include "principale/frmPrincipale.h"
 
 #include <QApplication>
-#include <QListWidget>
 
 ProgrammaDiProva::ProgrammaDiProva() : porta(new FakePort), app(porta) {
     w().impostaCartellaProgramma(cartella.percorso());
@@ -25,8 +24,5 @@ void ProgrammaDiProva::registra() {
 }
 
 QStringList ProgrammaDiProva::righe() {
-    QStringList r;
-    for (int i = 0; i < app.editor()->lstMosse()->count(); ++i)
-        r << app.editor()->lstMosse()->item(i)->text();
-    return r;
+    return app.editor()->righe();
 }

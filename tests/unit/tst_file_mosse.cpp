@@ -39,7 +39,7 @@ void TestFileMosse::componi_data() {
 void TestFileMosse::componi() {
     QFETCH(QStringList, righe);
     QFETCH(QByteArray, byte);
-    QCOMPARE(mostraHex(FileMosse::componi(righe)), mostraHex(byte));
+    QCOMPARE(mostraHex(FileMosse::componi(RigheMosse(righe))), mostraHex(byte));
 }
 
 void TestFileMosse::andataERitorno() {
@@ -52,14 +52,14 @@ void TestFileMosse::andataERitorno() {
                             QString(),
                             QStringLiteral("Pausa 1500"),
                             QStringLiteral("Programma /tmp/a\rb\nc")};
-    QVERIFY(FileMosse::scrivi(nome, righe).riuscito);
+    QVERIFY(FileMosse::scrivi(nome, RigheMosse(righe)).riuscito);
     const FileMosse::Lettura l = FileMosse::leggi(nome);
     QVERIFY2(l.riuscito, qPrintable(l.descrizione));
-    QCOMPARE(l.righe, righe);
+    QCOMPARE(l.righe.testi(), righe);
 
     // Saving again replaces the content.
-    QVERIFY(FileMosse::scrivi(nome, {QStringLiteral("Foto")}).riuscito);
-    QCOMPARE(FileMosse::leggi(nome).righe, QStringList{"Foto"});
+    QVERIFY(FileMosse::scrivi(nome, RigheMosse({QStringLiteral("Foto")})).riuscito);
+    QCOMPARE(FileMosse::leggi(nome).righe.testi(), QStringList{"Foto"});
 }
 
 void TestFileMosse::interpreta_data() {
@@ -72,6 +72,8 @@ void TestFileMosse::interpreta_data() {
     QTest::newRow("last line without CR LF") << QByteArray(" 1 \r\nA\r\nB") << QStringList{"A", "B"} << 0;
     QTest::newRow("count without blanks") << QByteArray("0\r\nFoto\r\n") << QStringList{"Foto"} << 0;
     QTest::newRow("count with tabs") << QByteArray("\t0\t\r\nFoto\r\n") << QStringList{"Foto"} << 0;
+    QTest::newRow("count with no-break blanks")
+        << hex("A0 30 A0 0D 0A 46 6F 74 6F 0D 0A") << QStringList{"Foto"} << 0;
     QTest::newRow("empty lines are lines")
         << QByteArray(" 2 \r\n\r\n\r\nX\r\n") << QStringList{"", "", "X"} << 0;
     QTest::newRow("negative count: no lines") << QByteArray("-1 \r\n") << QStringList{} << 0;
@@ -94,7 +96,7 @@ void TestFileMosse::interpreta() {
     QFETCH(QStringList, righe);
     QFETCH(int, errore);
     const FileMosse::Lettura l = FileMosse::interpreta(byte, QStringLiteral("prova.zvm"));
-    QCOMPARE(l.righe, righe);
+    QCOMPARE(l.righe.testi(), righe);
     QCOMPARE(l.riuscito, errore == 0);
     QCOMPARE(l.numeroErrore, errore);
     QCOMPARE(l.descrizione.isEmpty(), errore == 0);
@@ -113,10 +115,10 @@ void TestFileMosse::fileMancante() {
 void TestFileMosse::nomeSenzaMaiuscole() {
     // The list processor passes bare names of the program folder, in any letter case.
     CartellaProgramma cartella;
-    QVERIFY(FileMosse::scrivi(QStringLiteral("Saluto.zvm"), {QStringLiteral("Foto")}).riuscito);
+    QVERIFY(FileMosse::scrivi(QStringLiteral("Saluto.zvm"), RigheMosse({QStringLiteral("Foto")})).riuscito);
     const FileMosse::Lettura l = FileMosse::leggi(QStringLiteral("saluto.ZVM"));
     QVERIFY2(l.riuscito, qPrintable(l.descrizione));
-    QCOMPARE(l.righe, QStringList{"Foto"});
+    QCOMPARE(l.righe.testi(), QStringList{"Foto"});
 }
 
 void TestFileMosse::centomilaRighe() {
@@ -126,9 +128,9 @@ void TestFileMosse::centomilaRighe() {
     QElapsedTimer tempo;
     tempo.start();
     const FileMosse::Lettura l =
-        FileMosse::interpreta(FileMosse::componi(righe), QStringLiteral("grande.zvm"));
+        FileMosse::interpreta(FileMosse::componi(RigheMosse(righe)), QStringLiteral("grande.zvm"));
     QVERIFY(l.riuscito);
-    QCOMPARE(l.righe, righe);
+    QCOMPARE(l.righe.testi(), righe);
     QVERIFY2(tempo.elapsed() < 20000, qPrintable(QString::number(tempo.elapsed())));
 }
 
@@ -142,7 +144,8 @@ void TestFileMosse::scritturaFallita() {
     QFETCH(QString, relativo);
     QTemporaryDir cartella;
     QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("cartella")));
-    const FileMosse::Esito e = FileMosse::scrivi(cartella.filePath(relativo), {QStringLiteral("Foto")});
+    const FileMosse::Esito e =
+        FileMosse::scrivi(cartella.filePath(relativo), RigheMosse({QStringLiteral("Foto")}));
     QVERIFY(!e.riuscito);
     QVERIFY(e.numeroErrore != 0);
     QVERIFY(!e.descrizione.isEmpty());

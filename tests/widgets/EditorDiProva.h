@@ -7,6 +7,7 @@
 #include "QuandoAppare.h"
 #include "ScriptedFileDialogs.h"
 #include "common/CasellaNumero.h"
+#include "movelists/ModelloMosse.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmValore.h"
 
@@ -14,7 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -53,12 +54,16 @@ struct EditorDiProva {
         e->show();
         QApplication::setActiveWindow(e);
     }
-    QListWidget* lista() const { return e->lstMosse(); }
+    QListView* lista() const { return e->lstMosse(); }
+    ModelloMosse* modello() const { return e->modello(); }
     QStringList righe() const { return e->righe(); }
+    // The list holds these lines, as a loaded file's (nothing unsaved), the line `selezionata` selected.
     void riempi(const QStringList& r, int selezionata = -1) {
-        lista()->addItems(r);
-        lista()->setCurrentRow(selezionata);
+        modello()->sostituisci(RigheMosse(r));
+        seleziona(selezionata);
     }
+    void seleziona(int riga) const { lista()->setCurrentIndex(modello()->index(riga)); }
+    QRect rettangolo(int riga) const { return lista()->visualRect(modello()->index(riga)); }
     QString percorso(const QString& nome) const { return QDir(p.cartella.percorso()).filePath(nome); }
 };
 

@@ -138,7 +138,7 @@ void TestEditor::bloccoDuranteEsecuzione() {
     t.e->tmrEseguiMosse()->scatta();
     QCOMPARE(t.e->RigaInEsecuzione(), 1);
     // A click on another line snaps back to the running one and gives the focus to the run button.
-    const QRect r = t.lista()->visualItemRect(t.lista()->item(3));
+    const QRect r = t.rettangolo(3);
     QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, r.center());
     QCOMPARE(t.e->rigaSelezionata(), 1);
     QTRY_VERIFY(t.e->pulEsegui()->hasFocus());
@@ -150,8 +150,7 @@ void TestEditor::bloccoDuranteEsecuzione() {
     QCOMPARE(t.righe(), QStringList({"Foto", "Foto", "Stop"}));
     // Stopped, a click selects as usual.
     t.e->pulEsegui()->click();
-    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {},
-                      t.lista()->visualItemRect(t.lista()->item(2)).center());
+    QTest::mouseClick(t.lista()->viewport(), Qt::LeftButton, {}, t.rettangolo(2).center());
     QCOMPARE(t.e->rigaSelezionata(), 2);
 }
 
@@ -280,7 +279,7 @@ void TestEditor::salvaEApri() {
 
     // Nuovo empties everything; the open dialog's cancel changes nothing.
     t.e->voceMenu("mnuFileNuovo")->trigger();
-    QCOMPARE(t.lista()->count(), 0);
+    QCOMPARE(t.modello()->rowCount(), 0);
     QCOMPARE(t.e->lblFile()->toolTip(), QStringLiteral("File aperto: "));
     QCOMPARE(t.e->nomeFile(), QString());
     t.e->inserisciRiga(QStringLiteral("Foto"));
@@ -348,8 +347,8 @@ void TestEditor::centomilaRighe() {
     QElapsedTimer tempo;
     tempo.start();
     QVERIFY(t.e->CaricaLista(file).riuscito);
-    QCOMPARE(t.lista()->count(), 100000);
-    QCOMPARE(t.lista()->item(99999)->text(), QStringLiteral("Pausa 99999"));
+    QCOMPARE(t.modello()->rowCount(), 100000);
+    QCOMPARE(t.modello()->testo(99999), QStringLiteral("Pausa 99999"));
     QVERIFY2(tempo.elapsed() < 10000, qPrintable(QString::number(tempo.elapsed())));
 }
 
@@ -422,7 +421,7 @@ void TestEditor::nuovoEApriDuranteEsecuzione() {
     avviaFermo(t);
     t.e->voceMenu("mnuFileNuovo")->trigger();
     QVERIFY(!t.e->listaInEsecuzione());
-    QCOMPARE(t.lista()->count(), 0);
+    QCOMPARE(t.modello()->rowCount(), 0);
     QVERIFY(t.p.box.viste.isEmpty()); // a list just opened draws no save question
 }
 
@@ -463,7 +462,6 @@ void TestEditor::vociFisse() {
     // With the switch off, and while a list plays: after the selected (the playing) line.
     QTest::mouseClick(t.e->opzInsComandi(), Qt::LeftButton);
     QVERIFY(!t.e->registrazioneAttiva());
-    t.lista()->clear();
     t.riempi({"Foto", "Stop", "Foto"});
     avviaFermo(t);
     t.e->tmrEseguiMosse()->scatta();
@@ -534,7 +532,7 @@ void TestEditor::valoreAnnullato() {
         QuandoAppare<frmValore> chiusura([](frmValore& d) { d.close(); });
         t.e->voceMenu("mnuInsFrase")->trigger();
     }
-    QCOMPARE(t.lista()->count(), 0);
+    QCOMPARE(t.modello()->rowCount(), 0);
     QVERIFY(t.e->ListaSalvata());
     // The next use works as usual.
     QuandoAppare<frmValore> valore(rispostaValore("9"));
@@ -548,14 +546,14 @@ void TestEditor::apriProgramma() {
     scrivi(file, " 0 \r\nFoto\r\n");
     t.dialoghi.scelte << file << "/opt/un programma/avvia" << QString();
     t.e->voceMenu("mnuFileApri")->trigger();
-    t.lista()->setCurrentRow(0);
+    t.seleziona(0);
     t.e->voceMenu("mnuInsProg")->trigger();
     QCOMPARE(t.dialoghi.viste[1].tipo, FileDialogs::Tipo::ApriProgramma);
     QCOMPARE(t.dialoghi.viste[1].filtro, QStringLiteral("Applicazioni|*.exe"));
     QCOMPARE(t.righe(), QStringList({"Foto", "Programma /opt/un programma/avvia"}));
     // Cancelled: nothing, no message.
     t.e->voceMenu("mnuInsProg")->trigger();
-    QCOMPARE(t.lista()->count(), 2);
+    QCOMPARE(t.modello()->rowCount(), 2);
     QVERIFY(t.p.box.viste.isEmpty());
     // Salva still writes the list's own file.
     t.e->voceMenu("mnuFileSalva")->trigger();

@@ -150,14 +150,16 @@ void TestEsecuzione::ripetizioni() {
     const QMap<QString, QString> Righe{
         {"A", "Testa LED Vd on"}, {"B", "Testa LED Gd on"}, {"C", "Testa LED Rd on"}};
     EditorDiProva t;
+    QStringList lista;
     for (const QString& r : righe)
-        t.lista()->addItem(Righe.value(r, r));
+        lista << Righe.value(r, r);
+    t.riempi(lista);
     avviaFermo(t);
     QString suonato;
     for (int i = 0; i < 1000; ++i) {
         passo(t);
         if (!t.e->listaInEsecuzione()) break;
-        suonato += Righe.key(t.lista()->item(t.e->RigaInEsecuzione())->text());
+        suonato += Righe.key(t.modello()->testo(t.e->RigaInEsecuzione()));
     }
     QCOMPARE(suonato, suonate);
     QVERIFY(!t.e->listaInEsecuzione());
@@ -229,7 +231,7 @@ void TestEsecuzione::righeFatteAMano() {
     QTRY_VERIFY_WITH_TIMEOUT(!t.e->listaInEsecuzione(), 3000);
     QCOMPARE(mostraHex(t.p.porta->scritti()), mostraHex(hex("13 21 00")));
     // The longest pause the timer can hold.
-    t.lista()->clear();
+    t.modello()->svuota();
     t.riempi({"Pausa 99999999999999"});
     avviaFermo(t);
     passo(t);

@@ -4,19 +4,17 @@
 #include "FakePort.h"
 #include "ScriptedBoxes.h"
 #include "app/Applicazione.h"
+#include "movelists/ModelloMosse.h"
 #include "movelists/frmEditor.h"
 #include "principale/frmPrincipale.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QToolButton>
 #include <QtTest>
 
 namespace {
-QStringList righe(const frmEditor& e) {
-    QStringList r;
-    for (int i = 0; i < e.lstMosse()->count(); ++i)
-        r << e.lstMosse()->item(i)->text();
-    return r;
+void seleziona(frmEditor& e, int riga) {
+    e.lstMosse()->setCurrentIndex(e.modello()->index(riga));
 }
 } // namespace
 
@@ -40,8 +38,8 @@ void TestRegistrazione::aggiungiInOrdine() {
     w.Aggiungi(QStringLiteral("Stop"));
     w.Aggiungi(QStringLiteral("Foto"));
     frmEditor* e = app.editor();
-    QCOMPARE(righe(*e), QStringList({"Avanti piano", "Stop", "Foto"}));
-    QCOMPARE(e->lstMosse()->currentRow(), 2);
+    QCOMPARE(e->righe(), QStringList({"Avanti piano", "Stop", "Foto"}));
+    QCOMPARE(e->rigaSelezionata(), 2);
     QVERIFY(!e->ListaSalvata());
 }
 
@@ -49,17 +47,17 @@ void TestRegistrazione::aggiungiDopoLaSelezionata() {
     Applicazione app(new FakePort);
     frmEditor* e = app.editor();
     QVERIFY(e->ListaSalvata());
-    e->lstMosse()->addItems({"a", "b", "c", "d"});
-    e->lstMosse()->setCurrentRow(2);
+    e->modello()->sostituisci(RigheMosse({"a", "b", "c", "d"}));
+    seleziona(*e, 2);
     app.principale().Aggiungi(QStringLiteral("nuova"));
-    QCOMPARE(righe(*e), QStringList({"a", "b", "c", "nuova", "d"}));
-    QCOMPARE(e->lstMosse()->currentRow(), 3);
+    QCOMPARE(e->righe(), QStringList({"a", "b", "c", "nuova", "d"}));
+    QCOMPARE(e->rigaSelezionata(), 3);
 
     // Nothing selected: the line goes to the top.
-    e->lstMosse()->setCurrentRow(-1);
+    seleziona(*e, -1);
     app.principale().Aggiungi(QStringLiteral("prima"));
-    QCOMPARE(righe(*e).first(), QStringLiteral("prima"));
-    QCOMPARE(e->lstMosse()->currentRow(), 0);
+    QCOMPARE(e->righe().first(), QStringLiteral("prima"));
+    QCOMPARE(e->rigaSelezionata(), 0);
 }
 
 void TestRegistrazione::interruttore() {
@@ -113,7 +111,7 @@ void TestRegistrazione::vitaDellEditor() {
     // The next use builds a fresh editor in its design state.
     frmEditor* nuovo = app.editor();
     QVERIFY(nuovo != vecchio.data());
-    QCOMPARE(nuovo->lstMosse()->count(), 0);
+    QCOMPARE(nuovo->modello()->rowCount(), 0);
     QVERIFY(nuovo->opzInsComandi()->isChecked());
     QVERIFY(nuovo->ListaSalvata());
     QVERIFY(!nuovo->EditorNascosto());

@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
     for (const char* riga : {"Avanti veloce", "Testa LED tutti on", "Pausa 1500", "Frase 12",
                              "Testa destra 2", "Ripeti 2 volte", "Foto", "Stop"})
         editor->inserisciRiga(QString::fromUtf8(riga));
-    editor->lstMosse()->setCurrentRow(3);
+    editor->lstMosse()->setCurrentIndex(editor->lstMosse()->model()->index(3, 0));
     editor->show();
     QApplication::processEvents();
     editor->grab().save(uscita.filePath(QStringLiteral("frmEditor.png")));
