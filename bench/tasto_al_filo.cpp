@@ -132,14 +132,18 @@ struct Ricezione {
     Righe& righe;
     std::vector<int> byte;
     std::vector<long long> istanti;
+    long long primoByte = 0; // the stamp of the read that brought the first byte of the last sequence found
 
     // Waits for `sequenza` to be complete after byte `da`; the stamp of the read that completed it, or -1.
     long long attendi(const std::vector<int>& sequenza, size_t da, int limiteMs) {
         const long long fine = oraUs() + limiteMs * 1000LL;
         for (;;) {
             for (size_t i = da; i + sequenza.size() <= byte.size(); ++i) {
-                if (std::equal(sequenza.begin(), sequenza.end(), byte.begin() + long(i)))
-                    return istanti[i + sequenza.size() - 1];
+                if (std::equal(sequenza.begin(), sequenza.end(), byte.begin() + long(i))) {
+                    const long long ultimo = istanti[i + sequenza.size() - 1];
+                    primoByte = istanti[i];
+                    return ultimo;
+                }
             }
             std::string riga;
             const long long manca = (fine - oraUs()) / 1000;
@@ -224,6 +228,7 @@ struct Programma {
     Ricezione* ricezione = nullptr;
     Window w = 0;
     std::vector<long long> tempi;
+    std::vector<long long> primi; // to the first byte
 };
 
 // A simulated robot on COMn of `cartella`, ready to take a connection.
@@ -364,7 +369,10 @@ int main(int argc, char** argv) {
             XTestFakeKeyEvent(d, su, False, CurrentTime);
             XFlush(d);
             if (t1 < 0) fallisci(std::string("the forward command did not reach the robot: ") + p.nome);
-            if (i >= prova) p.tempi.push_back(t1 - t0);
+            if (i >= prova) {
+                p.tempi.push_back(t1 - t0);
+                p.primi.push_back(p.ricezione->primoByte - t0);
+            }
         }
     }
 
@@ -376,6 +384,8 @@ int main(int argc, char** argv) {
         auto quantile = [&](double q) { return tempi[size_t(q * double(tempi.size() - 1) + 0.5)]; };
         std::printf("  %-8s median %6lld  p10 %6lld  p90 %6lld  min %6lld  max %6lld\n", p.nome,
                     quantile(0.5), quantile(0.1), quantile(0.9), tempi.front(), tempi.back());
+        std::sort(p.primi.begin(), p.primi.end());
+        std::printf("  %-8s first byte: median %6lld\n", "", p.primi[p.primi.size() / 2]);
     }
     XCloseDisplay(d);
     fermaFigli();
