@@ -53,10 +53,15 @@ void pausa(int ms) {
 
 std::vector<pid_t> figli;
 
+// A child that does not end within 5 s of SIGTERM (strace passes it on to nobody) is killed.
 void fermaFigli() {
     for (auto it = figli.rbegin(); it != figli.rend(); ++it) {
         kill(*it, SIGTERM);
-        waitpid(*it, nullptr, 0);
+        int k = 0;
+        while (waitpid(*it, nullptr, WNOHANG) == 0) {
+            if (++k == 500) kill(*it, SIGKILL);
+            pausa(10);
+        }
     }
     figli.clear();
 }
