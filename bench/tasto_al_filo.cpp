@@ -1,10 +1,15 @@
-// Key press to the command's last byte at the robot: the real program on a virtual X display of its own
-// (Xvfb), the Up key pressed through XTest, the time until the simulated robot has read the forward
-// command 13 41 01 from its end of the pty (its log, stamped with the monotonic clock). With
-// --riferimento a small Xlib client stands in for the program: it writes the same three bytes, in the
-// same three writes, as soon as it gets the key.
+// Key press to the command's last byte at the robot: the Up key pressed through XTest on a virtual X
+// display of its own (Xvfb), the time until the simulated robot has read the forward command 13 41 01
+// from its end of the pty (its log, stamped with the monotonic clock). Three programs take turns, press by
+// press, so that the load of the machine falls on all alike, each on its own simulated robot:
+//   xlib     a small Xlib client that writes the same three bytes, in the same three writes, as soon as it
+//            gets the key;
+//   qt-nudo  a bare Qt Widgets window that does the same in its keyPressEvent (qt_nudo);
+//   cordane  the real program, connected at start-up.
+// --riferimento, --qt-nudo and --programma each pick one of them; none picks all three.
 //
-// Usage: tasto_al_filo [--volte N] [--riferimento] [--cordane PATH] [--sim PATH]
+// Usage: tasto_al_filo [--volte N] [--riferimento] [--qt-nudo] [--programma] [--cordane PATH]
+//                      [--qt-nudo-path PATH] [--sim PATH] [--attraverso "COMMAND ARGS"]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -20,6 +25,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,10 +53,15 @@ void pausa(int ms) {
 
 std::vector<pid_t> figli;
 
+// A child that does not end within 5 s of SIGTERM (strace passes it on to nobody) is killed.
 void fermaFigli() {
     for (auto it = figli.rbegin(); it != figli.rend(); ++it) {
         kill(*it, SIGTERM);
-        waitpid(*it, nullptr, 0);
+        int k = 0;
+        while (waitpid(*it, nullptr, WNOHANG) == 0) {
+            if (++k == 500) kill(*it, SIGKILL);
+            pausa(10);
+        }
     }
     figli.clear();
 }
@@ -126,14 +137,18 @@ struct Ricezione {
     Righe& righe;
     std::vector<int> byte;
     std::vector<long long> istanti;
+    long long primoByte = 0; // the stamp of the read that brought the first byte of the last sequence found
 
     // Waits for `sequenza` to be complete after byte `da`; the stamp of the read that completed it, or -1.
     long long attendi(const std::vector<int>& sequenza, size_t da, int limiteMs) {
         const long long fine = oraUs() + limiteMs * 1000LL;
         for (;;) {
             for (size_t i = da; i + sequenza.size() <= byte.size(); ++i) {
-                if (std::equal(sequenza.begin(), sequenza.end(), byte.begin() + long(i)))
-                    return istanti[i + sequenza.size() - 1];
+                if (std::equal(sequenza.begin(), sequenza.end(), byte.begin() + long(i))) {
+                    const long long ultimo = istanti[i + sequenza.size() - 1];
+                    primoByte = istanti[i];
+                    return ultimo;
+                }
             }
             std::string riga;
             const long long manca = (fine - oraUs()) / 1000;
@@ -209,26 +224,74 @@ void scrivi(const std::string& percorso, const std::string& testo) {
     std::ofstream(percorso, std::ios::binary) << testo;
 }
 
+struct Programma {
+    Programma(const char* n, int p, const char* f) : nome(n), porta(p), finestra(f) {}
+    const char* nome;
+    int porta;            // COMn of its own simulated robot
+    const char* finestra; // its window's title
+    Righe* righe = nullptr;
+    Ricezione* ricezione = nullptr;
+    Window w = 0;
+    std::vector<long long> tempi;
+    std::vector<long long> primi; // to the first byte
+};
+
+// A simulated robot on COMn of `cartella`, ready to take a connection.
+Ricezione* avviaRobot(const std::string& sim, const std::string& cartella, int porta, Righe*& righe) {
+    int uscita[2], ingresso[2];
+    if (pipe2(uscita, O_CLOEXEC) != 0 || pipe2(ingresso, O_CLOEXEC) != 0) fallisci("pipe");
+    avvia({sim, "--dir", cartella, "--port", std::to_string(porta), "--clock-us"}, ingresso[0], uscita[1]);
+    close(uscita[1]);
+    close(ingresso[0]);
+    righe = new Righe(uscita[0]);
+    auto* r = new Ricezione{*righe, {}, {}};
+    std::string riga;
+    do {
+        if (!righe->prossima(riga, 10000)) fallisci("the simulator did not start");
+    } while (riga.rfind("ready", 0) != 0);
+    return r;
+}
+
+std::vector<std::string> parole(const std::string& testo) {
+    std::istringstream in(testo);
+    std::vector<std::string> v;
+    for (std::string p; in >> p;)
+        v.push_back(p);
+    return v;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int volte = 50;
-    bool conRiferimento = false;
+    bool xlib = false, qtNudo = false, programma = false;
     std::string cordane = CORDANE_PATH;
+    std::string qtNudoPath = QT_NUDO_PATH;
     std::string sim = ORVEK_SIM_PATH;
+    std::string attraverso; // a command that runs the program (strace, valgrind), for looking inside
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--volte" && i + 1 < argc)
             volte = std::max(1, std::atoi(argv[++i]));
         else if (a == "--riferimento")
-            conRiferimento = true;
+            xlib = true;
+        else if (a == "--qt-nudo")
+            qtNudo = true;
+        else if (a == "--programma")
+            programma = true;
         else if (a == "--cordane" && i + 1 < argc)
             cordane = argv[++i];
+        else if (a == "--qt-nudo-path" && i + 1 < argc)
+            qtNudoPath = argv[++i];
         else if (a == "--sim" && i + 1 < argc)
             sim = argv[++i];
+        else if (a == "--attraverso" && i + 1 < argc)
+            attraverso = argv[++i];
         else
-            fallisci("usage: tasto_al_filo [--volte N] [--riferimento] [--cordane PATH] [--sim PATH]");
+            fallisci("usage: tasto_al_filo [--volte N] [--riferimento] [--qt-nudo] [--programma] [--cordane "
+                     "PATH] [--qt-nudo-path PATH] [--sim PATH] [--attraverso \"COMMAND ARGS\"]");
     }
+    if (!xlib && !qtNudo && !programma) xlib = qtNudo = programma = true;
     std::signal(SIGPIPE, SIG_IGN);
     std::atexit(fermaFigli);
 
@@ -248,32 +311,33 @@ int main(int argc, char** argv) {
     if (!numero.prossima(n, 10000)) fallisci("Xvfb did not start");
     const std::string display = ":" + n;
 
-    int uscitaSim[2], ingressoSim[2];
-    if (pipe2(uscitaSim, O_CLOEXEC) != 0 || pipe2(ingressoSim, O_CLOEXEC) != 0) fallisci("pipe");
-    avvia({sim, "--dir", cartella, "--port", "3", "--clock-us"}, ingressoSim[0], uscitaSim[1]);
-    close(uscitaSim[1]);
-    close(ingressoSim[0]);
-    Righe righe(uscitaSim[0]);
-    Ricezione ricezione{righe, {}, {}};
-    std::string riga;
-    do {
-        if (!righe.prossima(riga, 10000)) fallisci("the simulator did not start");
-    } while (riga.rfind("ready", 0) != 0);
+    std::vector<Programma> programmi;
+    if (xlib) programmi.push_back({"xlib", 4, "Riferimento"});
+    if (qtNudo) programmi.push_back({"qt-nudo", 5, "Qt nudo"});
+    if (programma) programmi.push_back({"cordane", 3, "Cordane Orvek"});
+    for (Programma& p : programmi)
+        p.ricezione = avviaRobot(sim, cartella, p.porta, p.righe);
 
-    const char* nomeFinestra = "Riferimento";
-    if (conRiferimento) {
-        const pid_t pid = fork();
-        if (pid == 0) riferimento(display.c_str(), cartella + "/COM3");
-        figli.push_back(pid);
-    } else {
-        copia(cordane, cartella + "/cordane");
-        scrivi(cartella + "/Porta COM", "3\r\n");
-        scrivi(cartella + "/Prog.dat", "1;00:00:00,no,no,no,no"); // connects at start-up
-        avvia({cartella + "/cordane"}, -1, -1, "/", {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
-        nomeFinestra = "Cordane Orvek";
-        for (int k = 1; k <= 3; ++k) {
-            if (ricezione.attendi({0x1B, 0x46}, ricezione.byte.size(), 30000) < 0)
-                fallisci("the program did not connect");
+    const std::string ambiente = "DISPLAY=" + display;
+    for (Programma& p : programmi) {
+        const std::string porta = cartella + "/COM" + std::to_string(p.porta);
+        if (p.porta == 4) {
+            const pid_t pid = fork();
+            if (pid == 0) riferimento(display.c_str(), porta);
+            figli.push_back(pid);
+        } else if (p.porta == 5) {
+            avvia({qtNudoPath, porta}, -1, -1, "/", {ambiente, "QT_QPA_PLATFORM=xcb"});
+        } else {
+            copia(cordane, cartella + "/cordane");
+            scrivi(cartella + "/Porta COM", "3\r\n");
+            scrivi(cartella + "/Prog.dat", "1;00:00:00,no,no,no,no"); // connects at start-up
+            std::vector<std::string> comando = parole(attraverso);
+            comando.push_back(cartella + "/cordane");
+            avvia(comando, -1, -1, "/", {ambiente, "QT_QPA_PLATFORM=xcb"});
+            for (int k = 1; k <= 3; ++k) {
+                if (p.ricezione->attendi({0x1B, 0x46}, p.ricezione->byte.size(), 60000) < 0)
+                    fallisci("the program did not connect");
+            }
         }
     }
 
@@ -281,41 +345,53 @@ int main(int argc, char** argv) {
     if (!d) fallisci("cannot open " + display);
     int ev, er, maj, min;
     if (!XTestQueryExtension(d, &ev, &er, &maj, &min)) fallisci("no XTest");
-    Window w = 0;
-    for (int k = 0; k < 200 && !w; ++k, pausa(100))
-        w = cercaFinestra(d, DefaultRootWindow(d), nomeFinestra);
-    if (!w) fallisci(std::string("no window ") + nomeFinestra);
-    XSetInputFocus(d, w, RevertToParent, CurrentTime);
-    XSync(d, False);
-    pausa(1000);
+    for (Programma& p : programmi) {
+        for (int k = 0; k < 200 && !p.w; ++k, pausa(100))
+            p.w = cercaFinestra(d, DefaultRootWindow(d), p.finestra);
+        if (!p.w) fallisci(std::string("no window ") + p.finestra);
+    }
     const KeyCode su = XKeysymToKeycode(d, XK_Up);
+    // Where the program runs, its sensor polls set the pace for all: each press comes 100 ms after one,
+    // when its event loop is idle, so that the key path alone is measured.
+    Ricezione* ritmo = programmi.back().porta == 3 ? programmi.back().ricezione : nullptr;
 
     const std::vector<int> avanti = {0x13, 0x41, 0x01};
     const int prova = 3; // first presses not counted: whatever a first key costs once
-    std::vector<long long> tempi;
     for (int i = 0; i < prova + volte; ++i) {
-        // The program between two sensor polls, its event loop idle: the key path alone is measured.
-        if (!conRiferimento && ricezione.attendi({0x1B, 0x46}, ricezione.byte.size(), 2000) < 0)
-            fallisci("no sensor poll");
-        pausa(100);
-        const size_t da = ricezione.byte.size();
-        XTestFakeKeyEvent(d, su, True, CurrentTime);
-        const long long t0 = oraUs();
-        XFlush(d);
-        const long long t1 = ricezione.attendi(avanti, da, 5000);
-        XTestFakeKeyEvent(d, su, False, CurrentTime);
-        XFlush(d);
-        if (t1 < 0) fallisci("the forward command did not reach the robot");
-        if (i >= prova) tempi.push_back(t1 - t0);
-        pausa(conRiferimento ? 150 : 0);
+        for (Programma& p : programmi) {
+            // The keyboard to this one; its window settles (activation, repaints) before the press.
+            XSetInputFocus(d, p.w, RevertToParent, CurrentTime);
+            XSync(d, False);
+            pausa(i == 0 ? 1000 : 50);
+            if (ritmo && ritmo->attendi({0x1B, 0x46}, ritmo->byte.size(), 2000) < 0)
+                fallisci("no sensor poll");
+            pausa(100);
+            const size_t da = p.ricezione->byte.size();
+            XTestFakeKeyEvent(d, su, True, CurrentTime);
+            const long long t0 = oraUs();
+            XFlush(d);
+            const long long t1 = p.ricezione->attendi(avanti, da, 5000);
+            XTestFakeKeyEvent(d, su, False, CurrentTime);
+            XFlush(d);
+            if (t1 < 0) fallisci(std::string("the forward command did not reach the robot: ") + p.nome);
+            if (i >= prova) {
+                p.tempi.push_back(t1 - t0);
+                p.primi.push_back(p.ricezione->primoByte - t0);
+            }
+        }
     }
 
-    std::sort(tempi.begin(), tempi.end());
-    auto quantile = [&](double q) { return tempi[size_t(q * double(tempi.size() - 1) + 0.5)]; };
-    std::printf("%s, key press to the last byte of 13 41 01 at the robot, %d presses (us):\n",
-                conRiferimento ? "Xlib stand-in" : "cordane", volte);
-    std::printf("  median %lld  p10 %lld  p90 %lld  min %lld  max %lld\n", quantile(0.5), quantile(0.1),
-                quantile(0.9), tempi.front(), tempi.back());
+    std::printf("key press to the last byte of 13 41 01 at the robot, %d presses each, taking turns (us):\n",
+                volte);
+    for (Programma& p : programmi) {
+        std::vector<long long>& tempi = p.tempi;
+        std::sort(tempi.begin(), tempi.end());
+        auto quantile = [&](double q) { return tempi[size_t(q * double(tempi.size() - 1) + 0.5)]; };
+        std::printf("  %-8s median %6lld  p10 %6lld  p90 %6lld  min %6lld  max %6lld\n", p.nome,
+                    quantile(0.5), quantile(0.1), quantile(0.9), tempi.front(), tempi.back());
+        std::sort(p.primi.begin(), p.primi.end());
+        std::printf("  %-8s first byte: median %6lld\n", "", p.primi[p.primi.size() / 2]);
+    }
     XCloseDisplay(d);
     fermaFigli();
     std::string rimuovi = "rm -rf '" + cartella + "'";

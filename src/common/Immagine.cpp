@@ -1,7 +1,26 @@
 #include "common/Immagine.h"
 
 #include <QIcon>
+#include <QPixmapCache>
 #include <QResizeEvent>
+
+namespace {
+// Drawing an SVG means parsing and painting it again, about half a millisecond for an arrow; the arrows
+// change picture on every key, ahead of the command they send. So a compiled-in picture is drawn once for
+// each size and kept; a file on disk is drawn afresh, since it may have changed.
+QPixmap figura(const QString& percorso, const QSize& dimensione) {
+    const bool compilata = percorso.startsWith(QLatin1Char(':'));
+    const QString chiave =
+        QStringLiteral("Immagine %1 %2x%3").arg(percorso).arg(dimensione.width()).arg(dimensione.height());
+    QPixmap p;
+    if (compilata && QPixmapCache::find(chiave, &p)) return p;
+    p = QIcon(percorso)
+            .pixmap(dimensione)
+            .scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (compilata) QPixmapCache::insert(chiave, p);
+    return p;
+}
+} // namespace
 
 Immagine::Immagine(const QString& nome, QWidget* padre) : ControlloMouse(nome, QString(), padre) {
     setAlignment(Qt::AlignCenter);
@@ -29,8 +48,5 @@ void Immagine::ridisegna() {
         clear();
         return;
     }
-    const QSize dimensione = contentsRect().size();
-    setPixmap(QIcon(m_percorso)
-                  .pixmap(dimensione)
-                  .scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    setPixmap(figura(m_percorso, contentsRect().size()));
 }

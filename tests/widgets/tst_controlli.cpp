@@ -1,5 +1,6 @@
 // The picture and label controls report mouse events as the window handlers expect them: a double click
 // is a click, then a double click — its second press is no new mouse-down and its release no new click.
+// A picture drawn once and kept is the one its control would draw afresh, at that control's size.
 #include "common/Etichetta.h"
 #include "common/Immagine.h"
 
@@ -12,6 +13,7 @@ private slots:
     void sequenze_data();
     void sequenze();
     void posizioneInTwips();
+    void figuraTenutaPerDimensione();
 };
 
 namespace {
@@ -80,6 +82,36 @@ void TestControlli::posizioneInTwips() {
     });
     QTest::mousePress(&immagine, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 20));
     QCOMPARE(posizioni, QList<QPoint>({QPoint(150, 300)}));
+}
+
+void TestControlli::figuraTenutaPerDimensione() {
+    const QString su = QStringLiteral(":/frecce/su.svg");
+    const QString giu = QStringLiteral(":/frecce/giu.svg");
+    auto fresca = [](const QString& percorso, QSize dimensione) {
+        return QIcon(percorso)
+            .pixmap(dimensione)
+            .scaled(dimensione, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .toImage();
+    };
+    QWidget finestra;
+    Immagine larga(QStringLiteral("larga"), &finestra);
+    larga.setGeometry(0, 0, 40, 30);
+    Immagine alta(QStringLiteral("alta"), &finestra);
+    alta.setGeometry(50, 0, 20, 50);
+    larga.setImmagine(su);
+    alta.setImmagine(su);
+    QVERIFY(!alta.pixmap().isNull());
+    QCOMPARE(alta.pixmap().toImage(), fresca(su, QSize(20, 50)));
+    // Back and forth, as an arrow goes on every key.
+    larga.setImmagine(giu);
+    larga.setImmagine(su);
+    QCOMPARE(larga.pixmap().toImage(), fresca(su, QSize(40, 30)));
+    // A border takes a pixel from each side.
+    larga.setBordo(true);
+    QCOMPARE(larga.pixmap().toImage(), fresca(su, QSize(38, 28)));
+    larga.resize(60, 60);
+    larga.setBordo(false);
+    QCOMPARE(larga.pixmap().toImage(), fresca(su, QSize(60, 60)));
 }
 
 QTEST_MAIN(TestControlli)
