@@ -49,6 +49,11 @@ Attesa::~Attesa() {
 void Attesa::passo() {
     if (m_primo) {
         m_primo = false;
+        // A wait mostly follows a command just written. On a pseudo-terminal (the simulated robot) the
+        // kernel worker that carries the bytes on was woken on this processor and runs only once this
+        // thread lets go of it; the events handled below (repaints) would hold the command back by
+        // 0.3 - 0.6 ms. Letting go costs one call when nothing else is waiting for the processor.
+        QThread::yieldCurrentThread();
         cediEventi();
         return;
     }
