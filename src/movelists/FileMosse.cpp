@@ -37,17 +37,6 @@ bool leggiConteggio(QByteArrayView riga, qint64& n) {
     return true;
 }
 
-// The next line from `pos`, up to its CR LF; the last line may lack it. A lone CR or LF belongs to the
-// line, so such a line comes back as it was written. False when nothing is left.
-bool prossimaRiga(const QByteArray& dati, qsizetype& pos, qsizetype& inizio, qsizetype& lunghezza) {
-    if (pos >= dati.size()) return false;
-    qsizetype fine = dati.indexOf("\r\n", pos);
-    if (fine < 0) fine = dati.size();
-    inizio = pos;
-    lunghezza = fine - pos;
-    pos = fine + 2;
-    return true;
-}
 } // namespace
 
 QByteArray componi(const RigheMosse& righe) {
@@ -67,15 +56,17 @@ QByteArray componi(const RigheMosse& righe) {
 
 Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
     Lettura l;
-    qsizetype pos = 0, inizio = 0, lunghezza = 0;
     qint64 n = 0;
-    if (!prossimaRiga(dati, pos, inizio, lunghezza)) {
+    if (dati.isEmpty()) {
         l.riuscito = false;
         l.numeroErrore = ErroreFineFile;
         l.descrizione = QStringLiteral("Il file %1 è vuoto.").arg(nomeFile);
         return l;
     }
-    if (!leggiConteggio(QByteArrayView(dati).sliced(inizio, lunghezza), n)) {
+    // The count line ends at the first CR LF, as every line does (RigheMosse::adotta takes the rest).
+    qsizetype fineConteggio = dati.indexOf("\r\n");
+    if (fineConteggio < 0) fineConteggio = dati.size();
+    if (!leggiConteggio(QByteArrayView(dati).first(fineConteggio), n)) {
         l.riuscito = false;
         l.numeroErrore = ErroreTipo;
         l.descrizione = QStringLiteral("Il file %1 non è una lista di mosse: la prima riga non è un numero.")
@@ -83,7 +74,7 @@ Lettura interpreta(const QByteArray& dati, const QString& nomeFile) {
         return l;
     }
     const qint64 attese = n + 1;
-    const qsizetype lette = l.righe.adotta(dati, pos, attese);
+    const qsizetype lette = l.righe.adotta(dati, fineConteggio + 2, attese);
     if (lette < attese) {
         l.riuscito = false;
         l.numeroErrore = ErroreFineFile;

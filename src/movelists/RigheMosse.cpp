@@ -13,7 +13,7 @@ constexpr qsizetype ScartoTollerato = 1 << 20;
 RigheMosse::RigheMosse(const QStringList& righe) {
     m_righe.reserve(size_t(righe.size()));
     for (const QString& riga : righe)
-        aggiungi(riga);
+        inserisci(size(), riga);
 }
 
 QString RigheMosse::testo(qsizetype i) const {
@@ -66,12 +66,6 @@ void RigheMosse::rimuovi(qsizetype i) {
 
 void RigheMosse::scambia(qsizetype i, qsizetype j) {
     std::swap(m_righe[size_t(i)], m_righe[size_t(j)]);
-}
-
-void RigheMosse::svuota() {
-    m_righe.clear();
-    m_blocco.clear();
-    m_scartati = 0;
 }
 
 namespace {

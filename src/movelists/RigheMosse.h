@@ -25,10 +25,8 @@ public:
     QStringList testi() const;
 
     void inserisci(qsizetype i, const QString& riga);
-    void aggiungi(const QString& riga) { inserisci(size(), riga); }
     void rimuovi(qsizetype i);
     void scambia(qsizetype i, qsizetype j);
-    void svuota();
 
     // The reader of a file, on an empty list: takes the lines of `dati` from byte `da` on, each up to its
     // CR LF (the last may lack it; a lone CR or LF belongs to its line), at most `massimo` of them. `dati`
