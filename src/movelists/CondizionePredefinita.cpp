@@ -30,16 +30,14 @@ QString Leggi(const QString& percorso) {
 
 bool Scrivi(const QString& condizione, QString* errore, const QString& percorso) {
     try {
-        std::unique_ptr<QFile> vecchio = ImpostazioniFile::ApriProgDaRiscrivere(percorso);
-        const qint64 separatore = vecchio ? Gest_File::Cerca(*vecchio, ';') : -1;
-        Gest_File::ScriviFile(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
-            if (separatore > 0)
-                nuovo.copia(*vecchio, 0, separatore);
-            else
-                nuovo.scrivi("1");
-            nuovo.scrivi(';' + TextCodec::aByte(condizione));
-            vecchio.reset(); // closed before the new file takes its place
-        });
+        ImpostazioniFile::RiscriviProg(
+            percorso, [&](Gest_File::NuovoContenuto& nuovo, QFile* vecchio, qint64 separatore) {
+                if (separatore > 0)
+                    nuovo.copia(*vecchio, 0, separatore);
+                else
+                    nuovo.scrivi("1");
+                nuovo.scrivi(';' + TextCodec::aByte(condizione));
+            });
         return true;
     } catch (const Gest_File::ErroreFile& e) {
         if (errore) *errore = e.descrizione;

@@ -19,6 +19,9 @@ QByteArray LeggiProg(const QString& percorso) {
     return primaRiga(Gest_File::LeggiInizio(percorso, LungoProg));
 }
 
+namespace {
+// Prog.dat opened for a rewrite that keeps part of it: none when the file is missing. One that is there
+// but cannot be read throws, so no writer replaces what it could not read.
 std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso) {
     try {
         return Gest_File::ApriInLettura(percorso);
@@ -27,14 +30,22 @@ std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso) {
         throw;
     }
 }
+} // namespace
 
-void ScriviCollegaAut(bool collega, const QString& percorso) {
+void RiscriviProg(const QString& percorso,
+                  const std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>& componi) {
     std::unique_ptr<QFile> vecchio = ApriProgDaRiscrivere(percorso);
     const qint64 separatore = vecchio ? Gest_File::Cerca(*vecchio, ';') : -1;
     Gest_File::ScriviFile(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
+        componi(nuovo, vecchio.get(), separatore);
+        vecchio.reset(); // closed before the new file takes its place
+    });
+}
+
+void ScriviCollegaAut(bool collega, const QString& percorso) {
+    RiscriviProg(percorso, [collega](Gest_File::NuovoContenuto& nuovo, QFile* vecchio, qint64 separatore) {
         nuovo.scrivi(collega ? "1;" : "0;");
         if (vecchio) nuovo.copia(*vecchio, separatore + 1);
-        vecchio.reset(); // closed before the new file takes its place
     });
 }
 

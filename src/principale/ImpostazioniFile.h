@@ -1,10 +1,12 @@
 #pragma once
 // The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
 // ";", the default start condition; no line end).
+#include "common/Gest_File.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <memory>
+#include <functional>
 #include <optional>
 
 namespace ImpostazioniFile {
@@ -17,9 +19,12 @@ inline const QString FileProg = QStringLiteral("Prog.dat");
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
-// Prog.dat opened for a writer that keeps part of it: none when the file is missing. One that is there
-// but cannot be read throws, so no writer replaces what it could not read.
-std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso = FileProg);
+// Rewrites Prog.dat around the first ";" of its old content: `componi` gets the old file open for reading
+// (none when it is missing) and where that ";" is (-1: none), and writes the whole new content. A file that
+// is there but cannot be read is not replaced; the old file stays until the new one is complete. Throws
+// Gest_File::ErroreFile.
+void RiscriviProg(const QString& percorso,
+                  const std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>& componi);
 // Replaces Prog.dat's flag: "1" or "0", ";", and every byte that followed the old content's first ";" (all
 // of it when it has none), copied as it was whatever its size. Throws Gest_File::ErroreFile.
 void ScriviCollegaAut(bool collega, const QString& percorso = FileProg);
