@@ -1,7 +1,9 @@
 #include "common/FileDialogs.h"
 
+#include "common/FinestraOccupata.h"
 #include "common/SoloEseguibili.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -29,6 +31,8 @@ void installaScelta(Scelta scelta) {
 
 QString scegli(Tipo tipo, QWidget* padre, const QString& titolo, const QString& filtro,
                const QString& nomeIniziale) {
+    // The window the dialog stands over waits for the choice, scripted or not.
+    const FinestraOccupata occupata(padre ? padre : QApplication::activeWindow());
     if (sceltaInstallata()) return sceltaInstallata()(Richiesta{tipo, titolo, filtro, nomeIniziale});
 #ifndef Q_OS_WIN
     if (tipo == Tipo::ApriProgramma) {

@@ -1,5 +1,7 @@
 #include "common/MessageBoxes.h"
 
+#include "common/FinestraOccupata.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -38,10 +40,12 @@ Risposta mostra(const QString& testo, const QString& titolo, Icona icona, Pulsan
                 QWidget* proprietario) {
     const Richiesta richiesta{testo, titolo.isEmpty() ? TitoloProgramma : titolo, icona, pulsanti,
                               proprietario};
+    QWidget* sopra = proprietario ? proprietario : QApplication::activeWindow();
+    // The window the box stands over waits for the answer, scripted or not.
+    const FinestraOccupata occupata(sopra);
     if (risponditoreInstallato()) return risponditoreInstallato()(richiesta);
 
-    QMessageBox box(iconaQt(icona), richiesta.titolo, testo, QMessageBox::NoButton,
-                    proprietario ? proprietario : QApplication::activeWindow());
+    QMessageBox box(iconaQt(icona), richiesta.titolo, testo, QMessageBox::NoButton, sopra);
     QAbstractButton* ok = nullptr;
     QAbstractButton* si = nullptr;
     QAbstractButton* no = nullptr;

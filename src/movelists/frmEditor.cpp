@@ -1,5 +1,6 @@
 #include "movelists/frmEditor.h"
 
+#include "common/FinestraOccupata.h"
 #include "common/FinestraPigra.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
@@ -243,6 +244,7 @@ void frmEditor::pulSu_Click() {
     if (i < 1 || i >= m_modello->rowCount()) return;
     m_modello->scambia(i, i - 1);
     selezionaRiga(i - 1);
+    listaSpostata();
 }
 
 void frmEditor::pulGiu_Click() {
@@ -251,6 +253,7 @@ void frmEditor::pulGiu_Click() {
     if (i < 0 || i >= m_modello->rowCount() - 1) return;
     m_modello->scambia(i, i + 1);
     selezionaRiga(i + 1);
+    listaSpostata();
 }
 
 // ---- Hover pictures ----
@@ -310,8 +313,8 @@ bool frmEditor::ListaVuota(bool MostraAvviso) {
     return vuota;
 }
 
-bool frmEditor::ChiediSalvataggio() {
-    if (m_ListaSalvata || ListaVuota(false)) return false;
+bool frmEditor::ChiediSalvataggio(bool ancheSpostate) {
+    if (!(ancheSpostate ? ListaDiversa() : !m_ListaSalvata) || ListaVuota(false)) return false;
     const QString domanda = m_lblFile->text().isEmpty() ? QStringLiteral("Vuoi salvare la lista?")
                                                         : QStringLiteral("Vuoi salvare le ultime modifiche?");
     return DomandaSalvataggio::Chiedi(
@@ -321,6 +324,21 @@ bool frmEditor::ChiediSalvataggio() {
 void frmEditor::listaModificata() {
     m_ListaSalvata = false;
     m_ModificheCedute = false;
+}
+
+void frmEditor::listaSpostata() {
+    // Still saved for the closing question; not for a trigger that would replace it.
+    m_Spostata = true;
+    m_ModificheCedute = false;
+}
+
+void frmEditor::listaComeNelFile() {
+    m_ListaSalvata = true;
+    m_Spostata = false;
+}
+
+bool frmEditor::occupato() const {
+    return FinestraOccupata::occupata(this);
 }
 
 bool frmEditor::Form_Unload() {

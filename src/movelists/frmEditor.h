@@ -58,6 +58,10 @@ public:
 
     // Nothing unsaved: true at creation and after a load, save or clear; false after a change.
     bool ListaSalvata() const { return m_ListaSalvata; }
+    // The list is not what was last opened or saved, moved lines included (which ListaSalvata passes over).
+    bool ListaDiversa() const { return !m_ListaSalvata || m_Spostata; }
+    // Something the user started here is open: a dialog, a question, a box of the editor's.
+    bool occupato() const;
     // Set once minimising the main window has hidden the editor; from then on restoring the main window
     // shows it.
     bool EditorNascosto() const { return m_EditorNascosto; }
@@ -104,11 +108,13 @@ public:
 
     // The list processor starts one list: nothing when that file is playing already; otherwise it is
     // loaded (a running list stops first), becomes the open file and the player starts. No box when it
-    // cannot be read: the processor reports it. Changes the user has neither saved nor given up are never
-    // replaced: nothing happens, and the processor reports it.
+    // cannot be read: the processor reports it. Nothing happens, and the processor reports it, while the
+    // user is in the middle of something here or the list differs from its file in a way the user has not
+    // given up.
     AvvioLista EseguiLista(const QString& nome);
-    // AVVIA of the list processor asks the save question; true when it must not start. A No gives the
-    // unsaved changes up to the processor's triggers (a close still asks about them).
+    // AVVIA of the list processor asks the save question, moved lines included; true when it must not
+    // start. A No gives the list as it stands up to the processor's triggers (a close still asks about
+    // unsaved changes).
     bool ChiediSalvataggioPerAvvio();
 
 protected:
@@ -117,8 +123,8 @@ protected:
 
 private:
     // The save question; true when what asked must give up: the user chose Cancel, or Yes and the list was
-    // not saved.
-    bool ChiediSalvataggio();
+    // not saved. Lines only moved draw it only when `ancheSpostate`.
+    bool ChiediSalvataggio(bool ancheSpostate = false);
     bool ListaVuota(bool MostraAvviso);
     // ==== Handlers: connected to their controls, or called by eventFilter and closeEvent ====
     // Window and list (movelists/frmEditor.cpp).
@@ -166,7 +172,9 @@ private:
     void passo();
     void eseguiAzione(const AzioneRiga& azione);
     void aggiornaIconaOmb();
-    void listaModificata(); // ListaSalvata false, and no longer given up
+    void listaModificata();  // ListaSalvata false, and no longer given up
+    void listaSpostata();    // a line moved: differs from its file, and no longer given up
+    void listaComeNelFile(); // opened, saved or new: nothing unsaved, nothing moved
 
     Contesto m_contesto;
     QMenuBar* m_barraMenu = nullptr;
@@ -184,7 +192,9 @@ private:
 
     QString m_nomeFile;
     bool m_ListaSalvata = true;
-    // The user answered No to AVVIA's save question and has changed nothing since.
+    // A line was moved since the list was last opened or saved.
+    bool m_Spostata = false;
+    // The user answered No to AVVIA's save question and has changed nothing since, moves included.
     bool m_ModificheCedute = false;
     bool m_EditorNascosto = false;
     int m_RigaInEsecuzione = 0;

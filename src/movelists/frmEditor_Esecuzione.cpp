@@ -96,8 +96,13 @@ void frmEditor::eseguiAzione(const AzioneRiga& azione) {
 AvvioLista frmEditor::EseguiLista(const QString& nome) {
     if (nome.compare(m_nomeFile, Qt::CaseInsensitive) == 0 && listaInEsecuzione())
         return AvvioLista::GiaInEsecuzione;
-    // The processor runs unattended: it asks nothing, and tries again at its next trigger.
-    if (!m_ListaSalvata && !m_ModificheCedute && !ListaVuota(false)) return AvvioLista::ModificheNonSalvate;
+    // The processor runs unattended: it asks nothing, and tries again at its next trigger. A dialog or a
+    // question of the user's acts on this list when it closes, so the list stays under it.
+    if (occupato()) return AvvioLista::Occupato;
+    if (!m_ModificheCedute && !ListaVuota(false)) {
+        if (!m_ListaSalvata) return AvvioLista::ModificheNonSalvate;
+        if (m_Spostata) return AvvioLista::RigheSpostate;
+    }
     if (!CaricaLista(nome).riuscito) return AvvioLista::NonCaricata;
     m_nomeFile = nome;
     pulEsegui_Click();
@@ -105,8 +110,8 @@ AvvioLista frmEditor::EseguiLista(const QString& nome) {
 }
 
 bool frmEditor::ChiediSalvataggioPerAvvio() {
-    if (ChiediSalvataggio()) return true;
-    // Still unsaved after the question: the user said No.
-    if (!m_ListaSalvata) m_ModificheCedute = true;
+    if (ChiediSalvataggio(true)) return true;
+    // Still not as in its file after the question: the user said No.
+    if (ListaDiversa()) m_ModificheCedute = true;
     return false;
 }

@@ -30,7 +30,7 @@ FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
         return lettura;
     }
     impostaEtichettaFile(FileMosse::nomeSenzaCartella(nome));
-    m_ListaSalvata = true;
+    listaComeNelFile();
     return lettura;
 }
 
@@ -40,7 +40,7 @@ void frmEditor::mnuFileNuovo_Click() {
     impostaEtichettaFile(QString());
     m_nomeFile.clear();
     m_modello->svuota();
-    m_ListaSalvata = true;
+    listaComeNelFile();
 }
 
 void frmEditor::mnuFileApri_Click() {
@@ -66,7 +66,7 @@ bool frmEditor::mnuFileSalva_Click() {
         return false;
     }
     if (haCartella(m_nomeFile)) impostaEtichettaFile(FileMosse::nomeSenzaCartella(m_nomeFile));
-    m_ListaSalvata = true;
+    listaComeNelFile();
     return true;
 }
 

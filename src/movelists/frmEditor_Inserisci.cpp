@@ -5,6 +5,7 @@
 
 #include "common/CasellaNumero.h"
 #include "common/FileDialogs.h"
+#include "common/FinestraOccupata.h"
 #include "common/Immagine.h"
 #include "movelists/RegoleValore.h"
 #include "movelists/frmValore.h"
@@ -92,6 +93,7 @@ void frmEditor::chiediValore(RegoleValore::TipoValore tipo) {
     if (valore->parentWidget() != this) valore->setParent(this, valore->windowFlags());
     valore->impostaTipoValore(tipo);
     const QPointer<frmEditor> vivo(this);
+    const FinestraOccupata occupata(this);
     valore->exec();
     // Timers run while the dialog waits: the editor may have been closed meanwhile.
     if (!vivo || valore->annullato()) return;

@@ -86,17 +86,32 @@ void frmProcessor::VerificaCondizioni(const QString& ValoreInput) {
     }
 }
 
+namespace {
+// Why the editor left its list where it was; empty when it did not.
+QString motivoNonAvviata(AvvioLista esito) {
+    switch (esito) {
+    case AvvioLista::ModificheNonSalvate:
+        return QStringLiteral("il Tarsel ha modifiche non salvate");
+    case AvvioLista::RigheSpostate:
+        return QStringLiteral("il Tarsel ha righe spostate non salvate");
+    case AvvioLista::Occupato:
+        return QStringLiteral("il Tarsel ha una finestra aperta");
+    default:
+        return QString();
+    }
+}
+} // namespace
+
 void frmProcessor::EseguiLista(int I) {
     if (I < 0 || I >= m_nomi.size()) return;
     const QString nome = m_nomi.at(I);
     QPointer<frmProcessor> vivo(this);
     const AvvioLista esito = m_editor.EseguiLista(nome);
     if (!vivo || esito == AvvioLista::GiaInEsecuzione) return;
-    if (esito == AvvioLista::ModificheNonSalvate) {
-        // The row keeps its tick and the processor goes on waiting: once the list is saved or given up, a
-        // later trigger starts it.
-        m_linea.scriviStato(
-            QStringLiteral("Lista \"%1\" non avviata: il Tarsel ha modifiche non salvate").arg(nome));
+    if (const QString perche = motivoNonAvviata(esito); !perche.isEmpty()) {
+        // The row keeps its tick and the processor goes on waiting: once the user is done in the editor
+        // and its list is saved or given up, a later trigger starts it.
+        m_linea.scriviStato(QStringLiteral("Lista \"%1\" non avviata: %2").arg(nome, perche));
         return;
     }
     if (esito == AvvioLista::NonCaricata) {

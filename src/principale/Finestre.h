@@ -27,7 +27,9 @@ enum class AvvioLista {
     Avviata,
     GiaInEsecuzione,
     NonCaricata,
-    ModificheNonSalvate // its list holds changes the user has neither saved nor given up: left as it is
+    ModificheNonSalvate, // its list holds changes the user has neither saved nor given up: left as it is
+    RigheSpostate,       // its list differs from its file only by moved lines, not given up: left as it is
+    Occupato             // something the user started in it is open (a dialog, a question): left as it is
 };
 
 class FinestraEditor {
@@ -47,10 +49,11 @@ public:
     // The list processor's end. Plays the move-list file `fileMosse` (a bare name in the program's
     // folder): nothing when it is the editor's file and the player runs; otherwise it is loaded (the
     // player stops first), made the editor's file and started. No box on failure, and no question: a list
-    // with unsaved changes is not replaced.
+    // that differs from what was last opened or saved, or that a dialog of the user's is acting on, is
+    // not replaced.
     virtual AvvioLista EseguiLista(const QString& /*fileMosse*/) { return AvvioLista::NonCaricata; }
     // AVVIA of the list processor, which may replace the editor's list at any trigger: the save question
-    // for unsaved changes. True when the processor must not start.
+    // for a list that differs from its file, moved lines included. True when the processor must not start.
     virtual bool ChiediSalvataggioPerAvvio() { return false; }
     virtual bool inEsecuzione() { return false; } // the player runs
     virtual void impostaIconaOmb(IconaOmb /*stato*/) {}

@@ -11,6 +11,7 @@ public:
     ScriptedFileDialogs() {
         FileDialogs::installaScelta([this](const FileDialogs::Richiesta& r) {
             viste.append(r);
+            if (dopoDialogo) dopoDialogo(r);
             return scelte.isEmpty() ? QString() : scelte.takeFirst();
         });
     }
@@ -20,4 +21,6 @@ public:
 
     QList<FileDialogs::Richiesta> viste;
     QStringList scelte; // the paths chosen, in order; "" is a cancel
+    // Runs while the dialog stands open, before its answer (what happens meanwhile in a real one).
+    std::function<void(const FileDialogs::Richiesta&)> dopoDialogo;
 };

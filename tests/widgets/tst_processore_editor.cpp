@@ -1,18 +1,23 @@
 // The list processor and the editor together, as the program puts them together (on the fake port): the
 // editor's unsaved list is never replaced without the user's word (AVVIA asks first; a trigger that would
-// replace it does not start, says so in panel 3 and keeps its row ticked), and showing the stopped
-// processor in every way brings its rows up to date with the folder.
+// replace it does not start, says so in panel 3 and keeps its row ticked), nor a list whose lines were
+// only moved, nor any list while a dialog or a question of the editor's is open (the trigger comes from
+// inside it); and showing the stopped processor in every way brings its rows up to date with the folder.
 #include "ProgrammaDiProva.h"
 #include "QuandoAppare.h"
 #include "ScriptedFileDialogs.h"
+#include "common/CasellaNumero.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
+#include "movelists/ModelloMosse.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmImpCondizioni.h"
 #include "movelists/frmProcessor.h"
+#include "movelists/frmValore.h"
 #include "principale/BarraPulsanti.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
@@ -21,6 +26,13 @@
 namespace {
 using Risposta = MessageBoxes::Risposta;
 const QString Rifiuto = QStringLiteral("Lista \"giro.zvm\" non avviata: il Tarsel ha modifiche non salvate");
+const QString RifiutoSpostate =
+    QStringLiteral("Lista \"giro.zvm\" non avviata: il Tarsel ha righe spostate non salvate");
+const QString RifiutoOccupato =
+    QStringLiteral("Lista \"giro.zvm\" non avviata: il Tarsel ha una finestra aperta");
+const QByteArray Giro(" 0 \r\nFoto\r\n");
+const QByteArray Mia(" 1 \r\nAvanti veloce\r\nStop\r\n"); // the user's own list
+const QStringList RigheMia{QStringLiteral("Avanti veloce"), QStringLiteral("Stop")};
 
 // The program with giro.zvm in its folder, ticked in the processor with an obstacle on the right as its
 // condition.
@@ -29,7 +41,7 @@ struct Banco {
     ScriptedFileDialogs dialoghi;
 
     Banco() {
-        p.cartella.scrivi(QStringLiteral("giro.zvm"), " 0 \r\nFoto\r\n");
+        p.cartella.scrivi(QStringLiteral("giro.zvm"), Giro);
         // The default condition, which the processor's rows get when its window is made.
         p.cartella.scrivi(QStringLiteral("Prog.dat"), "0;no,100,no,no,no");
         processore()->lstFile()->item(0)->setCheckState(Qt::Checked);
@@ -51,6 +63,16 @@ struct Banco {
     bool giroInEsecuzione() {
         return editor()->righe() == QStringList{QStringLiteral("Foto")} && editor()->listaInEsecuzione();
     }
+    // The user's mia.zvm opened in the editor, as File > Apri leaves it.
+    void apriMia() {
+        p.cartella.scrivi(QStringLiteral("mia.zvm"), Mia);
+        QVERIFY(editor()->CaricaLista(percorso(QStringLiteral("mia.zvm"))).riuscito);
+        editor()->impostaNomeFile(percorso(QStringLiteral("mia.zvm")));
+    }
+    void spostaGiu(int riga) {
+        editor()->lstMosse()->setCurrentIndex(editor()->modello()->index(riga));
+        QTest::mouseClick(editor()->pulsanteImmagine(4), Qt::LeftButton); // pulGiu
+    }
 };
 } // namespace
 
@@ -61,6 +83,10 @@ private slots:
     void avviaConModifiche();
     void scattoConModifiche_data();
     void scattoConModifiche();
+    void scattoNelMezzo_data();
+    void scattoNelMezzo();
+    void scattoConRigheSpostate_data();
+    void scattoConRigheSpostate();
     void righeAggiornateAllaVista_data();
     void righeAggiornateAllaVista();
 };
@@ -167,6 +193,184 @@ void TestProcessoreEditor::scattoConModifiche() {
     // giro.zvm as it is on disk now (with the change, when that was the list saved).
     QCOMPARE(b.editor()->righe(), modifica == QLatin1String("aperta") ? modificata : QStringList{"Foto"});
     QVERIFY(!b.spuntata()); // "Deseleziona le liste una volta eseguite"
+}
+
+void TestProcessoreEditor::scattoNelMezzo_data() {
+    QTest::addColumn<QString>("lista");  // what the editor holds first: "vuota", "mia", or "ceduta"
+    QTest::addColumn<QString>("via");    // what the user started: a menu item, a picture button, "chiudi"
+    QTest::addColumn<QString>("scelta"); // the file dialog's answer, a name in the folder or a path
+    QTest::addColumn<QString>("numero"); // the value dialog's answer
+    QTest::addColumn<QStringList>("righeDopo");
+    QTest::addColumn<QString>("file"); // written by what the user did, with the lines below
+    QTest::addColumn<QByteArray>("contenuto");
+    const QByteArray Stop(" 0 \r\nStop\r\n");
+    const QStringList RigheStop{QStringLiteral("Stop")};
+    const QStringList ConProgramma =
+        QStringList{QStringLiteral("Programma /opt/un programma/avvia")} + RigheMia;
+    struct Caso {
+        const char* nome;
+        const char* lista;
+        const char* via;
+        const char* scelta;
+        const char* numero;
+        QStringList righeDopo;
+        const char* file;
+        QByteArray contenuto;
+    };
+    const Caso casi[] = {
+        // File dialogs.
+        {"Salva con nome, sul suo file", "mia", "mnuFileSalvacome", "mia.zvm", "", RigheMia, "mia.zvm", Mia},
+        {"Salva con nome, nome nuovo", "mia", "mnuFileSalvacome", "copia.zvm", "", RigheMia, "copia.zvm",
+         Mia},
+        {"Apri", "vuota", "mnuFileApri", "mia.zvm", "", RigheMia, "", {}},
+        {"Apri un programma...", "mia", "mnuInsProg", "/opt/un programma/avvia", "", ConProgramma, "", {}},
+        // The value dialog, from the menu and from the picture buttons.
+        {"Pausa", "vuota", "mnuInsPausa", "", "5", {"Pausa 5"}, "", {}},
+        {"Frase", "mia", "mnuInsFrase", "", "7", {"Frase 7", "Avanti veloce", "Stop"}, "", {}},
+        {"Suono", "vuota", "mnuInsSuono", "", "3", {"Suono 3"}, "", {}},
+        {"Ripeti all'infinito", "vuota", "mnuInsRipeti", "", "0", {"Ripeti all'infinito"}, "", {}},
+        {"pulPausa", "vuota", "pulPausa", "", "9", {"Pausa 9"}, "", {}},
+        {"pulFrase", "vuota", "pulFrase", "", "2", {"Frase 2"}, "", {}},
+        {"pulSuono", "vuota", "pulSuono", "", "4", {"Suono 4"}, "", {}},
+        // The save question over a line given up at AVVIA: Sì saves that line, under the name asked for.
+        {"domanda di Nuovo, Sì", "ceduta", "mnuFileNuovo", "stop.zvm", "", {}, "stop.zvm", Stop},
+        {"domanda di Apri, Sì", "ceduta", "mnuFileApri", "stop.zvm", "", RigheStop, "stop.zvm", Stop},
+        {"domanda alla chiusura, Sì", "ceduta", "chiudi", "stop.zvm", "", RigheStop, "stop.zvm", Stop},
+        // Any other box of the editor's.
+        {"Non c'è niente da salvare!", "vuota", "mnuFileSalva", "", "", {}, "", {}},
+    };
+    for (const Caso& c : casi)
+        QTest::newRow(c.nome) << QString::fromUtf8(c.lista) << QString::fromUtf8(c.via)
+                              << QString::fromUtf8(c.scelta) << QString::fromUtf8(c.numero) << c.righeDopo
+                              << QString::fromUtf8(c.file) << c.contenuto;
+}
+
+// While the user is in the middle of something in the editor, a trigger leaves its list alone, whatever
+// that list holds: the dialog's answer then goes where the user meant it (their file, their list), panel 3
+// says why the row did not start, and the row stays ticked for a later trigger.
+void TestProcessoreEditor::scattoNelMezzo() {
+    QFETCH(QString, lista);
+    QFETCH(QString, via);
+    QFETCH(QString, scelta);
+    QFETCH(QString, numero);
+    QFETCH(QStringList, righeDopo);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contenuto);
+    Banco b;
+    if (lista == QLatin1String("mia")) b.apriMia();
+    if (lista == QLatin1String("ceduta")) {
+        b.editor()->inserisciRiga(QStringLiteral("Stop"));
+        b.p.box.risposte << Risposta::No;
+    }
+    b.processore()->pulAvvia()->click();
+    QVERIFY(b.avviato());
+    // The user's own list is in the folder too (for Apri), whatever the editor holds.
+    b.p.cartella.scrivi(QStringLiteral("mia.zvm"), Mia);
+    b.p.box.viste.clear();
+
+    // The trigger comes while the dialog or the box is open, once.
+    bool scattato = false;
+    QString statoAlloScatto;
+    auto scatto = [&] {
+        if (scattato) return;
+        scattato = true;
+        b.ostacolo();
+        statoAlloScatto = b.p.stato();
+    };
+    b.dialoghi.dopoDialogo = [&](const FileDialogs::Richiesta&) { scatto(); };
+    b.p.box.dopoBox = [&](const MessageBoxes::Richiesta&) { scatto(); };
+    std::optional<QuandoAppare<frmValore>> valore;
+    if (!numero.isEmpty())
+        valore.emplace([&](frmValore& d) {
+            scatto();
+            d.txtValore()->setText(numero);
+            d.pulOK()->click();
+        });
+    if (!scelta.isEmpty())
+        b.dialoghi.scelte << (scelta.startsWith(QLatin1Char('/')) ? scelta : b.percorso(scelta));
+    if (lista == QLatin1String("ceduta")) b.p.box.risposte << Risposta::Si << Risposta::No;
+
+    if (via.startsWith(QLatin1String("pul"))) {
+        const int n = via == QLatin1String("pulPausa") ? 2 : via == QLatin1String("pulFrase") ? 5 : 6;
+        QTest::mouseClick(b.editor()->pulsanteImmagine(n), Qt::LeftButton);
+    } else if (via == QLatin1String("chiudi")) {
+        QVERIFY(!b.editor()->close()); // the processor's question answered No: the editor stays
+    } else {
+        b.editor()->voceMenu(via)->trigger();
+    }
+
+    QVERIFY(scattato);
+    QCOMPARE(statoAlloScatto, RifiutoOccupato);
+    QCOMPARE(b.editor()->righe(), righeDopo);
+    QVERIFY(!b.editor()->listaInEsecuzione());
+    QCOMPARE(b.editor()->StatoIconaOmb(), IconaOmb::InAttesa);
+    QVERIFY(b.spuntata());
+    QVERIFY(b.avviato());
+    QCOMPARE(b.leggi(QStringLiteral("giro.zvm")), Giro);
+    if (!file.isEmpty()) QCOMPARE(b.leggi(file), contenuto);
+
+    // Once the dialog is gone, a later trigger starts the row, unless the user's answer left changes.
+    b.dialoghi.dopoDialogo = nullptr;
+    b.p.box.dopoBox = nullptr;
+    const bool cambiata = !b.editor()->ListaSalvata() && !b.editor()->righe().isEmpty();
+    b.ostacolo();
+    QCOMPARE(b.giroInEsecuzione(), !cambiata);
+    if (cambiata) QCOMPARE(b.p.stato(), Rifiuto);
+}
+
+void TestProcessoreEditor::scattoConRigheSpostate_data() {
+    QTest::addColumn<QString>("quando");
+    QTest::addColumn<QString>("rifiuto"); // panel 3 at the trigger; "" when the list was replaced
+    QTest::newRow("dopo AVVIA") << "dopo" << RifiutoSpostate;
+    QTest::newRow("prima di AVVIA, No alla domanda") << "prima" << QString();
+    QTest::newRow("salvata dopo il No di AVVIA, poi spostata") << "dopo il No" << RifiutoSpostate;
+    QTest::newRow("riga aggiunta e ceduta, poi spostata") << "aggiunta" << Rifiuto;
+}
+
+// A line moved counts for a trigger as any other change (the closing question still passes it over):
+// AVVIA asks about it, and after the start the list stays until it is saved or given up.
+void TestProcessoreEditor::scattoConRigheSpostate() {
+    QFETCH(QString, quando);
+    QFETCH(QString, rifiuto);
+    Banco b;
+    b.apriMia();
+    if (quando == QLatin1String("prima")) {
+        b.spostaGiu(0);
+        b.p.box.risposte << Risposta::No;
+    }
+    if (quando == QLatin1String("dopo il No") || quando == QLatin1String("aggiunta")) {
+        b.editor()->inserisciRiga(QStringLiteral("Foto"));
+        b.p.box.risposte << Risposta::No;
+    }
+    b.processore()->pulAvvia()->click();
+    QVERIFY(b.avviato());
+    QCOMPARE(b.p.box.viste.size(), quando == QLatin1String("dopo") ? 0 : 1);
+    if (quando == QLatin1String("prima"))
+        QCOMPARE(b.p.box.viste[0].testo, QStringLiteral("Vuoi salvare le ultime modifiche?"));
+    if (quando == QLatin1String("dopo il No")) {
+        // Saved meanwhile, then moved.
+        b.dialoghi.scelte << b.percorso(QStringLiteral("mia.zvm"));
+        b.editor()->voceMenu(QStringLiteral("mnuFileSalva"))->trigger();
+        QVERIFY(b.editor()->ListaSalvata());
+    }
+    if (quando != QLatin1String("prima")) b.spostaGiu(0);
+    const QStringList prima = b.editor()->righe();
+
+    b.ostacolo();
+    if (rifiuto.isEmpty()) {
+        QVERIFY(b.giroInEsecuzione());
+        return;
+    }
+    QCOMPARE(b.p.stato(), rifiuto);
+    QCOMPARE(b.editor()->righe(), prima);
+    QVERIFY(!b.editor()->listaInEsecuzione());
+    QVERIFY(b.spuntata());
+
+    // Saved: the next trigger plays the row.
+    b.dialoghi.scelte << b.percorso(QStringLiteral("mia.zvm"));
+    b.editor()->voceMenu(QStringLiteral("mnuFileSalva"))->trigger();
+    b.ostacolo();
+    QVERIFY(b.giroInEsecuzione());
 }
 
 void TestProcessoreEditor::righeAggiornateAllaVista_data() {
