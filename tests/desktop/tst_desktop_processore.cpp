@@ -2,7 +2,9 @@
 // the condition dialog; the centre ultrasonic sensor ticked and OK, then AVVIA. The robot's sensor reading
 // of an obstacle in front then starts the row's list, which reaches the robot. A line added in the editor
 // while the processor runs is not thrown away by that reading, and closing the editor still asks about it;
-// a line added before AVVIA draws the save question first (Esc: no start; No: the changes given up). A
+// a line added before AVVIA draws the save question first (Esc: no start; No: the changes given up). While a
+// dialog of the editor's is open (Salva con nome over the user's own file, the value dialog, the save
+// question), the reading starts nothing, and what the user answers goes into their own list and file. A
 // malformed list-set file opened with File > Apri: the error box is the processor's.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
@@ -16,6 +18,10 @@ const int AltezzaProcessore = twipsInPixel(3465); // the designed client area, u
 const int AltezzaEditor = twipsInPixel(7530);
 const QByteArray Foto = hex("13 03 01");
 const QByteArray Interrogazione = hex("1B 46");
+enum Menu { File, Inserisci };
+// The user's own list; its name sorts after saluto.zvm, so the processor's first row stays saluto.zvm.
+const QString Uscita = QStringLiteral("uscita.zvm");
+const QByteArray RigheUscita(" 1 \r\nAvanti veloce\r\nStop\r\n");
 
 // The program started with saluto.zvm, a list of one "Foto", in its folder.
 bool avviaConSaluto(ProgrammaSulDesktop& p) {
@@ -84,6 +90,9 @@ private slots:
     void condizioneEAvvio();
     void rigaNonSalvataResta();
     void avviaChiedePrima();
+    void salvaConNomeSulProprioFile();
+    void valoreNonFinisceNellaListaAvviata();
+    void domandaDiNuovoSalvaLaSuaLista();
     void fileMalformato();
 };
 
@@ -155,6 +164,102 @@ void TestDesktopProcessore::avviaChiedePrima() {
     p.schermo.tasto("Tab");
     p.schermo.tasto("space");
     QVERIFY2(p.schermo.attendiScomparsa(domanda.id), qPrintable(p.finestre()));
+    QVERIFY2(ostacolo(p, 1), qPrintable(p.finestre()));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopProcessore::salvaConNomeSulProprioFile() {
+    ProgrammaSulDesktop p;
+    QVERIFY(p.scrivi(Uscita, RigheUscita));
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
+    const FinestraX editor = avviaProcessore(p);
+    QVERIFY2(editor.valida(), qPrintable(p.finestre()));
+    p.schermo.clicTitolo(editor);
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliNelMenu(editor, AltezzaEditor, File, 2), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliFile(QStringLiteral("Apri"), p.file(Uscita)), qPrintable(p.finestre()));
+
+    // Salva con nome, and the obstacle while its dialog is open.
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliNelMenu(editor, AltezzaEditor, File, 4), qPrintable(p.finestre()));
+    const FinestraX salva = p.attendi(QStringLiteral("Salva con nome"));
+    QVERIFY2(salva.valida() && p.attendiAttiva(salva), qPrintable(p.finestre()));
+    QVERIFY2(ostacolo(p, 0), "the processor played its list under the save dialog");
+
+    // The user's own name typed over the one proposed, and the file dialog's "replace it?" answered Sì.
+    p.schermo.tastoCon("Control_L", "a");
+    p.schermo.scrivi(p.file(Uscita));
+    p.schermo.tasto("Return");
+    const FinestraX sostituisci = p.attendi(QStringLiteral("Salva con nome"), 5000, salva);
+    QVERIFY2(sostituisci.valida() && p.attendiAttiva(sostituisci), qPrintable(p.finestre()));
+    p.schermo.tasto("s");
+    QVERIFY2(p.schermo.attendiScomparsa(salva.id), qPrintable(p.finestre()));
+    QTRY_COMPARE(p.leggi(Uscita), RigheUscita);
+
+    // Saved: the next obstacle plays the processor's list.
+    QVERIFY2(ostacolo(p, 1), qPrintable(p.finestre()));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopProcessore::valoreNonFinisceNellaListaAvviata() {
+    ProgrammaSulDesktop p;
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
+    const FinestraX editor = avviaProcessore(p);
+    QVERIFY2(editor.valida(), qPrintable(p.finestre()));
+    p.schermo.clicTitolo(editor);
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    // Inserisci > "Ripeti comandi...", past the sub-menus, "Visione camera" and "Apri un programma...".
+    QVERIFY2(p.scegliNelMenu(editor, AltezzaEditor, Inserisci, 8), qPrintable(p.finestre()));
+    const FinestraX valore = p.attendi(QStringLiteral("Indica quante volte si devono ripetere i comandi"));
+    QVERIFY2(valore.valida() && p.attendiAttiva(valore), qPrintable(p.finestre()));
+    QVERIFY2(ostacolo(p, 0), "the processor played its list under the value dialog");
+
+    // Enter takes "all'infinito" into the editor's own list, which is all it holds.
+    p.schermo.tasto("Return");
+    QVERIFY2(p.schermo.attendiScomparsa(valore.id), qPrintable(p.finestre()));
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliNelMenu(editor, AltezzaEditor, File, 4), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliFile(QStringLiteral("Salva con nome"), p.file(QStringLiteral("ripeti.zvm"))),
+             qPrintable(p.finestre()));
+    QTRY_COMPARE(p.leggi(QStringLiteral("ripeti.zvm")), QByteArray(" 0 \r\nRipeti all'infinito\r\n"));
+    QCOMPARE(p.leggi(QStringLiteral("saluto.zvm")), QByteArray(" 0 \r\nFoto\r\n"));
+
+    QVERIFY2(ostacolo(p, 1), qPrintable(p.finestre()));
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopProcessore::domandaDiNuovoSalvaLaSuaLista() {
+    ProgrammaSulDesktop p;
+    QVERIFY2(avviaConSaluto(p), qPrintable(p.errore()));
+    p.clicBarra(5);
+    const FinestraX editor = p.attendi(QStringLiteral("Tarsel"));
+    QVERIFY2(editor.valida(), qPrintable(p.finestre()));
+    QVERIFY2(aggiungiRiga(p, editor), qPrintable(p.finestre()));
+    const FinestraX ombrel = impostaCentrale(p);
+    QVERIFY2(ombrel.valida(), qPrintable(p.finestre()));
+    // AVVIA's question answered No: the line is given up to the processor.
+    clicAvvia(p, ombrel);
+    FinestraX domanda = boxDellEditor(p, editor);
+    QVERIFY2(domanda.valida(), qPrintable(p.finestre()));
+    p.schermo.tasto("Tab");
+    p.schermo.tasto("space");
+    QVERIFY2(p.schermo.attendiScomparsa(domanda.id), qPrintable(p.finestre()));
+
+    // File > Nuovo asks about the line; the obstacle comes while it asks.
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    QVERIFY2(p.scegliNelMenu(editor, AltezzaEditor, File, 1), qPrintable(p.finestre()));
+    domanda = boxDellEditor(p, editor);
+    QVERIFY2(domanda.valida(), qPrintable(p.finestre()));
+    QVERIFY2(ostacolo(p, 0), "the processor played its list under the save question");
+
+    // Sì saves the line the question was about, under the name the user gives it.
+    p.schermo.tasto("Return");
+    QVERIFY2(p.scegliFile(QStringLiteral("Salva con nome"), p.file(QStringLiteral("camera.zvm"))),
+             qPrintable(p.finestre()));
+    QTRY_COMPARE(p.leggi(QStringLiteral("camera.zvm")), QByteArray(" 0 \r\nCamera\r\n"));
+    QCOMPARE(p.leggi(QStringLiteral("saluto.zvm")), QByteArray(" 0 \r\nFoto\r\n"));
+
+    // The editor is empty now: the next obstacle plays the processor's list.
     QVERIFY2(ostacolo(p, 1), qPrintable(p.finestre()));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }

@@ -212,10 +212,12 @@ bool SchermoX::ping(unsigned long id, int limiteMs) {
 
 bool SchermoX::attendiMenu(qint64 processo, int limiteMs) {
     if (!m_display) return false;
-    return attendiComparsa(
-               processo,
-               {atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"), atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU")},
-               limiteMs)
+    // A menu shown again after its window was made anew (after a file dialog typed into) carries only the
+    // normal type: any override-redirect window of the program but a tooltip counts.
+    return attendiComparsa(processo,
+                           {atomo("_NET_WM_WINDOW_TYPE_DROPDOWN_MENU"),
+                            atomo("_NET_WM_WINDOW_TYPE_POPUP_MENU"), atomo("_NET_WM_WINDOW_TYPE_NORMAL")},
+                           limiteMs)
         .isValid();
 }
 
