@@ -300,14 +300,14 @@ void TestProcessoreEditor::scattoNelMezzo() {
     }
 
     QVERIFY(scattato);
-    QCOMPARE(statoAlloScatto, RifiutoOccupato);
     QCOMPARE(b.editor()->righe(), righeDopo);
     QVERIFY(!b.editor()->listaInEsecuzione());
+    if (!file.isEmpty()) QCOMPARE(b.leggi(file), contenuto);
+    QCOMPARE(b.leggi(QStringLiteral("giro.zvm")), Giro);
+    QCOMPARE(statoAlloScatto, RifiutoOccupato);
     QCOMPARE(b.editor()->StatoIconaOmb(), IconaOmb::InAttesa);
     QVERIFY(b.spuntata());
     QVERIFY(b.avviato());
-    QCOMPARE(b.leggi(QStringLiteral("giro.zvm")), Giro);
-    if (!file.isEmpty()) QCOMPARE(b.leggi(file), contenuto);
 
     // Once the dialog is gone, a later trigger starts the row, unless the user's answer left changes.
     b.dialoghi.dopoDialogo = nullptr;
@@ -361,9 +361,9 @@ void TestProcessoreEditor::scattoConRigheSpostate() {
         QVERIFY(b.giroInEsecuzione());
         return;
     }
-    QCOMPARE(b.p.stato(), rifiuto);
     QCOMPARE(b.editor()->righe(), prima);
     QVERIFY(!b.editor()->listaInEsecuzione());
+    QCOMPARE(b.p.stato(), rifiuto);
     QVERIFY(b.spuntata());
 
     // Saved: the next trigger plays the row.
