@@ -13,9 +13,9 @@ namespace ImpostazioniFile {
 inline const QString FilePorta = QStringLiteral("Porta COM");
 inline const QString FileProg = QStringLiteral("Prog.dat");
 
-// Prog.dat as every reader takes it: its first line, without the line end. The program writes one short
-// line with no line end; a line end added by an editor ends the settings, and what follows it is not
-// read. At most LungoProg bytes are read, so a huge file costs no more than a small one. Throws
+// Prog.dat as the readers of the flag take it: its first line, without the line end. The program writes
+// one short line with no line end; a line end added by an editor ends the settings, and what follows it is
+// not read. At most LungoProg bytes are read, so a huge file costs no more than a small one. Throws
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
