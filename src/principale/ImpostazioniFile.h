@@ -2,6 +2,7 @@
 // The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
 // ";", the default start condition; no line end).
 #include "common/Gest_File.h"
+#include "common/SostituzioneFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -23,11 +24,14 @@ QByteArray LeggiProg(const QString& percorso = FileProg);
 // (none when it is missing) and where that ";" is (-1: none), and writes the whole new content. A file that
 // is there but cannot be read is not replaced; the old file stays until the new one is complete. Throws
 // Gest_File::ErroreFile.
-void RiscriviProg(const QString& percorso,
-                  const std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>& componi);
+using ComponiProg = std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>;
+void RiscriviProg(const QString& percorso, const ComponiProg& componi);
 // Replaces Prog.dat's flag: "1" or "0", ";", and every byte that followed the old content's first ";" (all
 // of it when it has none), copied as it was whatever its size. Throws Gest_File::ErroreFile.
 void ScriviCollegaAut(bool collega, const QString& percorso = FileProg);
+// The same new content prepared in `insieme`, to take its place together with the other files there.
+void PreparaCollegaAut(Gest_File::SostituzioneFile& insieme, bool collega,
+                       const QString& percorso = FileProg);
 // A text up to its first CR or LF.
 QByteArray primaRiga(const QByteArray& contenuto);
 
