@@ -6,26 +6,33 @@
 
 namespace CondizionePredefinita {
 namespace {
-std::optional<QByteArray> contenutoDi(const QString& percorso) {
-    try {
-        return ImpostazioniFile::LeggiProg(percorso);
-    } catch (const Gest_File::ErroreFile&) {
-        return std::nullopt;
-    }
+// What follows the first ";", up to its line end: the condition when it is one as the program writes it.
+QString daCampo(const QByteArray& dopoSeparatore) {
+    const QString condizione = TextCodec::daByte(ImpostazioniFile::primaRiga(dopoSeparatore));
+    return CondizioneAvvio::CondizioneValida(condizione) ? condizione : CondizioneAvvio::Predefinita;
 }
 } // namespace
 
 QString DaContenuto(const std::optional<QByteArray>& contenuto) {
     if (!contenuto) return CondizioneAvvio::Predefinita;
-    const QByteArray riga = ImpostazioniFile::primaRiga(*contenuto);
-    const int separatore = riga.indexOf(';');
+    const int separatore = contenuto->indexOf(';');
     if (separatore < 0) return CondizioneAvvio::Predefinita; // just the flag: no condition to take
-    const QString condizione = TextCodec::daByte(riga.mid(separatore + 1));
-    return CondizioneAvvio::CondizioneValida(condizione) ? condizione : CondizioneAvvio::Predefinita;
+    return daCampo(contenuto->mid(separatore + 1, ImpostazioniFile::LungoProg));
 }
 
 QString Leggi(const QString& percorso) {
-    return DaContenuto(contenutoDi(percorso));
+    try {
+        // The ";" is searched where Scrivi searches it, however far into the file, so that what it wrote
+        // is what is read; after it only a condition's worth is read.
+        const std::unique_ptr<QFile> f = Gest_File::ApriInLettura(percorso);
+        const qint64 separatore = Gest_File::Cerca(*f, ';');
+        if (separatore < 0 || !f->seek(separatore + 1)) return CondizioneAvvio::Predefinita;
+        const QByteArray dopo = f->read(ImpostazioniFile::LungoProg);
+        if (f->error() != QFileDevice::NoError) return CondizioneAvvio::Predefinita;
+        return daCampo(dopo);
+    } catch (const Gest_File::ErroreFile&) {
+        return CondizioneAvvio::Predefinita;
+    }
 }
 
 bool Scrivi(const QString& condizione, QString* errore, const QString& percorso) {

@@ -7,8 +7,9 @@
 #include <optional>
 
 namespace CondizionePredefinita {
-// The condition in Prog.dat's content (none: the file could not be read): its first line, after the ";".
-// Anything but a condition as the program writes it there (no ";", an empty field, stray bytes) gives
+// The condition in Prog.dat's content (none: the file could not be read): what follows its first ";", up
+// to the line end, wherever that ";" is (the flag before it may hold line ends; Scrivi keeps them). Anything
+// but a condition as the program writes it there (no ";", an empty field, stray bytes) gives
 // CondizioneAvvio::Predefinita.
 QString DaContenuto(const std::optional<QByteArray>& contenuto);
 QString Leggi(const QString& percorso = ImpostazioniFile::FileProg);

@@ -30,23 +30,44 @@ std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso) {
         throw;
     }
 }
-} // namespace
 
-void RiscriviProg(const QString& percorso,
-                  const std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>& componi) {
+using Scrittura = std::function<void(const QString&, const std::function<void(Gest_File::NuovoContenuto&)>&)>;
+
+void riscrivi(const QString& percorso, const ComponiProg& componi, const Scrittura& scrivi) {
     std::unique_ptr<QFile> vecchio = ApriProgDaRiscrivere(percorso);
     const qint64 separatore = vecchio ? Gest_File::Cerca(*vecchio, ';') : -1;
-    Gest_File::ScriviFile(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
+    scrivi(percorso, [&](Gest_File::NuovoContenuto& nuovo) {
         componi(nuovo, vecchio.get(), separatore);
         vecchio.reset(); // closed before the new file takes its place
     });
 }
 
-void ScriviCollegaAut(bool collega, const QString& percorso) {
-    RiscriviProg(percorso, [collega](Gest_File::NuovoContenuto& nuovo, QFile* vecchio, qint64 separatore) {
+ComponiProg collegaAut(bool collega) {
+    return [collega](Gest_File::NuovoContenuto& nuovo, QFile* vecchio, qint64 separatore) {
         nuovo.scrivi(collega ? "1;" : "0;");
         if (vecchio) nuovo.copia(*vecchio, separatore + 1);
-    });
+    };
+}
+} // namespace
+
+void RiscriviProg(const QString& percorso, const ComponiProg& componi) {
+    riscrivi(percorso, componi,
+             [](const QString& nome, const std::function<void(Gest_File::NuovoContenuto&)>& c) {
+                 Gest_File::ScriviFile(nome, c);
+             });
+}
+
+void ScriviCollegaAut(bool collega, const QString& percorso) {
+    Gest_File::SostituzioneFile insieme;
+    PreparaCollegaAut(insieme, collega, percorso);
+    insieme.sostituisci();
+}
+
+void PreparaCollegaAut(Gest_File::SostituzioneFile& insieme, bool collega, const QString& percorso) {
+    riscrivi(percorso, collegaAut(collega),
+             [&insieme](const QString& nome, const std::function<void(Gest_File::NuovoContenuto&)>& c) {
+                 insieme.prepara(nome, c);
+             });
 }
 
 std::optional<double> numeroIniziale(const QByteArray& c) {

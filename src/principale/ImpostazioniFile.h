@@ -2,6 +2,7 @@
 // The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
 // ";", the default start condition; no line end).
 #include "common/Gest_File.h"
+#include "common/SostituzioneFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -13,9 +14,9 @@ namespace ImpostazioniFile {
 inline const QString FilePorta = QStringLiteral("Porta COM");
 inline const QString FileProg = QStringLiteral("Prog.dat");
 
-// Prog.dat as every reader takes it: its first line, without the line end. The program writes one short
-// line with no line end; a line end added by an editor ends the settings, and what follows it is not
-// read. At most LungoProg bytes are read, so a huge file costs no more than a small one. Throws
+// Prog.dat as the readers of the flag take it: its first line, without the line end. The program writes
+// one short line with no line end; a line end added by an editor ends the settings, and what follows it is
+// not read. At most LungoProg bytes are read, so a huge file costs no more than a small one. Throws
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
@@ -23,11 +24,14 @@ QByteArray LeggiProg(const QString& percorso = FileProg);
 // (none when it is missing) and where that ";" is (-1: none), and writes the whole new content. A file that
 // is there but cannot be read is not replaced; the old file stays until the new one is complete. Throws
 // Gest_File::ErroreFile.
-void RiscriviProg(const QString& percorso,
-                  const std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>& componi);
+using ComponiProg = std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>;
+void RiscriviProg(const QString& percorso, const ComponiProg& componi);
 // Replaces Prog.dat's flag: "1" or "0", ";", and every byte that followed the old content's first ";" (all
 // of it when it has none), copied as it was whatever its size. Throws Gest_File::ErroreFile.
 void ScriviCollegaAut(bool collega, const QString& percorso = FileProg);
+// The same new content prepared in `insieme`, to take its place together with the other files there.
+void PreparaCollegaAut(Gest_File::SostituzioneFile& insieme, bool collega,
+                       const QString& percorso = FileProg);
 // A text up to its first CR or LF.
 QByteArray primaRiga(const QByteArray& contenuto);
 

@@ -3,6 +3,7 @@
 #include "common/CasellaNumero.h"
 #include "common/CentraSulloSchermo.h"
 #include "common/Gest_File.h"
+#include "common/SostituzioneFile.h"
 #include "common/Twips.h"
 #include "common/VisErrori.h"
 #include "link/VocePorta.h"
@@ -116,18 +117,26 @@ void frmOpzioni::pulOK_Click() {
     // Whatever happened to the focus, a number the user has been at is checked before it is saved; an
     // empty box has no port to save, and its message sends the user back to it.
     if (!m_voce->txtPorta()->correggiPrimaDiAgire()) return;
-    // Each file is replaced only by its whole new content; one that cannot be is named with the reason, and
-    // the dialog stays, to try again or give up.
+    // Both files or neither: Annulla after a failed OK must leave the settings as they were. Each file that
+    // cannot be saved is named with the reason, and the dialog stays, to try again or give up.
+    Gest_File::SostituzioneFile insieme;
     QStringList errori;
     try {
-        Gest_File::ScriviFile(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
+        insieme.prepara(ImpostazioniFile::FilePorta, m_voce->testo().toLatin1() + "\r\n");
     } catch (const Gest_File::ErroreFile& e) {
         errori << e.descrizione;
     }
     try {
-        ImpostazioniFile::ScriviCollegaAut(m_opzCollegaAut->isChecked());
+        ImpostazioniFile::PreparaCollegaAut(insieme, m_opzCollegaAut->isChecked());
     } catch (const Gest_File::ErroreFile& e) {
         errori << e.descrizione;
+    }
+    if (errori.isEmpty()) {
+        try {
+            insieme.sostituisci();
+        } catch (const Gest_File::ErroreFile& e) {
+            errori << e.descrizione;
+        }
     }
     if (!errori.isEmpty()) {
         VisErrori::MostraErrore(errori.join(QLatin1Char('\n')), QString(), this);

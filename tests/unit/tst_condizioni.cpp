@@ -616,6 +616,9 @@ void TestCondizioni::predefinitaLetta_data() {
     QTest::newRow("just the flag") << Contenuto("1") << Predefinita;
     QTest::newRow("condition without flag") << Contenuto(";no,101,no,no,no") << "no,101,no,no,no";
     QTest::newRow("line end after it") << Contenuto("1;no,101,no,no,no\r\n") << "no,101,no,no,no";
+    // The flag is all before the first ";", line ends included.
+    QTest::newRow("line end before the ;") << Contenuto("0\r\n#;no,101,no,no,no") << "no,101,no,no,no";
+    QTest::newRow("empty first line") << Contenuto("\r\n1;no,101,no,no,no") << "no,101,no,no,no";
     QTest::newRow("no commas") << Contenuto("1;07:05:09") << Predefinita;
     QTest::newRow("second semicolon") << Contenuto("1;no,no,no,no,no;x") << Predefinita;
     QTest::newRow("binary bytes") << Contenuto(QByteArray("1;\x00\xff\x80,no", 9)) << Predefinita;
@@ -655,6 +658,7 @@ void TestCondizioni::progConCondizione() {
     if (vecchio) scriviGrezzo(prog, *vecchio);
     QVERIFY(CondizionePredefinita::Scrivi(QStringLiteral("no,010,no,no,no"), nullptr, prog));
     QCOMPARE(contenuto(prog), nuovo);
+    QCOMPARE(CondizionePredefinita::Leggi(prog), QStringLiteral("no,010,no,no,no"));
 }
 
 void TestCondizioni::predefinitaScritta_data() {

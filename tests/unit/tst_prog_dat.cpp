@@ -1,6 +1,7 @@
-// Prog.dat as its readers take it: the first line only, without its line end (one added by an editor
-// keeps the file's default condition), and no more than the start of a huge file. Its writers replace
-// their own field and keep every other byte, whatever the file's size.
+// Prog.dat as its readers take it: the flag from the first line, the default condition from after the
+// first ";" up to its line end (one added by an editor keeps the file's default condition), and no more
+// than a condition's worth of a huge file. Its writers replace their own field and keep every other byte,
+// whatever the file's size, so that each reads back what it wrote and the other field reads as before.
 #include "FileDiProva.h"
 #include "movelists/CondizioneAvvio.h"
 #include "movelists/CondizionePredefinita.h"
@@ -65,7 +66,7 @@ bool azzeraPicco() {
 } // namespace
 
 // Each reader on the same file: the default condition of the list processor, the start-up's connect,
-// and what the options dialog's and the condition dialog's OK write back.
+// and what the options dialog's and the condition dialog's OK write back, read again by both.
 void TestProgDat::lettori_data() {
     QTest::addColumn<QByteArray>("dati");
     QTest::addColumn<QString>("condizione");
@@ -85,7 +86,7 @@ void TestProgDat::lettori_data() {
     QTest::newRow("just the flag and a line end") << QByteArray("1\r\n") << Predefinita << true
                                                   << QByteArray("0;1\r\n") << QByteArray("1;no,010,no,no,no");
     QTest::newRow("empty first line")
-        << QByteArray("\r\n1;07:30:00,no,no,no,no") << Predefinita << false
+        << QByteArray("\r\n1;07:30:00,no,no,no,no") << "07:30:00,no,no,no,no" << false
         << QByteArray("0;07:30:00,no,no,no,no") << QByteArray("\r\n1;no,010,no,no,no");
     QTest::newRow("a line end before the first ;")
         << QByteArray("0\r\nx;y") << Predefinita << false << QByteArray("0;y")
@@ -107,9 +108,13 @@ void TestProgDat::lettori() {
     QCOMPARE(ImpostazioniFile::collegaAllAvvio(ImpostazioniFile::LeggiProg(prog)), collega);
     ImpostazioniFile::ScriviCollegaAut(false, prog);
     QCOMPARE(contenuto(prog), opzioni);
+    QVERIFY(!ImpostazioniFile::collegaAllAvvio(ImpostazioniFile::LeggiProg(prog)));
+    QCOMPARE(CondizionePredefinita::Leggi(prog), condizione);
     scriviGrezzo(prog, dati);
     QVERIFY(CondizionePredefinita::Scrivi(QStringLiteral("no,010,no,no,no"), nullptr, prog));
     QCOMPARE(contenuto(prog), predefinita);
+    QCOMPARE(CondizionePredefinita::Leggi(prog), QStringLiteral("no,010,no,no,no"));
+    QCOMPARE(ImpostazioniFile::collegaAllAvvio(ImpostazioniFile::LeggiProg(prog)), collega);
 }
 
 // A 50 MB Prog.dat: its readers take what they would from a small one and read only its start.
@@ -180,6 +185,7 @@ void TestProgDat::grandeRiscritto() {
     const qint64 massimo = memoria("VmHWM:");
 
     QVERIFY(contieneGrande(prog, attesoInizio, attesoX ? 50 : 0, attesoFine));
+    if (!opzioni) QCOMPARE(CondizionePredefinita::Leggi(prog), QStringLiteral("no,010,no,no,no"));
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Prog.dat"});
     if (!picco || prima < 0 || massimo < 0) QSKIP("the system does not tell the memory's peak");
     QVERIFY2(massimo - prima < 16 * 1024, qPrintable(QStringLiteral("%1 kB more").arg(massimo - prima)));

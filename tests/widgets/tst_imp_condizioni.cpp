@@ -5,6 +5,7 @@
 #include "ScriptedBoxes.h"
 #include "common/Clock.h"
 #include "common/Immagine.h"
+#include "movelists/CondizionePredefinita.h"
 #include "movelists/frmImpCondizioni.h"
 
 #include <QCheckBox>
@@ -307,6 +308,8 @@ void TestImpCondizioni::predefinitaInProgDat_data() {
     // Everything before the first ";" is the flag's, line ends included, and stays as it was.
     QTest::newRow("flag su due righe tenuto")
         << QByteArray("0\r\n#;no,no,no,no,no") << QByteArray("0\r\n#;no,no,no,2,no");
+    QTest::newRow("prima riga vuota tenuta")
+        << QByteArray("\r\n0;07:00:00,no,no,no,no") << QByteArray("\r\n0;no,no,no,2,no");
 }
 
 void TestImpCondizioni::predefinitaInProgDat() {
@@ -322,6 +325,8 @@ void TestImpCondizioni::predefinitaInProgDat() {
     QVERIFY(b.d->accettata());
     QTEST(b.leggiProg(), "dopo");
     QVERIFY(b.box.viste.isEmpty());
+    // What the list processor then gives new rows.
+    QCOMPARE(CondizionePredefinita::Leggi(b.prog()), QStringLiteral("no,no,no,2,no"));
 }
 
 void TestImpCondizioni::progDatNonScrivibile() {

@@ -6,6 +6,7 @@
 #include "ScriptedBoxes.h"
 #include "SenzaScavalcarePermessi.h"
 #include "app/Applicazione.h"
+#include "common/SostituzioneFile.h"
 #include "link/VocePorta.h"
 #include "link/frmImpostaPorta.h"
 #include "principale/BarraPulsanti.h"
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
 
 namespace {
 const QString Vuoto = QStringLiteral("Devi impostare un numero di porta!");
@@ -188,11 +190,13 @@ void TestOpzioni::salva() {
     QTest::mouseClick(d.findChild<QPushButton*>("pulOK"), Qt::LeftButton);
     QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
     QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), atteso);
+    QCOMPARE(QDir(c.percorso()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"Porta COM", "Prog.dat"}));
     QVERIFY(!d.isVisible());
 }
 
 // A Prog.dat that is there but cannot be read is not replaced: its start condition would be lost. The box
-// says so; the port is saved, and the dialog stays to try again or give up.
+// says so; the port is not saved either, and the dialog stays to try again or give up.
 void TestOpzioni::progIlleggibile() {
     CartellaProgramma c;
     c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
@@ -211,34 +215,42 @@ void TestOpzioni::progIlleggibile() {
     QVERIFY(QFile::setPermissions(prog, QFile::ReadOwner | QFile::WriteOwner));
     if (box.viste.isEmpty() && c.leggi(QStringLiteral("Prog.dat")) != "1;12:00:00,si,no,no,no")
         QSKIP("this user passes over permissions");
-    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("8\r\n"));
+    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), QByteArray("3\r\n"));
     QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), QByteArray("1;12:00:00,si,no,no,no"));
     QCOMPARE(box.viste.size(), 1);
     QCOMPARE(box.viste[0].testo, QStringLiteral("Accesso negato: impossibile leggere il file Prog.dat"));
     QVERIFY(d.isVisible());
 }
 
-// OK that cannot save says which file and why, in the error box, and leaves each file that it could not
-// replace whole as it was; the dialog stays, and Annulla then closes it.
+// OK that cannot save says which file and why, in the error box, and saves neither file: each keeps its
+// old content byte for byte (one that was not there is still not there), with nothing left beside them.
+// The dialog stays, and Annulla then closes it without writing.
 void TestOpzioni::salvataggioNonRiuscito_data() {
     QTest::addColumn<QString>("caso");
-    QTest::addColumn<QByteArray>("porta"); // "Porta COM" afterwards; "<missing>" when it is a folder
+    QTest::addColumn<QByteArray>("porta"); // before and after: "<missing>" none, "<cartella>" a folder
     QTest::addColumn<QByteArray>("prog");
     QTest::addColumn<QString>("messaggio");
     const QByteArray vecchiaPorta("3\r\n");
     const QByteArray vecchioProg("1;12:00:00,si,no,no,no");
+    const QByteArray manca("<missing>");
+    const QByteArray cartella("<cartella>");
     QTest::newRow("read-only folder") << "sola lettura" << vecchiaPorta << vecchioProg
                                       << "Accesso negato: impossibile scrivere il file Porta COM\n"
                                          "Accesso negato: impossibile scrivere il file Prog.dat";
     // A full disk stops a write as a size limit does: the short port file fits, Prog.dat does not.
-    QTest::newRow("write cut short") << "limite" << QByteArray("8\r\n") << vecchioProg
+    QTest::newRow("write cut short") << "limite" << vecchiaPorta << vecchioProg
                                      << "File troppo grande: impossibile scrivere il file Prog.dat";
     QTest::newRow("Prog.dat a folder")
-        << "Prog.dat cartella" << QByteArray("8\r\n") << QByteArray("<missing>")
-        << "È una cartella: impossibile leggere il file Prog.dat";
+        << "" << vecchiaPorta << cartella << "È una cartella: impossibile leggere il file Prog.dat";
     QTest::newRow("Porta COM a folder")
-        << "Porta COM cartella" << QByteArray("<missing>") << QByteArray("0;12:00:00,si,no,no,no")
-        << "È una cartella: impossibile scrivere il file Porta COM";
+        << "" << cartella << vecchioProg << "È una cartella: impossibile scrivere il file Porta COM";
+    // Both new contents written, then the disk fails as one of them takes its file's place.
+    QTest::newRow("replacing Prog.dat fails") << "guasto Prog.dat" << vecchiaPorta << vecchioProg
+                                              << "Errore del disco: impossibile scrivere il file Prog.dat";
+    QTest::newRow("replacing Prog.dat fails, neither file there before")
+        << "guasto Prog.dat" << manca << manca << "Errore del disco: impossibile scrivere il file Prog.dat";
+    QTest::newRow("replacing Porta COM fails") << "guasto Porta COM" << vecchiaPorta << vecchioProg
+                                               << "Errore del disco: impossibile scrivere il file Porta COM";
 }
 
 void TestOpzioni::salvataggioNonRiuscito() {
@@ -247,15 +259,26 @@ void TestOpzioni::salvataggioNonRiuscito() {
     QFETCH(QByteArray, prog);
     QFETCH(QString, messaggio);
     CartellaProgramma c;
-    const QByteArray vecchioProg("1;12:00:00,si,no,no,no");
-    if (caso == "Porta COM cartella")
-        QVERIFY(QDir(c.percorso()).mkdir(QStringLiteral("Porta COM")));
-    else
-        c.scrivi(QStringLiteral("Porta COM"), "3\r\n");
-    if (caso == "Prog.dat cartella")
-        QVERIFY(QDir(c.percorso()).mkdir(QStringLiteral("Prog.dat")));
-    else
-        c.scrivi(QStringLiteral("Prog.dat"), vecchioProg);
+    QStringList presenti;
+    for (const auto& [nome, prima] :
+         {std::pair{QStringLiteral("Porta COM"), porta}, {QStringLiteral("Prog.dat"), prog}}) {
+        if (prima == "<missing>") continue;
+        presenti << nome;
+        if (prima == "<cartella>")
+            QVERIFY(QDir(c.percorso()).mkdir(nome));
+        else
+            c.scrivi(nome, prima);
+    }
+    // What each file must hold after the failure: what it held before.
+    const auto invariati = [&] {
+        QCOMPARE(c.leggi(QStringLiteral("Porta COM")),
+                 porta == "<cartella>" ? QByteArray("<missing>") : porta);
+        QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), prog == "<cartella>" ? QByteArray("<missing>") : prog);
+        QCOMPARE(QFileInfo(c.file(QStringLiteral("Porta COM"))).isDir(), porta == "<cartella>");
+        QCOMPARE(QFileInfo(c.file(QStringLiteral("Prog.dat"))).isDir(), prog == "<cartella>");
+        QCOMPARE(QDir(c.percorso()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 presenti);
+    };
     ScriptedBoxes box;
     frmOpzioni d;
     mostra(d);
@@ -270,12 +293,16 @@ void TestOpzioni::salvataggioNonRiuscito() {
             QTest::mouseClick(ok, Qt::LeftButton);
         }
         QVERIFY(QFile::setPermissions(c.percorso(), prima));
-        if (box.viste.isEmpty() && c.leggi(QStringLiteral("Prog.dat")) != vecchioProg)
+        if (box.viste.isEmpty() && c.leggi(QStringLiteral("Prog.dat")) != prog)
             QSKIP("this user passes over permissions");
     } else if (caso == "limite") {
         LimiteDimensioneFile limite(8);
         QVERIFY(limite.attivo());
         QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (caso.startsWith(QStringLiteral("guasto "))) {
+        Gest_File::GuastoInSostituzionePerTest(caso.mid(7), EIO);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        Gest_File::GuastoInSostituzionePerTest(QString(), 0);
     } else {
         QTest::mouseClick(ok, Qt::LeftButton);
     }
@@ -284,13 +311,12 @@ void TestOpzioni::salvataggioNonRiuscito() {
     QCOMPARE(box.viste[0].testo, messaggio);
     QCOMPARE(box.viste[0].titolo, QStringLiteral("Opzioni - Errore"));
     QCOMPARE(box.viste[0].icona, MessageBoxes::Icona::Critica);
-    QCOMPARE(c.leggi(QStringLiteral("Porta COM")), porta);
-    QCOMPARE(c.leggi(QStringLiteral("Prog.dat")), prog);
-    QCOMPARE(QDir(c.percorso()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"Porta COM", "Prog.dat"}));
+    invariati();
+    if (QTest::currentTestFailed()) return;
     QVERIFY(d.isVisible());
     QTest::mouseClick(d.findChild<QPushButton*>("pulAnnulla"), Qt::LeftButton);
     QVERIFY(!d.isVisible());
+    invariati();
 }
 
 void TestOpzioni::annulla_data() {
