@@ -4,6 +4,8 @@
 #include <functional>
 
 namespace ProgramStart {
+// False at once for a path longer than the system takes, or with a name in it that is: it can name no
+// program.
 bool avvia(const QString& percorso);
 void installaAvviatore(std::function<bool(const QString&)> avviatore);
 } // namespace ProgramStart
