@@ -22,6 +22,11 @@ std::function<bool(const QString&)>& avviatore() {
     return f;
 }
 
+QProcessEnvironment& ambiente() {
+    static QProcessEnvironment a(QProcessEnvironment::InheritFromParent);
+    return a;
+}
+
 // Beyond the system's limits a path names no file. Answered before any lookup: a name without a folder
 // would otherwise be converted and tried once for every folder of PATH, which for a line of megabytes
 // holds the program for seconds.
@@ -45,9 +50,16 @@ void installaAvviatore(std::function<bool(const QString&)> f) {
     avviatore() = std::move(f);
 }
 
+void impostaAmbiente(const QProcessEnvironment& a) {
+    ambiente() = a;
+}
+
 bool avvia(const QString& percorso) {
     if (!puoEssereUnProgramma(percorso)) return false;
     if (avviatore()) return avviatore()(percorso);
-    return QProcess::startDetached(percorso, {});
+    QProcess processo;
+    processo.setProgram(percorso);
+    processo.setProcessEnvironment(ambiente());
+    return processo.startDetached();
 }
 } // namespace ProgramStart

@@ -1,5 +1,6 @@
 #pragma once
 // Starting another program goes through here, so tests can record it instead.
+#include <QProcessEnvironment>
 #include <QString>
 #include <functional>
 
@@ -8,4 +9,6 @@ namespace ProgramStart {
 // program.
 bool avvia(const QString& percorso);
 void installaAvviatore(std::function<bool(const QString&)> avviatore);
+// The environment the started programs get; this program's own until it is set.
+void impostaAmbiente(const QProcessEnvironment& ambiente);
 } // namespace ProgramStart
