@@ -1,30 +1,10 @@
 #pragma once
 // The program's locale is Italian whatever the system's: numbers, dates, sizes and file types in its
-// dialogs. Qt's file dialogs write sizes and dates in the system's locale, which Qt reads from the
-// environment (LC_ALL, LANGUAGE, ...) once, while the application is being built. So the environment
-// says Italian while the QApplication is built, and is the user's own again right after: for the C
-// library and for the programs a move list starts.
-#include <QByteArray>
-
-class LocaleItaliano {
-public:
-    // Before the QApplication.
-    LocaleItaliano();
-    // Right after it, before any window: the environment back as it was, Italian the default locale.
-    void installa();
-    ~LocaleItaliano();
-
-    LocaleItaliano(const LocaleItaliano&) = delete;
-    LocaleItaliano& operator=(const LocaleItaliano&) = delete;
-
-private:
-    struct Variabile {
-        const char* nome;
-        bool impostata;
-        QByteArray valore;
-    };
-    void ripristina();
-
-    Variabile m_variabili[2];
-    bool m_ripristinate = false;
-};
+// dialogs. Qt reads the system's locale from the environment (LC_ALL, LANGUAGE, ...) when it first needs
+// it, from whichever thread, and the C library reads it too; changing the environment while another
+// thread may read it is not safe. So it says Italian from before the first thread starts, and is never
+// changed again. The programs a move list starts get the user's own (ProgramStart::impostaAmbiente).
+namespace LocaleItaliano {
+// First thing in main, before the QApplication and anything else that may start a thread.
+void imposta();
+} // namespace LocaleItaliano

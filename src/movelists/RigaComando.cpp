@@ -2,6 +2,7 @@
 
 #include "link/ComandiOrvek.h"
 #include "movelists/NumeroInTesto.h"
+#include "panel/QuantoGiro.h"
 
 #include <algorithm>
 #include <limits>
@@ -102,17 +103,6 @@ void mex(const Riga& r, AzioneRiga& a) {
     }
 }
 
-// The kind of turn from the text after "Destra " or "Sinistra ": "½" 1, "¼" 2; nothing (the main window's
-// "~" line, the editor's "Destra") or "~" 3. Any other text is a turn typed into the main window's box,
-// which sends 0 for it: played, the recorded line sends the same.
-int tipoGiro(const QString& resto) {
-    const QString segno = resto.left(1);
-    if (segno == QStringLiteral("½")) return 1;
-    if (segno == QStringLiteral("¼")) return 2;
-    const QString testo = resto.trimmed();
-    if (testo.isEmpty() || testo == QLatin1String("~")) return 3;
-    return 0;
-}
 } // namespace
 
 AzioneRiga interpreta(const QString& testo) {
@@ -148,10 +138,10 @@ AzioneRiga interpreta(const QString& testo) {
         const int velocita = Riga::uguale(r.da(10), "piano") ? 1 : 2;
         a.comando = [velocita](CanaleComandi& p) { Indietro(p, velocita); };
     } else if (r.inizia("Destra")) {
-        const int quanto = tipoGiro(r.da(8));
+        const int quanto = QuantoGiro::delTesto(r.tratto(8, 8));
         a.comando = [quanto](CanaleComandi& p) { RuotaDestra(p, quanto); };
     } else if (r.inizia("Sinistra")) {
-        const int quanto = tipoGiro(r.da(10));
+        const int quanto = QuantoGiro::delTesto(r.tratto(10, 10));
         a.comando = [quanto](CanaleComandi& p) { RuotaSinistra(p, quanto); };
     } else if (r.e("Stop")) {
         a.comando = [](CanaleComandi& p) { StopBase(p); };

@@ -5,6 +5,7 @@
 #include "common/Immagine.h"
 #include "link/ComandiOrvek.h"
 #include "link/LineaRobot.h"
+#include "panel/QuantoGiro.h"
 
 #include <QComboBox>
 
@@ -86,7 +87,8 @@ void PannelloManuale::Form_KeyDown(int KeyCode, int) {
             const int Velocita = m_cbVelocita->currentIndex() + 1;
             const QString T = m_cbModGiro->currentText();
             const int posizione = posizioneModGiro();
-            const int Quanto = posizione + 1;
+            // A typed text selects no list position: it turns as the line it records plays.
+            const int Quanto = posizione >= 0 ? posizione + 1 : QuantoGiro::delTesto(T);
             const bool continua = posizione == 2; // "~": turns until stopped
             switch (KeyCode) {
             case TastoSu:

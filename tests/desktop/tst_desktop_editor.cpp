@@ -3,12 +3,17 @@
 // order at its interval by the robot's clock. The save question answered "Sì" and the save dialog left
 // with Esc: the editor stays, with its line. The value dialog emptied, its message dismissed, then OK
 // clicked: the number is corrected and the line goes in. A malformed file: the error box is the editor's.
+// A "Programma" line starts its program with the user's own locale variables, though the program itself
+// runs in Italian, and the program never changes its environment once it runs threads.
 #include "DesktopProgramma.h"
 #include "DesktopTest.h"
 #include "Hex.h"
 #include "common/Twips.h"
 
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 const int AltezzaEditor = twipsInPixel(7530); // the designed client area, under the menu bar
@@ -39,6 +44,8 @@ private slots:
     void siEdEscNelSalvataggio();
     void valoreVuotoPoiOK();
     void fileMalformato();
+    void programmaConLAmbienteDellUtente_data();
+    void programmaConLAmbienteDellUtente();
 };
 
 void TestDesktopEditor::apriEdEsegui() {
@@ -168,6 +175,68 @@ void TestDesktopEditor::fileMalformato() {
     p.schermo.tasto("Return");
     QVERIFY2(p.schermo.attendiScomparsa(errore.id), qPrintable(p.finestre()));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
+}
+
+void TestDesktopEditor::programmaConLAmbienteDellUtente_data() {
+    // The user's LANG, LC_ALL, LANGUAGE; "" leaves the variable out.
+    QTest::addColumn<QByteArrayList>("ambiente");
+    QTest::newRow("C.UTF-8") << QByteArrayList{"C.UTF-8", "", ""};
+    QTest::newRow("inglese") << QByteArrayList{"en_US.UTF-8", "en_GB.UTF-8", "en_US:en"};
+}
+
+void TestDesktopEditor::programmaConLAmbienteDellUtente() {
+    QFETCH(QByteArrayList, ambiente);
+    // The program takes its environment from this process's, put back as it was afterwards.
+    const char* const Nomi[] = {"LANG", "LC_ALL", "LANGUAGE", "LD_PRELOAD", "DIARIO_AMBIENTE_FILE"};
+    QList<std::optional<QByteArray>> prima;
+    for (const char* nome : Nomi)
+        prima << (qEnvironmentVariableIsSet(nome) ? std::optional(qgetenv(nome)) : std::nullopt);
+    const auto ripristina = qScopeGuard([&] {
+        for (int i = 0; i < prima.size(); ++i) {
+            if (prima[i])
+                qputenv(Nomi[i], *prima[i]);
+            else
+                qunsetenv(Nomi[i]);
+        }
+    });
+    QByteArray attesa;
+    for (int i = 0; i < 3; ++i) {
+        if (ambiente[i].isEmpty())
+            qunsetenv(Nomi[i]);
+        else
+            qputenv(Nomi[i], ambiente[i]);
+        attesa += Nomi[i] + QByteArray("=") + (ambiente[i].isEmpty() ? "(nessuna)" : ambiente[i]) + "\n";
+    }
+    // Every change of the program's environment while it runs threads is noted here.
+    QTemporaryDir diario;
+    QVERIFY(diario.isValid());
+    qputenv("LD_PRELOAD", qgetenv("DIARIO_AMBIENTE"));
+    qputenv("DIARIO_AMBIENTE_FILE", QFile::encodeName(diario.filePath(QStringLiteral("cambi"))));
+
+    ProgrammaSulDesktop p;
+    QVERIFY2(p.avvia(), qPrintable(p.errore()));
+    // The started program writes what it was given, whole once it is there.
+    QVERIFY(p.scrivi(QStringLiteral("ambiente.sh"), "#!/bin/sh\n"
+                                                    "{\n"
+                                                    "    echo \"LANG=${LANG-(nessuna)}\"\n"
+                                                    "    echo \"LC_ALL=${LC_ALL-(nessuna)}\"\n"
+                                                    "    echo \"LANGUAGE=${LANGUAGE-(nessuna)}\"\n"
+                                                    "} >\"$0.tmp\" && mv \"$0.tmp\" \"$0.txt\"\n"));
+    QVERIFY(QFile::setPermissions(p.file(QStringLiteral("ambiente.sh")),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(
+        p.scrivi(QStringLiteral("ambiente.zvm"),
+                 " 0 \r\nProgramma " + QFile::encodeName(p.file(QStringLiteral("ambiente.sh"))) + "\r\n"));
+    const FinestraX editor = apriEditor(p);
+    QVERIFY2(editor.valida(), qPrintable(p.finestre()));
+    QVERIFY2(apriFile(p, editor, QStringLiteral("ambiente.zvm")), qPrintable(p.finestre()));
+    QVERIFY2(p.attendiAttiva(editor), qPrintable(p.finestre()));
+    p.schermo.tasto("Return");
+    QTRY_COMPARE_WITH_TIMEOUT(p.leggi(QStringLiteral("ambiente.sh.txt")), attesa, 10000);
+    QVERIFY2(p.ferma(), qPrintable(p.errore()));
+
+    QFile cambi(diario.filePath(QStringLiteral("cambi")));
+    QCOMPARE(cambi.open(QIODevice::ReadOnly) ? cambi.readAll() : QByteArray(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestDesktopEditor)

@@ -54,9 +54,10 @@ void TestRigheComando::riga_data() {
     r("Sinistra quarter", QStringLiteral("Sinistra ¼"), C, "[13] [44] [11]", true, 1600);
     r("Sinistra continuous", "Sinistra", C, "[13] [44] [10]", true, 1600);
     r("Sinistra continuous, marked", "Sinistra ~", C, "[13] [44] [10]", true, 1600);
-    // A turn typed into the main window's box is sent as 0 there; its recorded line sends the same.
-    r("Destra typed turn", "Destra mezzo", C, "[13] [43] [13]", true, 1600);
-    r("Sinistra typed turn", "Sinistra 3/4", C, "[13] [44] [13]", true, 1600);
+    // A turn typed into the main window's box: only its first character tells half or a quarter.
+    r("Destra typed turn", "Destra mezzo", C, "[13] [43] [10]", true, 1600);
+    r("Sinistra typed turn", "Sinistra 3/4", C, "[13] [44] [10]", true, 1600);
+    r("Destra typed half", QStringLiteral("Destra ½g"), C, "[13] [43] [12]", true, 1600);
     r("Stop", "Stop", C, "[13] [41] [00]", true, 1600);
     r("STOP", "STOP", C, "[13] [41] [00]", true, 1600);
     r("Braccia Stop", "Braccia Stop", C, "[13] [81] [00] [13] [82] [00]", true, 1600);

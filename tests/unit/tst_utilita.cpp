@@ -1,9 +1,10 @@
 // The small procedures every window leans on: integers, whole-file I/O, the error box, control arrays,
-// the code page and the truth-value rule.
+// the code page, the truth-value rule and the paths a program can be started from.
 #include "FileDiProva.h"
 #include "Hex.h"
 #include "LimiteDimensioneFile.h"
 #include "ScriptedBoxes.h"
+#include "ScriptedProgramStart.h"
 #include "SenzaScavalcarePermessi.h"
 #include "common/Abilita_Disabilita.h"
 #include "common/AggiungiALista.h"
@@ -91,6 +92,9 @@ private slots:
     void codecGiroCompleto();
     void codecCaratteri_data();
     void codecCaratteri();
+
+    void avvioNomiOltreILimiti_data();
+    void avvioNomiOltreILimiti();
 };
 
 void TestUtilita::interi_data() {
@@ -660,6 +664,43 @@ void TestUtilita::codecCaratteri() {
     const QString c{QChar(char16_t(carattere))};
     QCOMPARE(TextCodec::daByte(b), c);
     QCOMPARE(TextCodec::aByte(c), b);
+}
+
+void TestUtilita::avvioNomiOltreILimiti_data() {
+    QTest::addColumn<QString>("percorso");
+    QTest::addColumn<bool>("avviato"); // reaches the start at all
+    const QString nome255(255, QLatin1Char('n'));
+    // Names of 255 bytes, 16 of them: a path of 16 * 256 - 1 bytes.
+    QStringList nomi;
+    for (int i = 0; i < 16; ++i)
+        nomi << nome255;
+    const QString percorso4095 = nomi.join(QLatin1Char('/'));
+    QTest::newRow("a name of 255 bytes") << QStringLiteral("/opt/") + nome255 << true;
+    QTest::newRow("a name of 256 bytes") << QStringLiteral("/opt/") + nome255 + QLatin1Char('n') << false;
+    QTest::newRow("the last name too long")
+        << QStringLiteral("/opt/a/") + nome255 + QLatin1Char('n') << false;
+    QTest::newRow("a first name too long") << nome255 + QStringLiteral("n/a") << false;
+    // A Windows path is one name here, looked for in every folder of PATH.
+    QTest::newRow("a Windows path of 255 bytes")
+        << QStringLiteral("C:\\") + QString(252, QLatin1Char('n')) << true;
+    QTest::newRow("a Windows path of 256 bytes")
+        << QStringLiteral("C:\\") + QString(253, QLatin1Char('n')) << false;
+    // Counted in the bytes the system is given: two for each of these.
+    QTest::newRow("127 two-byte characters") << QStringLiteral("/opt/") + QString(127, QChar(0x436)) << true;
+    QTest::newRow("128 two-byte characters") << QStringLiteral("/opt/") + QString(128, QChar(0x436)) << false;
+    QTest::newRow("a path of 4095 bytes") << percorso4095 << true;
+    QTest::newRow("a path of 4096 bytes") << QStringLiteral("/") + percorso4095 << false;
+    QTest::newRow("a path of 4096 bytes in short names")
+        << QString(2048, QLatin1Char('n')).replace(QLatin1Char('n'), QStringLiteral("n/")) << false;
+    QTest::newRow("a megabyte") << QStringLiteral("C:\\") + QString(1 << 20, QLatin1Char('n')) << false;
+}
+
+void TestUtilita::avvioNomiOltreILimiti() {
+    QFETCH(QString, percorso);
+    QFETCH(bool, avviato);
+    ScriptedProgramStart avvii;
+    QCOMPARE(ProgramStart::avvia(percorso), avviato);
+    QCOMPARE(avvii.avviati.size(), avviato ? 1 : 0);
 }
 
 QTEST_MAIN(TestUtilita)

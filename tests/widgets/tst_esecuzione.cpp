@@ -5,6 +5,7 @@
 #include "EditorDiProva.h"
 
 #include "Hex.h"
+#include "ScriptedProgramStart.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
 #include "movelists/LettoreMosse.h"
@@ -47,6 +48,7 @@ private slots:
     void chiusuraDuranteAttesa();
     void portaChiusaDuranteEsecuzione();
     void righeFatteAMano();
+    void programmaDalNomeImpossibile();
     void iconaDelProcessore();
     void eseguiLista();
 };
@@ -236,6 +238,16 @@ void TestEsecuzione::righeFatteAMano() {
     avviaFermo(t);
     passo(t);
     QCOMPARE(t.e->tmrEseguiMosse()->interval(), std::numeric_limits<int>::max());
+}
+
+void TestEsecuzione::programmaDalNomeImpossibile() {
+    EditorDiProva t;
+    ScriptedProgramStart avvii;
+    // A path of a megabyte names no program: nothing is started and the run goes on.
+    t.riempi({QStringLiteral("Programma C:\\") + QString(1 << 20, QLatin1Char('x')), "Foto"});
+    t.e->pulEsegui()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(t.p.porta->scritti(), Foto, 10000);
+    QCOMPARE(avvii.avviati, QStringList());
 }
 
 void TestEsecuzione::iconaDelProcessore() {

@@ -83,14 +83,6 @@ QList<AzioneManuale> azioniModiEGuida() {
          "[13] [44] [10]", "Orvek sta girando verso sinistra", "Sinistra "},
         {"tasto Destra, base, ~", indice(&PannelloManuale::cbModGiro, 2), tasto(Qt::Key_Right),
          "[13] [43] [10]", "Orvek sta girando verso destra", "Destra "},
-        // A typed kind of turn selects no list position: turn value 0, the text as typed.
-        {"tasto Sinistra, base, giro scritto",
-         [](PannelloManuale& w) {
-             w.cbModGiro()->lineEdit()->clear();
-             QTest::keyClicks(w.cbModGiro()->lineEdit(), QStringLiteral("mezzo"));
-         },
-         tasto(Qt::Key_Left), "[13] [44] [13]", "Robot svoltato a sinistra per mezzo di giro",
-         "Sinistra mezzo"},
         {"tasto Spazio, base", {}, tasto(Qt::Key_Space), "[13] [41] [00]", "Robot stoppato", "Stop"},
 
         // Arms mode drives the base with the hidden selections.
@@ -158,5 +150,28 @@ QList<AzioneManuale> azioniModiEGuida() {
          "Tutti i LED sono stati spenti",
          "Testa LED tutti off"},
     };
+    // A kind of turn typed over the selected "½" selects no list position: the action sends the turn its
+    // recorded line plays, read from the text's first character ("½" half, "¼" a quarter, else continuous).
+    struct GiroScritto {
+        const char* testo;
+        const char* giro; // the turn's byte
+    };
+    const GiroScritto scritti[] = {{"~", "10"}, {"½g", "12"}, {"mezzo", "10"}, {"", "10"}};
+    for (const GiroScritto& g : scritti) {
+        const QString testo = QString::fromUtf8(g.testo);
+        const Azione scrivi = [testo](PannelloManuale& w) {
+            w.cbModGiro()->lineEdit()->clear();
+            QTest::keyClicks(w.cbModGiro()->lineEdit(), testo);
+        };
+        for (const bool sinistra : {true, false}) {
+            const QString lato = sinistra ? QStringLiteral("sinistra") : QStringLiteral("destra");
+            righe.append({QStringLiteral("tasto %1, base, giro scritto \"%2\"").arg(lato, testo), scrivi,
+                          tasto(sinistra ? Qt::Key_Left : Qt::Key_Right),
+                          QStringLiteral("[13] [%1] [%2]")
+                              .arg(QLatin1String(sinistra ? "44" : "43"), QLatin1String(g.giro)),
+                          QStringLiteral("Robot svoltato a %1 per %2 di giro").arg(lato, testo),
+                          (sinistra ? QStringLiteral("Sinistra ") : QStringLiteral("Destra ")) + testo});
+        }
+    }
     return righe;
 }
