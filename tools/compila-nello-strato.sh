@@ -60,6 +60,11 @@ if [ "$esito" -ne 0 ]; then
     exit "$esito"
 fi
 
+if [ ! -f "$dipendenze" ]; then
+    echo "$0: the compiler wrote no $dipendenze: what it opened cannot be checked" >&2
+    rm -f "$oggetto"
+    exit 1
+fi
 # The first rule of the dependency file: "object: source header... \", a space in a name written "\ ".
 aperti=$(awk '
     { riga = $0; segue = sub(/\\$/, "", riga); testo = testo " " riga; if (!segue) exit }
@@ -68,7 +73,7 @@ aperti=$(awk '
         gsub(/\\ /, "\001", testo)
         n = split(testo, nomi, /[ \t]+/)
         for (k = 1; k <= n; ++k) if (nomi[k] != "") { gsub(/\001/, " ", nomi[k]); print nomi[k] }
-    }' "$dipendenze" | tr '\n' '\0' | xargs -0 -r realpath -m --)
+    }' "$dipendenze" | xargs -d '\n' -r realpath -m --)
 
 fuori=$(printf '%s\n' "$aperti" | awk -v src="$src/" -v cartella="$cartella" -v ammesse="$ammesse" '
     BEGIN { n = split(ammesse, nomi, " "); for (k = 1; k <= n; ++k) ammessa[nomi[k]] = 1 }
