@@ -1,88 +1,140 @@
 #!/usr/bin/env bash
-# The include check of the layers (tools/controlla-inclusioni.sh) with the order the build gives it: on a
-# small tree with the program's folders, each case puts one include into one file, and the check either
-# passes or fails naming the file, the line and the include. Then the program's own src/ passes.
+# The layers as the build holds them: a scratch copy of the build (CMakeLists.txt, tools/, ...) whose src/
+# has the program's folders with one small header each. Each case writes one source of one folder, builds
+# that folder's library, and the build either passes or fails saying which folder is not below. Then
+# every folder of the program's own src/ has its place in the order.
 #
-#   tst_strati_inclusioni.sh <check> <src> <folder>=<folder below it>,<folder below it>...
+#   tst_strati_inclusioni.sh <repository> <scratch folder> <cmake> [<configure option>...] -- \
+#       <folder>=<folder below it>,<folder below it>...
 set -euo pipefail
 
-controllo=$1
-src=$2
-shift 2
+repo=$1
+lavoro=$2
+cmake=$3
+shift 3
+configura=()
+while [[ $1 != -- ]]; do
+    configura+=("$1")
+    shift
+done
+shift
 declare -A sotto
 for voce in "$@"; do
     elenco=${voce#*=}
     sotto[${voce%%=*}]=${elenco//,/ }
 done
 
-albero=$(mktemp -d)
-trap 'rm -rf "$albero"' EXIT
-# Every folder of the order, one outside it, each with a header the cases include.
+albero=$lavoro/albero
+rm -rf "$lavoro"
+mkdir -p "$albero/src"
+cp -a "$repo/CMakeLists.txt" "$repo/assets" "$repo/bench" "$repo/tests" "$repo/tools" "$albero/"
+cp -a "$repo/src/main.cpp" "$albero/src/"
+
+neutro='// Nothing of another folder.'
+# Every folder of the order and one outside it, each with a header the cases include.
 for cartella in "${!sotto[@]}" nuova; do
     mkdir -p "$albero/src/$cartella"
     echo '#pragma once' >"$albero/src/$cartella/Finestra.h"
+    [[ $cartella == nuova ]] || echo "$neutro" >"$albero/src/$cartella/Prova.cpp"
 done
+# A header moc reads, so the folder's own header is also reached by the path moc's output gives it.
+cat >"$albero/src/link/Oggetto.h" <<'FINE'
+#pragma once
+#include "common/Finestra.h"
+#include "link/Finestra.h"
 
-# folder | file | include line (line 3 of the file) | what the check says ("" = it passes)
+#include <QObject>
+
+class Oggetto : public QObject {
+    Q_OBJECT
+};
+FINE
+# Upward includes that only the case's source reaches: kinds of file no folder's sources are made of, a
+# subfolder, and files at the top of src/.
+for f in link/Su.inl link/Su.hpp link/interno/a.h ponte.h; do
+    mkdir -p "$(dirname "$albero/src/$f")"
+    printf '#pragma once\n#include "principale/Finestra.h"\n' >"$albero/src/$f"
+done
+echo '#pragma once' >"$albero/src/solo.h"
+
+"$cmake" -S "$albero" -B "$lavoro/build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF "${configura[@]}" \
+    >"$lavoro/configura.log" 2>&1 || { cat "$lavoro/configura.log"; exit 1; }
+# The folders as they are pass, with moc's output.
+"$cmake" --build "$lavoro/build" --target cordane_app >"$lavoro/base.log" 2>&1 || {
+    cat "$lavoro/base.log"
+    echo "FAIL the scratch copy does not build as it is"
+    exit 1
+}
+
+# folder | the source's lines | what the failing build says ("" = it builds)
 casi=(
-    'link|Prova.cpp|#include "principale/Finestra.h"|link/Prova.cpp:3: error: link includes "principale/Finestra.h": principale is not below link'
-    'link|Prova.h|#include <principale/Finestra.h>|link/Prova.h:3: error: link includes <principale/Finestra.h>'
-    'link|Prova.cpp|  #  include   "principale/Finestra.h"|link/Prova.cpp:3: error: link includes "principale/Finestra.h"'
-    'link|Prova.cpp|#include "../principale/Finestra.h"|link/Prova.cpp:3: error: link includes "../principale/Finestra.h": principale is not below link'
-    'common|Prova.h|#include "link/Finestra.h"|common/Prova.h:3: error: common includes "link/Finestra.h"'
-    'panel|Prova.cpp|#include "principale/Finestra.h"|panel/Prova.cpp:3: error: panel includes "principale/Finestra.h"'
-    'principale|Prova.cpp|#include "movelists/Finestra.h"|principale/Prova.cpp:3: error: principale includes "movelists/Finestra.h"'
-    'camera|Prova.cpp|#include "movelists/Finestra.h"|camera/Prova.cpp:3: error: camera includes "movelists/Finestra.h"'
-    'camera|Prova.h|#include "esploratore/Finestra.h"|camera/Prova.h:3: error: camera includes "esploratore/Finestra.h"'
-    'esploratore|Prova.cpp|#include "camera/Finestra.h"|esploratore/Prova.cpp:3: error: esploratore includes "camera/Finestra.h"'
-    'movelists|Prova.cpp|#include "esploratore/Finestra.h"|movelists/Prova.cpp:3: error: movelists includes "esploratore/Finestra.h"'
-    'movelists|Prova.cpp|#include "app/Finestra.h"|movelists/Prova.cpp:3: error: movelists includes "app/Finestra.h"'
-    'principale|Prova.cpp|#include "nuova/Finestra.h"|principale/Prova.cpp:3: error: principale includes "nuova/Finestra.h": nuova is not below principale'
-    'link|Prova.cpp|#include "common/Finestra.h"|'
-    'link|Prova.cpp|#include <common/Finestra.h>|'
-    'link|Prova.cpp|#include "link/Finestra.h"|'
-    'link|Prova.cpp|#include "Finestra.h"|'
-    'link|Prova.cpp|// #include "principale/Finestra.h"|'
-    'link|Prova.cpp|#include <QString>|'
-    'link|Prova.cpp|#include <sys/stat.h>|'
-    'principale|Prova.cpp|#include "panel/Finestra.h"|'
-    'camera|Prova.cpp|#include "panel/Finestra.h"|'
-    'esploratore|Prova.cpp|#include "panel/Finestra.h"|'
-    'movelists|Prova.cpp|#include "panel/Finestra.h"|'
-    'movelists|Prova.cpp|#include "principale/Finestra.h"|'
-    'app|Prova.cpp|#include "camera/Finestra.h"|'
-    'app|Prova.cpp|#include "movelists/Finestra.h"|'
+    'link|#include "principale/Finestra.h"|principale is not below link'
+    'link|#include <principale/Finestra.h>|principale is not below link'
+    'link|  #  include   "principale/Finestra.h"|principale is not below link'
+    'link|/* x */ #include "principale/Finestra.h"|principale is not below link'
+    'link|#define SU "principale/Finestra.h"\n#include SU|principale is not below link'
+    'link|#include "link/Su.inl"|principale is not below link'
+    'link|#include "link/Su.hpp"|principale is not below link'
+    'link|#include "interno/a.h"|principale is not below link'
+    'link|#include "../ponte.h"|principale is not below link'
+    'link|#include "../solo.h"|src/solo.h'
+    'link|#include "../principale/Finestra.h"|principale is not below link'
+    'link|#include "../../src/principale/Finestra.h"|principale is not below link'
+    "link|#include \"$albero/src/principale/Finestra.h\"|principale is not below link"
+    'common|#include "link/Finestra.h"|link is not below common'
+    'panel|#include "principale/Finestra.h"|principale is not below panel'
+    'principale|#include "movelists/Finestra.h"|movelists is not below principale'
+    'camera|#include "movelists/Finestra.h"|movelists is not below camera'
+    'camera|#include "esploratore/Finestra.h"|esploratore is not below camera'
+    'esploratore|#include "camera/Finestra.h"|camera is not below esploratore'
+    'movelists|#include "esploratore/Finestra.h"|esploratore is not below movelists'
+    'movelists|#include "app/Finestra.h"|app is not below movelists'
+    'principale|#include "nuova/Finestra.h"|nuova is not below principale'
+    'link|const char* testo = R"(\n#include "principale/Finestra.h"\n)";|'
+    'link|// #include "principale/Finestra.h"|'
+    'link|#if 0\n#include "principale/Finestra.h"\n#endif|'
+    'link|#include "common/Finestra.h"|'
+    'link|#include <common/Finestra.h>|'
+    'link|#include "link/Finestra.h"|'
+    'link|#include "Finestra.h"|'
+    'link|#include "link/Oggetto.h"|'
+    'link|#include <QString>|'
+    'link|#include <sys/stat.h>|'
+    'principale|#include "panel/Finestra.h"|'
+    'camera|#include "panel/Finestra.h"|'
+    'esploratore|#include "panel/Finestra.h"|'
+    'movelists|#include "panel/Finestra.h"|'
+    'movelists|#include "principale/Finestra.h"|'
+    'app|#include "camera/Finestra.h"|'
+    'app|#include "movelists/Finestra.h"|'
 )
 
 falliti=0
 for caso in "${casi[@]}"; do
-    IFS='|' read -r cartella nome inclusione atteso <<<"$caso"
-    file="$albero/src/$cartella/$nome"
-    printf '// A file of %s.\n#include <QObject>\n%s\nint x = 0;\n' "$cartella" "$inclusione" >"$file"
-    # shellcheck disable=SC2086 # the folders below are words
-    if uscita=$("$controllo" "$albero/src" "$cartella" ${sotto[$cartella]} 2>&1); then esito=0; else esito=$?; fi
-    rm "$file"
+    IFS='|' read -r cartella righe atteso <<<"$caso"
+    sorgente=$albero/src/$cartella/Prova.cpp
+    printf '%b\n' "$righe" >"$sorgente"
+    if uscita=$("$cmake" --build "$lavoro/build" --target "cordane_$cartella" 2>&1); then esito=0; else esito=$?; fi
+    echo "$neutro" >"$sorgente"
     if [[ -z $atteso ]]; then
         ((esito == 0)) && continue
-    elif ((esito == 1)) && [[ $uscita == *"$albero/src/$atteso"* ]]; then
+    elif ((esito != 0)) && [[ $uscita == *"$atteso"* ]]; then
         continue
     fi
-    printf 'FAIL %s, %s: %s\n  exit %d, wanted %s\n  said: %s\n' "$cartella" "$nome" "$inclusione" "$esito" \
-        "${atteso:-a pass}" "$uscita"
+    voluto=${atteso:+a failure saying: $atteso}
+    printf 'FAIL %s/Prova.cpp: %s\n  exit %d, wanted %s\n' "$cartella" "$righe" "$esito" "${voluto:-a build}"
+    tail -n 15 <<<"$uscita" | sed 's/^/  | /'
     falliti=$((falliti + 1))
 done
 
-# The program's own folders pass, and every folder of src/ is in the order.
-for d in "$src"/*/; do
+# Every folder of the program's src/ is in the order.
+for d in "$repo"/src/*/; do
     cartella=${d%/}
     cartella=${cartella##*/}
     if [[ -z ${sotto[$cartella]+x} ]]; then
         echo "FAIL src/$cartella is in no place of the order"
         falliti=$((falliti + 1))
-        continue
     fi
-    # shellcheck disable=SC2086
-    "$controllo" "$src" "$cartella" ${sotto[$cartella]} || { echo "FAIL src/$cartella"; falliti=$((falliti + 1)); }
 done
 
 echo "${#casi[@]} cases and src/: $falliti failed"
