@@ -95,8 +95,8 @@ void frmProcessor::EseguiLista(int I) {
     if (esito == AvvioLista::ModificheNonSalvate) {
         // The row keeps its tick and the processor goes on waiting: once the list is saved or given up, a
         // later trigger starts it.
-        m_linea.scriviStato(
-            QStringLiteral("Lista \"%1\" non avviata: il Tarsel ha modifiche non salvate").arg(nome));
+        m_linea.scriviStatoConNome(
+            QStringLiteral("Lista \"%1\" non avviata: il Tarsel ha modifiche non salvate"), nome);
         return;
     }
     if (esito == AvvioLista::NonCaricata) {
