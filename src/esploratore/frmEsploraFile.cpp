@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 // The frame of a sizable window (its borders and caption), which the layout counts in the outer size:
 // with these the lists and the photo end a few pixels inside the client area.
@@ -50,13 +52,16 @@ frmEsploraFile::frmEsploraFile(LineaRobot& linea, QWidget* principale)
     m_lstCartelle->setStyleSheet(QStringLiteral("QListWidget { background: white; }"));
     connect(m_lstCartelle, &QListWidget::itemDoubleClicked, this, [this] { lstCartelle_DblClick(); });
 
-    // Names run down the first column and on into the next ones, three to the list's width.
+    // Names run down the first column and on into the next ones, three to the list's width, or as wide as
+    // the longest name, which is never cut: the list then scrolls sideways.
     m_lstFile = new QListWidget(this);
     m_lstFile->setObjectName(QStringLiteral("lstFile"));
     m_lstFile->setFlow(QListView::TopToBottom);
     m_lstFile->setWrapping(true);
     m_lstFile->setResizeMode(QListView::Adjust);
     m_lstFile->setUniformItemSizes(true);
+    // By pixels: a column wider than the list scrolls to its end, not only from column to column.
+    m_lstFile->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(m_lstFile, &QListWidget::itemDoubleClicked, this, [this] { lstFile_DblClick(); });
 
     m_pulHome = new QToolButton(this);
@@ -150,8 +155,9 @@ void frmEsploraFile::applicaDisposizione() {
 }
 
 void frmEsploraFile::aggiornaColonne() {
-    const int larghezza = std::max(1, m_lstFile->contentsRect().width() / ColonneFile);
-    m_lstFile->setGridSize(QSize(larghezza, m_lstFile->fontMetrics().height() + 2));
+    const int larghezza = std::max({1, m_lstFile->contentsRect().width() / ColonneFile, m_larghezzaNomi});
+    const QSize griglia(larghezza, m_lstFile->fontMetrics().height() + 2);
+    if (m_lstFile->gridSize() != griglia) m_lstFile->setGridSize(griglia);
 }
 
 void frmEsploraFile::aggiungiCartella(const QString& nome) {
@@ -159,11 +165,19 @@ void frmEsploraFile::aggiungiCartella(const QString& nome) {
 }
 void frmEsploraFile::aggiungiFile(const QString& nome) {
     m_lstFile->addItem(nome);
+    // The room the list's own drawing asks for the name, its margins included.
+    const int larghezza =
+        m_lstFile->sizeHintForIndex(m_lstFile->model()->index(m_lstFile->count() - 1, 0)).width();
+    if (larghezza <= m_larghezzaNomi) return;
+    m_larghezzaNomi = larghezza;
+    aggiornaColonne();
 }
 
 void frmEsploraFile::svuotaListe() {
     m_lstCartelle->clear();
     m_lstFile->clear();
+    m_larghezzaNomi = 0;
+    aggiornaColonne();
 }
 
 void frmEsploraFile::mostraAttesa(bool visibile, int passo) {

@@ -75,5 +75,6 @@ private:
     QLabel* m_imgFoto;
     QLabel* m_lblNomeFoto;
     DisposizioneEsploraFile m_disposizione;
+    int m_larghezzaNomi = 0; // pixels: the widest name of the file list
     EsploratoreFile m_esploratore;
 };

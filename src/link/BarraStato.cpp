@@ -48,6 +48,18 @@ QString accorciato(const QString& testo, const QFontMetrics& misure, int larghez
     }
     return misure.elidedText(testo, Qt::ElideRight, larghezza);
 }
+
+// What fits of a text about a name: the name loses its middle first. With too little room even for that,
+// the text is shortened as any other.
+QString accorciato(const TestoConNome& testo, const QFontMetrics& misure, int larghezza) {
+    const QString intero = testo.intero();
+    if (testo.nome.isEmpty() || misure.horizontalAdvance(intero) <= larghezza)
+        return accorciato(intero, misure, larghezza);
+    const int resto = larghezza - misure.horizontalAdvance(testo.prima + testo.dopo);
+    if (resto < misure.horizontalAdvance(QStringLiteral("mmm…mmm")))
+        return accorciato(intero, misure, larghezza);
+    return testo.prima + misure.elidedText(testo.nome, Qt::ElideMiddle, resto) + testo.dopo;
+}
 } // namespace
 
 BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
@@ -76,10 +88,18 @@ BarraStato::BarraStato(QWidget* padre) : QStatusBar(padre) {
 }
 
 QString BarraStato::testo(int pannello) const {
-    return pannello >= 1 && pannello <= 3 ? m_testi[pannello - 1] : QString();
+    return pannello >= 1 && pannello <= 3 ? m_testi[pannello - 1].intero() : QString();
 }
 
 void BarraStato::impostaTesto(int pannello, const QString& testo) {
+    imposta(pannello, TestoConNome::semplice(testo));
+}
+
+void BarraStato::impostaTesto(int pannello, const QString& modello, const QString& nome) {
+    imposta(pannello, TestoConNome(modello, nome));
+}
+
+void BarraStato::imposta(int pannello, const TestoConNome& testo) {
     if (pannello < 1 || pannello > 3) return;
     m_testi[pannello - 1] = testo;
     mostra(pannello - 1);
@@ -87,8 +107,8 @@ void BarraStato::impostaTesto(int pannello, const QString& testo) {
 
 void BarraStato::mostra(int indice) {
     QLabel* etichetta = m_pannelli[indice];
-    const QString& testo = m_testi[indice];
-    const QString mostrato = accorciato(testo, etichetta->fontMetrics(), spazioTesto(etichetta));
+    const QString testo = m_testi[indice].intero();
+    const QString mostrato = accorciato(m_testi[indice], etichetta->fontMetrics(), spazioTesto(etichetta));
     etichetta->setText(mostrato);
     etichetta->setToolTip(mostrato == testo ? QString() : testo);
 }

@@ -76,6 +76,9 @@ void Collegamento::congedoFinale() {
 void Collegamento::scriviStato(const QString& testo) {
     m_vista.scriviStato(testo);
 }
+void Collegamento::scriviStatoConNome(const QString& modello, const QString& nome) {
+    m_vista.scriviStatoConNome(modello, nome);
+}
 
 void Collegamento::AllaRisposta(const QString& Stringa) {
     if (!m_COM->isOpen()) return;

@@ -35,6 +35,7 @@ public:
     bool connesso() const;    // the watchdog runs and the port is open
     void AllaRisposta(const QString& Stringa) override;
     void scriviStato(const QString& testo) override;
+    void scriviStatoConNome(const QString& modello, const QString& nome) override;
 
     // What the windows use of the port.
     void write(const QByteArray& dati) override;

@@ -1,12 +1,14 @@
 #include "link/QtSerialPort.h"
 
+#include "link/ErroriPorta.h"
 #include "link/NomePorta.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
@@ -54,35 +56,13 @@ void QtSerialPort::open() {
     m_porta.setParity(QSerialPort::NoParity);
     m_porta.setStopBits(QSerialPort::OneStop);
     m_porta.setFlowControl(QSerialPort::NoFlowControl);
-    if (m_porta.open(QIODevice::ReadWrite)) return;
-
-    const QString nome = QStringLiteral("COM%1 (%2)").arg(m_numero).arg(QDir::toNativeSeparators(percorso));
-    switch (m_porta.error()) {
-    case QSerialPort::DeviceNotFoundError:
-        throw ErroreCom{
-            CodiciCom::NumeroPortaNonValido,
-            QStringLiteral("La porta %1 non esiste. Per usare un altro dispositivo, creare nella cartella "
-                           "del programma un collegamento COM%2 (ad esempio: ln -s /dev/ttyUSB0 COM%2)")
-                .arg(nome)
-                .arg(m_numero)};
-    case QSerialPort::PermissionError:
-#ifdef Q_OS_WIN
-        throw ErroreCom{CodiciCom::PortaGiaAperta,
-                        QStringLiteral("La porta %1 è in uso da un altro programma").arg(nome)};
-#else
-        // On Linux this is nearly always a missing group membership, rarely a port held by someone else.
-        throw ErroreCom{
-            CodiciCom::PortaNonDisponibile,
-            QStringLiteral("Accesso negato alla porta %1. L'utente deve far parte del gruppo dialout "
-                           "(sudo usermod -aG dialout $USER, poi uscire e rientrare nella sessione), "
-                           "oppure la porta è in uso da un altro programma")
-                .arg(nome)};
-#endif
-    default:
-        throw ErroreCom{
-            CodiciCom::AperturaNonRiuscita,
-            QStringLiteral("Impossibile aprire la porta %1: %2").arg(nome, m_porta.errorString())};
-    }
+    m_erroreSistema = 0;
+    m_inApertura = true;
+    errno = 0;
+    const bool aperta = m_porta.open(QIODevice::ReadWrite);
+    m_inApertura = false;
+    if (aperta) return;
+    throw ErroriPorta::apertura(m_porta.error(), m_erroreSistema, m_numero, percorso);
 }
 
 void QtSerialPort::close() {
@@ -145,6 +125,12 @@ void QtSerialPort::flush() {
 }
 
 void QtSerialPort::erroreDiLinea(QSerialPort::SerialPortError errore) {
+    if (m_inApertura) {
+        // Qt reports straight after the failing call, so errno still holds the system's reason. The last
+        // report is the one open() gives up on, and error() its kind.
+        if (errore != QSerialPort::NoError) m_erroreSistema = errno;
+        return;
+    }
     switch (errore) {
     case QSerialPort::ResourceError:
     case QSerialPort::ReadError:

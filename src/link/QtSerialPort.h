@@ -34,4 +34,7 @@ private:
     // silent, and the watchdog ends the connection as for a silent robot.
     bool m_lineaPersa = false;
     int m_numero = 1;
+    // While open() runs: the system's error number behind the last failure Qt reported, 0 for none.
+    bool m_inApertura = false;
+    int m_erroreSistema = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // What the link shows on the main window and asks of it while it connects, watches and parses. The
 // defaults show nothing, so the link also runs without a window.
+#include "link/TestoConNome.h"
+
 #include <QString>
 
 class QWidget;
@@ -9,7 +11,10 @@ class VistaCollegamento {
 public:
     virtual ~VistaCollegamento() = default;
 
-    virtual void scriviStato(const QString& /*testo*/) {}     // status-bar panel 3
+    virtual void scriviStato(const QString& /*testo*/) {} // status-bar panel 3
+    virtual void scriviStatoConNome(const QString& modello, const QString& nome) {
+        scriviStato(TestoConNome(modello, nome).intero());
+    }
     virtual void scriviStatoLink(const QString& /*testo*/) {} // panel 1: "Connesso", "Ricerca..."
     virtual void scriviTipoMessaggio(int /*tipo*/) {}         // panel 2
     virtual void impostaBarra(int /*valore*/) {}              // progress bar, 1..100000

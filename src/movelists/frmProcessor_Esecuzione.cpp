@@ -111,7 +111,7 @@ void frmProcessor::EseguiLista(int I) {
     if (const QString perche = motivoNonAvviata(esito); !perche.isEmpty()) {
         // The row keeps its tick and the processor goes on waiting: once the user is done in the editor
         // and its list is saved or given up, a later trigger starts it.
-        m_linea.scriviStato(QStringLiteral("Lista \"%1\" non avviata: %2").arg(nome, perche));
+        m_linea.scriviStatoConNome(QStringLiteral("Lista \"%1\" non avviata: ") + perche, nome);
         return;
     }
     if (esito == AvvioLista::NonCaricata) {

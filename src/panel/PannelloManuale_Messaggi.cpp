@@ -37,7 +37,10 @@ void PannelloManuale::costruisciMessaggi() {
     m_cbMex->setObjectName(QStringLiteral("cbMex"));
     m_cbMex->setGeometry(rettangoloTwips(435, 300, 810, 390));
     m_cbMex->setFont(Caratteri::carattere(QStringLiteral("Verdana"), 12, true));
-    m_cbMex->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); }"));
+    // The open list is a window of its own: it takes the box's colours only when told.
+    m_cbMex->setStyleSheet(QStringLiteral("QComboBox { background: rgb(255,0,0); color: rgb(255,255,0); }"
+                                          "QComboBox QAbstractItemView { background: rgb(255,0,0); "
+                                          "color: rgb(255,255,0); }"));
     // Only the user's choice: the load step selects the first number without moving the focus.
     connect(m_cbMex, &QComboBox::activated, this, &PannelloManuale::cbMex_Click);
 

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -145,6 +146,9 @@ void PannelloManuale::costruisciModi() {
     m_cbVelocita->setToolTip(QStringLiteral("Velocità"));
     m_cbModGiro = combo("cbModGiro", this, rettangoloTwips(2820, 3600, 525, 315));
     m_cbModGiro->setEditable(true);
+    // The box's style sheet keeps its text box from taking the box's face: told, box and open list draw
+    // the turns alike.
+    m_cbModGiro->lineEdit()->setFont(m_cbModGiro->font());
     // A typed text stays a text of its own: it never becomes an item of the list.
     m_cbModGiro->setInsertPolicy(QComboBox::NoInsert);
     m_cbModGiro->addItems({QStringLiteral("½"), QStringLiteral("¼"), QStringLiteral("~")});

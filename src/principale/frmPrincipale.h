@@ -36,6 +36,7 @@ public:
     void pulConnetti_Click() { m_collegamento->pulConnetti_Click(); }
     void AllaRisposta(const QString& Stringa) { m_collegamento->AllaRisposta(Stringa); }
     void scriviStato(const QString& testo) override; // status-bar panel 3
+    void scriviStatoConNome(const QString& modello, const QString& nome) override;
     bool connesso() const { return m_collegamento->connesso(); }
     GuardedTimer* tmrChiusuraAutomatica() const { return m_collegamento->tmrChiusuraAutomatica(); }
     GuardedTimer* tmrElabInput() const { return m_collegamento->tmrElabInput(); }

@@ -26,6 +26,9 @@ void frmPrincipale::impostaFinestre(const Finestre& finestre) {
 void frmPrincipale::scriviStato(const QString& testo) {
     m_BarraStato->impostaTesto(3, testo);
 }
+void frmPrincipale::scriviStatoConNome(const QString& modello, const QString& nome) {
+    m_BarraStato->impostaTesto(3, modello, nome);
+}
 void frmPrincipale::scriviStatoLink(const QString& testo) {
     m_BarraStato->impostaTesto(1, testo);
 }

@@ -159,9 +159,10 @@ void TestDesktopCamera::riavvioDopoFallito() {
     for (int y = 0; y < vista.height(); ++y)
         for (int x = 0; x < vista.width(); ++x)
             segni += !quadro.contains(x, y) && vista.pixel(x, y) != sfondo;
-    QVERIFY2(segni == 0,
-             qPrintable(QStringLiteral("%1 pixels of other colours around the frame; ").arg(segni) +
-                        s.salva(QStringLiteral("tst_desktop_camera-riavvioDopoFallito"))));
+    // The screen is saved only on a failure: its picture is the message.
+    if (segni != 0)
+        QFAIL(qPrintable(QStringLiteral("%1 pixels of other colours around the frame; ").arg(segni) +
+                         s.salva(QStringLiteral("tst_desktop_camera-riavvioDopoFallito"))));
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }
 

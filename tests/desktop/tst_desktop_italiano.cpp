@@ -5,56 +5,18 @@
 // the screen as the dialog's list draws them: each drawn here in the dialog's font, black on white, and
 // looked for in the dialog's pixels.
 #include "DesktopProgramma.h"
+#include "DesktopScritte.h"
 #include "DesktopTest.h"
 #include "common/Twips.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 const int AltezzaEditor = twipsInPixel(7530); // the editor's designed client area, under its menu bar
-constexpr int Margine = 2;                    // white around a text: a longer text does not match
-
-// The texts of the dialog's list are drawn in the desktop's own font, which Qt takes as Sans Serif 9.
-QImage scritta(const QString& testo) {
-    const QFont font(QStringLiteral("Sans Serif"), 9);
-    const QFontMetrics metriche(font);
-    QImage immagine(metriche.horizontalAdvance(testo) + 2 * Margine, metriche.height() + 2 * Margine,
-                    QImage::Format_RGB32);
-    immagine.fill(Qt::white);
-    QPainter pittore(&immagine);
-    pittore.setFont(font);
-    pittore.setPen(Qt::black);
-    pittore.drawText(QPoint(Margine, Margine + metriche.ascent()), testo);
-    return immagine;
-}
-
-// How closely the text is found in the picture: at the place it matches best, the number of its pixels
-// that differ from the picture's as ink from paper (by more than anti-aliasing makes two drawings of the
-// same text differ).
-int differenze(const QImage& schermo, const QImage& testo) {
-    const QImage s = schermo.convertToFormat(QImage::Format_Grayscale8);
-    const QImage t = testo.convertToFormat(QImage::Format_Grayscale8);
-    int migliore = t.width() * t.height();
-    for (int y = 0; y + t.height() <= s.height(); ++y)
-        for (int x = 0; x + t.width() <= s.width(); ++x) {
-            int diverse = 0;
-            for (int j = 0; j < t.height() && diverse < migliore; ++j) {
-                const uchar* rs = s.constScanLine(y + j) + x;
-                const uchar* rt = t.constScanLine(j);
-                for (int i = 0; i < t.width(); ++i)
-                    diverse += qAbs(int(rs[i]) - int(rt[i])) > 96;
-            }
-            migliore = qMin(migliore, diverse);
-        }
-    return migliore;
-}
 } // namespace
 
 class TestDesktopItaliano : public TestSulDesktop {
@@ -111,8 +73,6 @@ void TestDesktopItaliano::dialogoFileInItaliano() {
     const QList<Testo> testi{{QStringLiteral("Cartella"), QStringLiteral("Folder")},
                              {QStringLiteral("78 byte"), QStringLiteral("78 bytes")},
                              {QStringLiteral("15/12/26"), QStringLiteral("Dec")}};
-    // The same drawing differs in a pixel or two at most; another text, even one letter longer, in many.
-    constexpr int Trovato = 2;
     QStringList visti;
     // The dialog lists the folder in the background: looked at again until every text is there.
     const bool tutti = QTest::qWaitFor(
@@ -125,7 +85,7 @@ void TestDesktopItaliano::dialogoFileInItaliano() {
                 const int en = differenze(schermo, scritta(t.inglese));
                 visti
                     << QStringLiteral("\"%1\" %2, \"%3\" %4").arg(t.italiano).arg(it).arg(t.inglese).arg(en);
-                trovati = trovati && it <= Trovato && en > Trovato;
+                trovati = trovati && it <= ScrittaTrovata && en > ScrittaTrovata;
             }
             return trovati;
         },
@@ -137,19 +97,5 @@ void TestDesktopItaliano::dialogoFileInItaliano() {
     QVERIFY2(p.ferma(), qPrintable(p.errore()));
 }
 
-// The texts are drawn with Qt's fonts, which need a graphical application; it draws only into pictures.
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt warns without a runtime folder of the user's; a CI container run as root has none.
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    }
-    QGuiApplication app(argc, argv);
-    TestDesktopItaliano prova;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prova, argc, argv);
-}
+DESKTOP_SCRITTE_MAIN(TestDesktopItaliano)
 #include "tst_desktop_italiano.moc"

@@ -178,9 +178,10 @@ void TestDesktopPrincipale::testoLungoNelPannello() {
     QTRY_VERIFY_WITH_TIMEOUT(s.cattura(barra) != prima, 10000);
 
     // Those pixels are as they were, with no letter: the text is shortened to what shows of the panel.
-    QVERIFY2(s.cattura(bordo) == bordoPrima,
-             qPrintable(QStringLiteral("a letter at the window's edge; ") +
-                        s.salva(QStringLiteral("tst_desktop_principale-testoLungoNelPannello"))));
+    // The screen is saved only on a failure: its picture is the message.
+    if (s.cattura(bordo) != bordoPrima)
+        QFAIL(qPrintable(QStringLiteral("a letter at the window's edge; ") +
+                         s.salva(QStringLiteral("tst_desktop_principale-testoLungoNelPannello"))));
 
     // Resting on the panel, while the explorer is still the active window, the mouse brings the whole
     // text up: a tooltip wider than the window.

@@ -5,6 +5,7 @@
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
 #include "QuandoAppare.h"
+#include "SenzaScavalcarePermessi.h"
 #include "common/GuardedTimer.h"
 #include "link/BarraStato.h"
 #include "link/ComandiOrvek.h"
@@ -83,6 +84,7 @@ private slots:
     void salutoDiUnByte();
     void byteDiPrimaDelTentativo();
     void filePortaMancante();
+    void portaNonApribile_data();
     void portaNonApribile();
     void watchdogSilenzio_data();
     void watchdogSilenzio();
@@ -200,19 +202,59 @@ void TestE2eCollegamento::filePortaMancante() {
     QVERIFY(p.box.viste.isEmpty());
 }
 
-void TestE2eCollegamento::portaNonApribile() {
-    ProgrammaSulSimulatore p;
+void TestE2eCollegamento::portaNonApribile_data() {
+    QTest::addColumn<QString>("porta");
+    QTest::addColumn<QString>("alPosto"); // what the folder holds as COMn: "" nothing
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("motivo"); // how the box's text begins
     // The robot is COM3; port 200 has no link in the folder and no device.
-    AVVIA(p, {}, QStringLiteral("200"));
-    p.w().pulConnetti_Click();
+    QTest::newRow("no device") << "200"
+                               << "" << 8002 << "Porta inesistente: ";
+    QTest::newRow("empty regular file") << "5"
+                                        << "file" << 8015 << "Il file non è una porta seriale: ";
+    QTest::newRow("folder") << "5"
+                            << "cartella" << 8015 << "È una cartella, non una porta seriale: ";
+    QTest::newRow("link to nothing") << "5"
+                                     << "collegamento" << 8002 << "Porta inesistente: ";
+    QTest::newRow("no permission") << "5"
+                                   << "illeggibile" << 8010 << "Accesso negato: ";
+}
+
+// The box says why in Italian, first, then the port and where it was looked for; never the system's
+// English. The attempt ends disconnected.
+void TestE2eCollegamento::portaNonApribile() {
+    QFETCH(QString, porta);
+    QFETCH(QString, alPosto);
+    QFETCH(int, numero);
+    QFETCH(QString, motivo);
+    ProgrammaSulSimulatore p;
+    AVVIA(p, {}, porta);
+    const QString percorso = QDir(p.cartella()).filePath(QStringLiteral("COM") + porta);
+    if (alPosto == QLatin1String("file") || alPosto == QLatin1String("illeggibile")) {
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        if (alPosto == QLatin1String("illeggibile")) QVERIFY(file.setPermissions({}));
+    } else if (alPosto == QLatin1String("cartella")) {
+        QVERIFY(QDir(p.cartella()).mkdir(QStringLiteral("COM") + porta));
+    } else if (alPosto == QLatin1String("collegamento")) {
+        QVERIFY(QFile::link(QDir(p.cartella()).filePath(QStringLiteral("manca")), percorso));
+    }
+    {
+        const SenzaScavalcarePermessi comeUnUtente;
+        p.w().pulConnetti_Click();
+    }
 
     QCOMPARE(p.box.viste.size(), 1);
     const MessageBoxes::Richiesta box = p.box.viste[0];
     QCOMPARE(box.titolo, QStringLiteral("Errore - Collegamento"));
     QCOMPARE(box.icona, MessageBoxes::Icona::Critica);
-    QVERIFY2(box.testo.contains(QStringLiteral("COM200")), qPrintable(box.testo));
-    QVERIFY2(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")).match(box.testo).hasMatch(),
-             qPrintable(box.testo));
+    QVERIFY2(box.testo.startsWith(motivo), qPrintable(box.testo));
+    QVERIFY2(box.testo.contains(QStringLiteral("COM") + porta), qPrintable(box.testo));
+    QVERIFY2(box.testo.endsWith(QStringLiteral(" (%1)").arg(numero)), qPrintable(box.testo));
+    if (!alPosto.isEmpty())
+        QVERIFY2(box.testo.contains(QDir::toNativeSeparators(percorso)), qPrintable(box.testo));
+    if (numero == 8010) QVERIFY2(box.testo.contains(QStringLiteral("dialout")), qPrintable(box.testo));
     QVERIFY(mostraScollegato(p.w()));
     QVERIFY(!p.w().collegamento().COM().isOpen());
     QVERIFY(p.robot.ricevuti().isEmpty());

@@ -1,12 +1,17 @@
 // Status-bar panel 3: the designed panels are wider than the designed main window, so the window hides
 // the end of panel 3. A text longer than what shows of the panel is shortened to that (a "reason: name"
 // text in the name's middle), fitted again whenever the window's width changes, and the panel's tooltip
-// holds the whole text, shown when the mouse rests on it.
+// holds the whole text, shown when the mouse rests on it. A text about a name (a list the processor did not
+// start) shortens the name, so what the text says about it stays in view.
 #include "ProgrammaDiProva.h"
 #include "link/BarraStato.h"
+#include "movelists/frmEditor.h"
+#include "movelists/frmProcessor.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -59,6 +64,10 @@ private slots:
     void pannello3();
     void suggerimento();
     void allaLarghezzaDellaFinestra();
+    void listaNonAvviata_data();
+    void listaNonAvviata();
+    void nomeAccorciato_data();
+    void nomeAccorciato();
 };
 
 void TestBarraStato::pannello3_data() {
@@ -134,6 +143,74 @@ void TestBarraStato::allaLarghezzaDellaFinestra() {
         verificaAdattato(terzoPannello(barra), testo);
         if (QTest::currentTestFailed()) return qInfo("the window %d px wide", larghezza);
     }
+}
+
+void TestBarraStato::listaNonAvviata_data() {
+    QTest::addColumn<int>("lunghezza"); // of the list's name, before ".zvm"
+    QTest::newRow("short name") << 4;
+    QTest::newRow("long name") << 120;
+}
+
+// The processor's word that a list did not start, because the editor holds unsaved changes: a long list
+// name is shortened, and why the list did not start stays in view; the tooltip has the whole text.
+void TestBarraStato::listaNonAvviata() {
+    QFETCH(int, lunghezza);
+    ProgrammaDiProva p;
+    QVERIFY(QTest::qWaitForWindowExposed(&p.w()));
+    const QString nome = QString(lunghezza, QLatin1Char('g')) + QStringLiteral(".zvm");
+    p.cartella.scrivi(nome, " 0 \r\nFoto\r\n");
+    p.cartella.scrivi(QStringLiteral("Prog.dat"), "0;no,100,no,no,no");
+    frmProcessor* processore = p.app.processore();
+    processore->lstFile()->item(0)->setCheckState(Qt::Checked);
+    processore->pulAvvia()->click();
+    QCOMPARE(processore->StatoProcessore(), frmProcessor::Stato::Avviato);
+    p.app.editor()->inserisciRiga(QStringLiteral("Stop"));
+    processore->VerificaCondizioni(QStringLiteral("Ultrasuoni:100"));
+
+    const QString motivo = QStringLiteral("\" non avviata: il Tarsel ha modifiche non salvate");
+    const QString testo = QStringLiteral("Lista \"") + nome + motivo;
+    QCOMPARE(p.stato(), testo);
+    QLabel* pannello = terzoPannello(p.w().barraStato());
+    verificaAdattato(pannello, testo);
+    QVERIFY2(pannello->text().startsWith(QStringLiteral("Lista \"g")), qPrintable(pannello->text()));
+    QVERIFY2(pannello->text().endsWith(motivo), qPrintable(pannello->text()));
+}
+
+void TestBarraStato::nomeAccorciato_data() {
+    QTest::addColumn<QString>("modello");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("atteso"); // the whole text
+    const QString lungo = QString(200, QLatin1Char('n'));
+    QTest::newRow("name in the middle")
+        << "File \"%1\" rifiutato" << lungo << "File \"" + lungo + "\" rifiutato";
+    QTest::newRow("name at the start") << "%1: rifiutato" << lungo << lungo + ": rifiutato";
+    QTest::newRow("no place for the name") << "Rifiutato: " << lungo << "Rifiutato: " + lungo;
+    // A name is never read as a pattern.
+    QTest::newRow("a name holding %1") << "Lista \"%1\" non avviata"
+                                       << "100%1%2.zvm"
+                                       << "Lista \"100%1%2.zvm\" non avviata";
+}
+
+// A text about a name, in a window narrower than its panel: what shows fits, ends as the text does when
+// the name has a place before the end, and the tooltip has the whole text.
+void TestBarraStato::nomeAccorciato() {
+    QFETCH(QString, modello);
+    QFETCH(QString, nome);
+    QFETCH(QString, atteso);
+    QMainWindow finestra;
+    auto* barra = new BarraStato(&finestra);
+    finestra.setStatusBar(barra);
+    finestra.setMinimumSize(1, 1);
+    finestra.resize(400, 100);
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    barra->impostaTesto(3, modello, nome);
+    QCOMPARE(barra->testo(3), atteso);
+    QLabel* pannello = terzoPannello(barra);
+    verificaAdattato(pannello, atteso);
+    const QString fine = modello.mid(modello.indexOf(QLatin1String("%1")) + 2);
+    if (modello.contains(QLatin1String("%1")))
+        QVERIFY2(pannello->text().endsWith(fine), qPrintable(pannello->text()));
 }
 
 QTEST_MAIN(TestBarraStato)

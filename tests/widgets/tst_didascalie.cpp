@@ -6,6 +6,7 @@
 // clear of their edges.
 #include "PannelloDiProva.h"
 #include "ProgrammaDiProva.h"
+#include "VociDisegnate.h"
 #include "link/BarraStato.h"
 #include "panel/ComparsaLED.h"
 
@@ -112,17 +113,16 @@ QStringList difetti(QWidget& finestra) {
     return trovati;
 }
 
-// Pixels of a drawing that differ from its background by more than anti-aliasing's faint edge: the ink.
-QRect inchiostro(const QImage& immagine, const QColor& sfondo) {
-    QRect r;
-    for (int y = 0; y < immagine.height(); ++y)
-        for (int x = 0; x < immagine.width(); ++x) {
-            const QColor c = immagine.pixelColor(x, y);
-            const int scarto = qAbs(c.red() - sfondo.red()) + qAbs(c.green() - sfondo.green()) +
-                               qAbs(c.blue() - sfondo.blue());
-            if (scarto > 96) r |= QRect(x, y, 1, 1);
-        }
-    return r;
+// The colour most of a drawing has: its background.
+QColor fondo(const QImage& disegno) {
+    QHash<QRgb, int> quanti;
+    for (int y = 0; y < disegno.height(); ++y)
+        for (int x = 0; x < disegno.width(); ++x)
+            ++quanti[disegno.pixel(x, y)];
+    QRgb piu = 0;
+    for (auto i = quanti.cbegin(); i != quanti.cend(); ++i)
+        if (i.value() > quanti.value(piu)) piu = i.key();
+    return QColor::fromRgb(piu);
 }
 
 // How far the ink keeps from the edges of a drawing `dimensione` big: the least of its four margins.
@@ -138,19 +138,6 @@ QList<QComboBox*> combo(QWidget& finestra) {
     for (QComboBox* c : finestra.findChildren<QComboBox*>())
         if (c->isVisibleTo(&finestra)) trovate << c;
     return trovate;
-}
-
-// An item of a list drawn by the list's own delegate, `larghezza` pixels wide, on the list's colour.
-QImage voceDisegnata(QAbstractItemView* vista, const QModelIndex& indice, int larghezza) {
-    QStyleOptionViewItem opzione;
-    opzione.initFrom(vista);
-    opzione.font = vista->font();
-    opzione.rect = QRect(0, 0, larghezza, vista->visualRect(indice).height());
-    QImage disegno(opzione.rect.size(), QImage::Format_RGB32);
-    disegno.fill(vista->palette().color(QPalette::Base));
-    QPainter pittore(&disegno);
-    vista->itemDelegate()->paint(&pittore, opzione, indice);
-    return disegno;
 }
 
 // Every item of the window's combo boxes that its open list cannot show whole: drawn as wide as the open
@@ -236,6 +223,10 @@ private slots:
     void didascalie();
     void listeAperte_data() { didascalie_data(); }
     void listeAperte();
+    void coloriListeAperte_data();
+    void coloriListeAperte();
+    void carattereListeAperte_data();
+    void carattereListeAperte();
     void comparseLED();
     void pulsantiEtichetta_data();
     void pulsantiEtichetta();
@@ -283,6 +274,92 @@ void TestDidascalie::listeAperte() {
     for (const QString& t : trovati)
         qInfo().noquote() << t;
     QVERIFY2(trovati.isEmpty(), qPrintable(QStringLiteral("%1 liste o frecce tagliate").arg(trovati.size())));
+}
+
+void TestDidascalie::coloriListeAperte_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("messaggi") << "cbMex";
+    QTest::newRow("programmi") << "cbProgrammi";
+}
+
+// The red boxes keep their colours when they open: every item of the open list yellow on red, as the
+// closed box shows it.
+void TestDidascalie::coloriListeAperte() {
+    QFETCH(QString, nome);
+    PannelloDiProva p;
+    auto* c = p.c<QComboBox>(nome);
+    c->setCurrentIndex(0);
+    c->showPopup();
+    QAbstractItemView* vista = c->view();
+    QTRY_VERIFY(vista->isVisible());
+    const QImage disegno = vista->viewport()->grab().toImage();
+    // Item 1 is not the current one, so the selection's colour leaves it alone.
+    const QRect voce =
+        vista->visualRect(c->model()->index(1, c->modelColumn(), c->rootModelIndex())) & disegno.rect();
+    QVERIFY(voce.width() > 2);
+    const QColor sfondo = disegno.pixelColor(voce.right() - 1, voce.center().y());
+    QColor testo = sfondo;
+    for (int y = voce.top(); y <= voce.bottom(); ++y)
+        for (int x = voce.left(); x <= voce.right(); ++x) {
+            const QColor pixel = disegno.pixelColor(x, y);
+            if (qAbs(pixel.green() - sfondo.green()) > qAbs(testo.green() - sfondo.green())) testo = pixel;
+        }
+    c->hidePopup();
+    QVERIFY2(sfondo == QColor(255, 0, 0), qPrintable(sfondo.name()));
+    QVERIFY2(testo.red() > 200 && testo.green() > 200 && testo.blue() < 80, qPrintable(testo.name()));
+}
+
+void TestDidascalie::carattereListeAperte_data() {
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("modo"); // the option button that shows the box, "" for base mode
+    QTest::newRow("velocità") << "cbVelocità"
+                              << "";
+    QTest::newRow("giro") << "cbModGiro"
+                          << "";
+    QTest::newRow("step verticali") << "cbStepV"
+                                    << "opzTesta";
+    QTest::newRow("step orizzontali") << "cbStepO"
+                                      << "opzTesta";
+}
+
+// The movement boxes: every item is drawn as big in the open list as in the closed box that shows it.
+void TestDidascalie::carattereListeAperte() {
+    QFETCH(QString, nome);
+    QFETCH(QString, modo);
+    PannelloDiProva p;
+    if (!modo.isEmpty()) p.c<QRadioButton>(modo)->click();
+    auto* c = p.c<QComboBox>(nome);
+    QAbstractItemView* vista = c->view();
+    for (int i = 0; i < c->count(); ++i) {
+        c->setCurrentIndex(i);
+        QImage faccia;
+        if (c->isEditable()) {
+            faccia = c->lineEdit()->grab().toImage();
+        } else {
+            QStyleOptionComboBox opzione;
+            opzione.initFrom(c);
+            opzione.frame = c->hasFrame();
+            faccia = c->grab(c->style()->subControlRect(QStyle::CC_ComboBox, &opzione,
+                                                        QStyle::SC_ComboBoxEditField, c))
+                         .toImage();
+        }
+        const QRect nellaCasella = inchiostro(faccia, fondo(faccia));
+        c->showPopup();
+        QTRY_VERIFY(vista->isVisible());
+        const QImage lista = vista->viewport()->grab().toImage();
+        const QImage voce =
+            lista.copy(vista->visualRect(c->model()->index(i, c->modelColumn(), c->rootModelIndex())));
+        c->hidePopup();
+        const QRect nellaLista = inchiostro(voce, fondo(voce));
+        QVERIFY2(qAbs(nellaLista.height() - nellaCasella.height()) <= 1 &&
+                     qAbs(nellaLista.width() - nellaCasella.width()) <= 1,
+                 qPrintable(QStringLiteral("\"%1\": %2 x %3 px in the box, %4 x %5 in the list")
+                                .arg(c->itemText(i))
+                                .arg(nellaCasella.width())
+                                .arg(nellaCasella.height())
+                                .arg(nellaLista.width())
+                                .arg(nellaLista.height())));
+    }
 }
 
 // Both pop-ups open: every colour whole inside its list, clear of the list's edges.

@@ -6,6 +6,7 @@
 #include "Hex.h"
 #include "ProgrammaDiProva.h"
 #include "SenzaScavalcarePermessi.h"
+#include "VociDisegnate.h"
 #include "common/GuardedTimer.h"
 #include "common/TextCodec.h"
 #include "common/Twips.h"
@@ -20,6 +21,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
@@ -137,6 +139,8 @@ private slots:
     void testoNelPannello();
     void disposizione_data();
     void disposizione();
+    void nomiInteri_data();
+    void nomiInteri();
     void chiusaDuranteScaricamento_data();
     void chiusaDuranteScaricamento();
 };
@@ -456,6 +460,62 @@ void TestEsploraFinestra::disposizione() {
     // The home button sits flush with the file list's right edge, the animation just left of it.
     QCOMPARE(f->pulHome()->geometry().right(), f->lstFile()->geometry().right());
     QCOMPARE(f->imgFoto()->isVisible(), foto);
+}
+
+void TestEsploraFinestra::nomiInteri_data() {
+    QTest::addColumn<bool>("foto");
+    QTest::addColumn<int>("lunghi"); // names wider than the whole list with the photo beside it
+    QTest::newRow("photo shown, short names") << true << 0;
+    QTest::newRow("no photo, a long name") << false << 1;
+    QTest::newRow("photo shown, long names") << true << 12;
+}
+
+// The file list never cuts a name: each column is as wide as its longest name, and where the columns are
+// wider than the list, it scrolls sideways to every name.
+void TestEsploraFinestra::nomiInteri() {
+    QFETCH(bool, foto);
+    QFETCH(int, lunghi);
+    Banco b;
+    APRI(b);
+    QList<QPair<int, QByteArray>> voci{{1, "a.jpg"}, {1, "leggimi.txt"}, {1, "registro.log"}, {1, "b.txt"}};
+    for (int i = 0; i < lunghi; ++i)
+        voci.append({1, "percorso_registrato_nel_giardino_dietro_casa_" + QByteArray::number(i) + ".txt"});
+    b.elenca(voci);
+    QTRY_COMPARE(b.f()->esploratore().RichiestaInCorso(), QString());
+    frmEsploraFile* f = b.f();
+    if (foto) {
+        Banco::doppioClic(f->lstFile(), QStringLiteral("a.jpg"));
+        b.ricevi("2A 05 00");
+        b.ricevi(Banco::dati(5, jpeg(Qt::red)));
+        QTRY_VERIFY(f->isEnabled());
+        QVERIFY(f->imgFoto()->isVisible());
+    }
+
+    QListWidget* lista = f->lstFile();
+    QCOMPARE(lista->count(), voci.size());
+    for (int i = 0; i < lista->count(); ++i) {
+        const QModelIndex indice = lista->model()->index(i, 0);
+        const QImage libera = voceDisegnata(lista, indice, 1000);
+        const QColor sfondo = libera.pixelColor(libera.width() - 1, libera.height() / 2);
+        const int larghezza = lista->visualRect(indice).width();
+        QVERIFY2(
+            inchiostro(voceDisegnata(lista, indice, larghezza), sfondo) == inchiostro(libera, sfondo),
+            qPrintable(QStringLiteral("\"%1\" cut in %2 px").arg(lista->item(i)->text()).arg(larghezza)));
+    }
+    // Sideways through the whole list, every name's start and end come into view.
+    QScrollBar* barra = lista->horizontalScrollBar();
+    QSet<int> inizi, fini;
+    for (int valore = barra->minimum(); valore <= barra->maximum(); ++valore) {
+        barra->setValue(valore);
+        for (int i = 0; i < lista->count(); ++i) {
+            const QRect posto = lista->visualItemRect(lista->item(i));
+            if (lista->viewport()->rect().contains(posto.topLeft())) inizi << i;
+            if (lista->viewport()->rect().contains(posto.bottomRight())) fini << i;
+        }
+    }
+    QCOMPARE(inizi.size(), lista->count());
+    QCOMPARE(fini.size(), lista->count());
+    if (lunghi > 0 && foto) QVERIFY(lista->horizontalScrollBar()->maximum() > 0);
 }
 
 void TestEsploraFinestra::chiusaDuranteScaricamento_data() {
