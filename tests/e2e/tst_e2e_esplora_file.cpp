@@ -1,7 +1,7 @@
 // The file explorer end to end: the program's own windows and a real serial port against the simulated
 // robot serving a folder. Browsing the root and a folder, downloading files byte for byte, a downloaded
-// picture on the screen, a name from the robot that would write outside the program folder, and a robot
-// that falls silent in the middle of a download.
+// picture on the screen, folders inside folders, a name from the robot that would write outside the
+// program folder, and a robot that falls silent in the middle of a download.
 #include "Hex.h"
 #include "ProgrammaSulSimulatore.h"
 #include "common/GuardedTimer.h"
@@ -77,6 +77,7 @@ class TestE2eEsploraFile : public QObject {
     Q_OBJECT
 private slots:
     void sfogliaEScarica();
+    void cartelleDentroLaScheda();
     void robotMutoDuranteLoScaricamento();
 };
 
@@ -162,6 +163,57 @@ void TestE2eEsploraFile::sfogliaEScarica() {
     QTest::mouseClick(w.barraPulsanti()->pulsante(1), Qt::LeftButton);
     QVERIFY(!w.connesso());
     QVERIFY(!app.esploratoreCaricato());
+}
+
+// A folder inside the memory card, and one inside that, open with a double click and their files download.
+void TestE2eEsploraFile::cartelleDentroLaScheda() {
+    Memoria memoria;
+    QVERIFY(QDir(memoria.cartella.path()).mkpath(QStringLiteral("mmc/viaggi/vecchi")));
+    memoria.scrivi(QStringLiteral("mmc/viaggi/diario.bin"), memoria.binario);
+    memoria.scrivi(QStringLiteral("mmc/viaggi/vecchi/nota.txt"), "1998\n");
+    ProgrammaSulSimulatore p;
+    QVERIFY2(p.avvia({QStringLiteral("--files"), memoria.cartella.path()}), qPrintable(p.errore()));
+    SimRobot& robot = p.robot;
+    frmPrincipale& w = p.w();
+    auto pannello3 = [&] { return w.barraStato()->testo(3); };
+    QTest::mouseClick(w.barraPulsanti()->pulsante(7), Qt::LeftButton);
+    frmEsploraFile* f = p.app->esploratore();
+    QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+
+    doppioClic(f->lstCartelle(), QStringLiteral("mmc"));
+    QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"viaggi"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+
+    // The program asks for it by its bare name, as it asks for any folder but the media.
+    doppioClic(f->lstCartelle(), QStringLiteral("viaggi"));
+    QTRY_COMPARE(testi(f->lstFile()), QStringList({"diario.bin"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+    QCOMPARE(testi(f->lstCartelle()), QStringList({"vecchi"}));
+    QCOMPARE(pannello3(), QString());
+    QVERIFY(robot.ricevuti().contains(QByteArray("\x28\x10\x06viaggi", 9)));
+
+    doppioClic(f->lstFile(), QStringLiteral("diario.bin"));
+    QTRY_VERIFY(f->isEnabled());
+    QCOMPARE(pannello3(), QStringLiteral("File scaricato correttamente!"));
+    QCOMPARE(leggi(QDir(robot.cartella()).filePath(QStringLiteral("diario.bin"))), memoria.binario);
+    QVERIFY(robot.ricevuti().contains(QByteArray("\x28\x01\x11viaggi/diario.bin", 20)));
+
+    doppioClic(f->lstCartelle(), QStringLiteral("vecchi"));
+    QTRY_COMPARE(testi(f->lstFile()), QStringList({"nota.txt"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+    doppioClic(f->lstFile(), QStringLiteral("nota.txt"));
+    QTRY_VERIFY(f->isEnabled());
+    QCOMPARE(pannello3(), QStringLiteral("File scaricato correttamente!"));
+    QCOMPARE(leggi(QDir(robot.cartella()).filePath(QStringLiteral("nota.txt"))), QByteArray("1998\n"));
+
+    // Home is the root again, from however deep.
+    QTest::mouseClick(f->pulHome(), Qt::LeftButton);
+    QTRY_COMPARE(testi(f->lstCartelle()), QStringList({"disk", "mmc", "usb"}));
+    QTRY_COMPARE(f->esploratore().RichiestaInCorso(), QString());
+    QCOMPARE(testi(f->lstFile()), QStringList({"leggimi.txt"}));
+    QVERIFY(p.box.viste.isEmpty());
+    QTest::mouseClick(w.barraPulsanti()->pulsante(1), Qt::LeftButton);
 }
 
 // The robot goes silent after the header and the first bytes of a 60 KB file. The watchdog ends the link;

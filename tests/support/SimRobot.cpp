@@ -118,7 +118,9 @@ bool SimRobot::attendiFine(int limiteMs) {
 
 void SimRobot::leggiUscita() {
     while (m_processo.canReadLine()) {
-        const QByteArray riga = m_processo.readLine().trimmed();
+        const QByteArray letta = m_processo.readLine();
+        m_dimensioneLog += letta.size();
+        const QByteArray riga = letta.trimmed();
         const QList<QByteArray> parole = riga.split(' ');
         const QByteArray& verbo = parole.first();
         if (verbo == "ready") {
@@ -139,6 +141,8 @@ void SimRobot::leggiUscita() {
                 m_inviati << lettura;
                 emit inviato(lettura.dati);
             }
+        } else {
+            m_altre << riga;
         }
     }
 }

@@ -51,6 +51,9 @@ public:
 
     // The control lines the simulator refused ("err" lines other than the echo markers).
     const QList<QByteArray>& rifiutate() const { return m_rifiutate; }
+    // The log's lines of other kinds (the camera's row counts), and the size of the whole log in bytes.
+    const QList<QByteArray>& altre() const { return m_altre; }
+    qint64 dimensioneLog() const { return m_dimensioneLog; }
 
     // Everything the robot received, joined, and the log lines it came in.
     QByteArray ricevuti() const { return m_ricevuti; }
@@ -81,6 +84,8 @@ private:
     QList<Lettura> m_letture;
     QList<Lettura> m_inviati;
     QList<QByteArray> m_rifiutate;
+    QList<QByteArray> m_altre;
+    qint64 m_dimensioneLog = 0;
     bool m_pronto = false;
     int m_ultimoEco = 0;
     int m_ecoVisto = 0;

@@ -81,10 +81,10 @@ bool readWholeFile(const std::string& path, Bytes& content) {
 
 } // namespace
 
-bool FileStore::resolve(const std::string& robotPath, std::vector<std::string>& segments) {
-    // The program sends "", "../mmc", "foto", "mmc/a.jpg": every path is taken from the root, and ".."
-    // never leaves it.
-    segments.clear();
+bool FileStore::resolve(std::vector<std::string> base, const std::string& robotPath,
+                        std::vector<std::string>& segments) {
+    // ".." never leaves the root.
+    segments = std::move(base);
     std::string segment;
     for (std::size_t i = 0; i <= robotPath.size(); ++i) {
         const char c = i < robotPath.size() ? robotPath[i] : '/';
@@ -122,13 +122,14 @@ bool FileStore::openFolder(const std::vector<std::string>& segments, Channel& ch
     return found;
 }
 
-bool FileStore::openFile(const std::string& robotPath, const std::vector<std::string>& segments,
-                         Channel& channel) const {
+bool FileStore::openFile(const std::vector<std::string>& base, const std::string& robotPath,
+                         const std::vector<std::string>& segments, Channel& channel) const {
     // An invented name is matched as sent: resolving "../x" would make it another file.
+    const std::string sent = (base.empty() ? "" : joined(base) + "/") + robotPath;
     for (const InventedEntry& invented : invented_) {
         if (invented.entry.kind == KindFolder) continue;
         const std::string folder = joined(invented.folder);
-        if (robotPath != (folder.empty() ? "" : folder + "/") + invented.entry.name) continue;
+        if (sent != (folder.empty() ? "" : folder + "/") + invented.entry.name) continue;
         channel.invented = true;
         channel.content.assign(invented.entry.name.begin(), invented.entry.name.end());
         channel.content.push_back('\n');
@@ -139,27 +140,48 @@ bool FileStore::openFile(const std::string& robotPath, const std::vector<std::st
     return isSendableFile(channel.path);
 }
 
+namespace {
+
+// "foto" or "foto/a.jpg", not "", "../mmc" or "/x": a name the program took from the folder it shows.
+bool beginsWithName(const std::string& robotPath) {
+    const std::string first = robotPath.substr(0, robotPath.find_first_of("/\\"));
+    return !first.empty() && first != "." && first != "..";
+}
+
+} // namespace
+
 Bytes FileStore::open(std::uint8_t mode, const std::string& robotPath) {
     const auto free =
         std::find_if(channels_.begin(), channels_.end(), [](const Channel& c) { return !c.open; });
-    if (free == channels_.end()) return status(0, StatusCannotOpen);
+    if (free == channels_.end() || (mode != ModeFolder && mode != ModeFile))
+        return status(0, StatusCannotOpen);
     const auto number = static_cast<std::uint8_t>(free - channels_.begin() + 1);
+    const bool folder = mode == ModeFolder;
 
-    std::vector<std::string> segments;
-    if (!resolve(robotPath, segments) || (mode != ModeFolder && mode != ModeFile))
-        return status(0, StatusCannotOpen);
-    Channel channel;
-    channel.open = true;
-    channel.folder = mode == ModeFolder;
-    if (channel.folder ? !openFolder(segments, channel) : !openFile(robotPath, segments, channel))
-        return status(0, StatusCannotOpen);
-    *free = channel;
-    return status(number, StatusOk);
+    // The program sends a folder's bare name, and a file under the name of the folder that lists it; so a
+    // name is looked up in the folder listed last (a file in the one that holds it), then from the root.
+    std::vector<std::string> near = listed_;
+    if (!folder && !near.empty()) near.pop_back();
+    std::vector<std::vector<std::string>> bases;
+    if (beginsWithName(robotPath) && !near.empty()) bases.push_back(near);
+    bases.emplace_back();
+    for (const std::vector<std::string>& base : bases) {
+        std::vector<std::string> segments;
+        if (!resolve(base, robotPath, segments)) return status(0, StatusCannotOpen);
+        Channel channel;
+        channel.open = true;
+        channel.folder = folder;
+        if (folder ? !openFolder(segments, channel) : !openFile(base, robotPath, segments, channel)) continue;
+        *free = channel;
+        if (folder) listed_ = segments;
+        return status(number, StatusOk);
+    }
+    return status(0, StatusCannotOpen);
 }
 
 bool FileStore::invent(const std::string& robotFolder, const FolderEntry& entry) {
     std::vector<std::string> folder;
-    if (!resolve(robotFolder, folder)) return false;
+    if (!resolve({}, robotFolder, folder)) return false;
     invented_.push_back({folder, entry});
     return true;
 }

@@ -44,12 +44,16 @@ private:
     };
 
     Channel* channelAt(std::uint8_t channel);
-    static bool resolve(const std::string& robotPath, std::vector<std::string>& segments);
+    static bool resolve(std::vector<std::string> base, const std::string& robotPath,
+                        std::vector<std::string>& segments);
     bool openFolder(const std::vector<std::string>& segments, Channel& channel) const;
-    bool openFile(const std::string& robotPath, const std::vector<std::string>& segments,
-                  Channel& channel) const;
+    bool openFile(const std::vector<std::string>& base, const std::string& robotPath,
+                  const std::vector<std::string>& segments, Channel& channel) const;
 
     std::string root_;
     std::array<Channel, 9> channels_;
     std::vector<InventedEntry> invented_;
+    // The folder opened last for listing, from the root: a bare name the program sends is looked up there
+    // first, since it names a folder it has just shown.
+    std::vector<std::string> listed_;
 };

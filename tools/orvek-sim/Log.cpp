@@ -34,6 +34,11 @@ void logBytes(const char* direction, const Bytes& bytes) {
     logBytes(direction, bytes.data(), bytes.size());
 }
 
+void logVideoRows(std::size_t rows) {
+    std::printf("video %lld %zu rows\n", stamp(), rows);
+    std::fflush(stdout);
+}
+
 void logLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

@@ -15,5 +15,8 @@ void logMonotonicMicroseconds();
 void logBytes(const char* direction, const std::uint8_t* data, std::size_t size);
 void logBytes(const char* direction, const Bytes& bytes);
 
+// "video <ms> <n> rows": camera rows sent since the last such line, which stand in for their tx lines.
+void logVideoRows(std::size_t rows);
+
 // Any other stdout line ("ready ...", "err ..."), flushed.
 void logLine(const std::string& line);

@@ -25,7 +25,7 @@ bool takeBytes(int argc, char** argv, int& i, int count, std::uint8_t* const* ta
 
 const char* usage() {
     return "usage: orvek-sim --dir DIR --port N [--files FOLDER] [--greet K] [--temp T] [--batt L M]"
-           " [--us R C L] [--silent] [--clock-us]";
+           " [--us R C L] [--silent] [--clock-us] [--controllo FILE] [--log-rows]";
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
@@ -55,6 +55,11 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.silent = true;
         } else if (name == "--clock-us") {
             options.clockMicroseconds = true;
+        } else if (name == "--controllo" && hasValue) {
+            options.controlPipe = argv[++i];
+            ok = !options.controlPipe.empty();
+        } else if (name == "--log-rows") {
+            options.logRows = true;
         } else {
             ok = false;
         }

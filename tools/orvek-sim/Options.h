@@ -12,6 +12,8 @@ struct Options {
     SensorValues sensors;
     bool silent = false;
     bool clockMicroseconds = false; // log stamps: monotonic clock in microseconds
+    std::string controlPipe;        // empty: control lines come on stdin only
+    bool logRows = false;           // every camera row as a tx line, instead of a count per second
 };
 
 const char* usage();

@@ -23,12 +23,14 @@ constexpr auto BlockPeriod = std::chrono::milliseconds(10);
 constexpr auto PartialCommandLimit = std::chrono::seconds(1);
 // A line this long without a newline is garbage, not a command.
 constexpr std::size_t MaxControlLine = 64 * 1024;
+// Rows are counted in the log, not written out: at 19 KB/s they would bury everything else.
+constexpr auto RowLogPeriod = std::chrono::seconds(1);
 
 } // namespace
 
-Simulator::Simulator(const Options& options, PtyLink& link, int signalFd)
+Simulator::Simulator(const Options& options, PtyLink& link, int signalFd, int controlFd)
     : link_(link), signalFd_(signalFd), robot_(FileStore(options.files)), output_(link.master()),
-      silent_(options.silent) {
+      silent_(options.silent), logRows_(options.logRows), stdin_{STDIN_FILENO, {}}, pipe_{controlFd, {}} {
     robot_.sensors = options.sensors;
     robot_.greetingLength = options.greetingLength;
 }
@@ -103,25 +105,26 @@ void Simulator::readLine() {
     }
 }
 
-void Simulator::readControl() {
+void Simulator::readControl(ControlInput& input) {
     char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    const ssize_t got = ::read(input.fd, buffer, sizeof buffer);
     if (got < 0 && (errno == EAGAIN || errno == EINTR)) return;
     if (got <= 0) {
+        // Only stdin ends: the simulator holds its pipe's write end itself.
         finished_ = true;
         return;
     }
-    controlText_.append(buffer, static_cast<std::size_t>(got));
+    input.text.append(buffer, static_cast<std::size_t>(got));
     std::size_t end;
-    while (!finished_ && (end = controlText_.find('\n')) != std::string::npos) {
-        std::string line = controlText_.substr(0, end);
-        controlText_.erase(0, end + 1);
+    while (!finished_ && (end = input.text.find('\n')) != std::string::npos) {
+        std::string line = input.text.substr(0, end);
+        input.text.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         runControl(line);
     }
-    if (controlText_.size() > MaxControlLine) {
+    if (input.text.size() > MaxControlLine) {
         logLine("err line too long");
-        controlText_.clear();
+        input.text.clear();
     }
 }
 
@@ -219,14 +222,33 @@ void Simulator::steerCamera(const ControlCommand& command, const std::string& li
 void Simulator::updateVideoClock() {
     const bool running = robot_.videoRunning() && !silent_;
     if (running && !videoClockRunning_) nextRowAt_ = Clock::now() + RowPeriod;
+    if (!running && videoClockRunning_) logUnloggedRows();
     videoClockRunning_ = running;
+}
+
+void Simulator::sendRow(const Bytes& row) {
+    if (logRows_) {
+        send(row);
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (unloggedRows_ == 0) unloggedSince_ = now;
+    ++unloggedRows_;
+    output_.push(row);
+    if (now - unloggedSince_ >= RowLogPeriod) logUnloggedRows();
+}
+
+void Simulator::logUnloggedRows() {
+    if (unloggedRows_ == 0) return;
+    logVideoRows(unloggedRows_);
+    unloggedRows_ = 0;
 }
 
 void Simulator::sendRowIfDue() {
     if (!videoClockRunning_) return;
     const Clock::time_point now = Clock::now();
     if (now < nextRowAt_) return;
-    if (waiting_.empty() && output_.size() < MaxQueuedForRow) send(robot_.nextVideoRow());
+    if (waiting_.empty() && output_.size() < MaxQueuedForRow) sendRow(robot_.nextVideoRow());
     nextRowAt_ += RowPeriod;
     // After a stall, start afresh rather than catch up with a burst.
     if (nextRowAt_ <= now) nextRowAt_ = now + RowPeriod;
@@ -256,8 +278,12 @@ int Simulator::run() {
     logLine("ready " + link_.slavePath());
     while (!finished_) {
         const short lineEvents = static_cast<short>(POLLIN | (output_.empty() ? 0 : POLLOUT));
-        pollfd fds[] = {{STDIN_FILENO, POLLIN, 0}, {link_.master(), lineEvents, 0}, {signalFd_, POLLIN, 0}};
-        if (::poll(fds, 3, pollTimeout()) < 0) {
+        // poll() skips the pipe's slot while its fd is -1.
+        pollfd fds[] = {{stdin_.fd, POLLIN, 0},
+                        {link_.master(), lineEvents, 0},
+                        {signalFd_, POLLIN, 0},
+                        {pipe_.fd, POLLIN, 0}};
+        if (::poll(fds, 4, pollTimeout()) < 0) {
             if (errno == EINTR) continue;
             std::fprintf(stderr, "orvek-sim: poll failed (%s)\n", std::strerror(errno));
             return 1;
@@ -265,11 +291,13 @@ int Simulator::run() {
         if (fds[2].revents != 0) break;
         if (fds[1].revents & POLLOUT) output_.flush();
         if (fds[1].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) readLine();
-        if (!finished_ && fds[0].revents != 0) readControl();
+        if (!finished_ && fds[0].revents != 0) readControl(stdin_);
+        if (!finished_ && fds[3].revents != 0) readControl(pipe_);
         if (finished_) break;
         sendWaiting();
         updateVideoClock();
         sendRowIfDue();
     }
+    logUnloggedRows();
     return exitCode_;
 }

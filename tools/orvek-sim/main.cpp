@@ -1,5 +1,6 @@
 // orvek-sim: a stand-in for the Orvek robot on a pseudo-terminal, for end-to-end tests and demos.
 
+#include "ControlPipe.h"
 #include "ExitSignals.h"
 #include "Log.h"
 #include "Options.h"
@@ -7,6 +8,7 @@
 #include "Simulator.h"
 
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 int main(int argc, char** argv) {
@@ -24,7 +26,9 @@ int main(int argc, char** argv) {
     }
     try {
         PtyLink link(options.dir, options.port);
-        Simulator simulator(options, link, signalFd);
+        std::unique_ptr<ControlPipe> pipe;
+        if (!options.controlPipe.empty()) pipe = std::make_unique<ControlPipe>(options.controlPipe);
+        Simulator simulator(options, link, signalFd, pipe ? pipe->fd() : -1);
         return simulator.run();
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "orvek-sim: %s\n", e.what());

@@ -8,6 +8,9 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,11 +64,15 @@ private slots:
     void istantiDeiRicevuti();
     void videoConImmagine();
     void videoDaFile();
+    void videoNelLog();
     void righeDiControlloRifiutate_data();
     void righeDiControlloRifiutate();
     void rgb565();
     void file();
     void datiABlocchi();
+    void cartelleAnnidate_data();
+    void cartelleAnnidate();
+    void controlloDaTubo();
 };
 
 void TestOrvekSim::letture_data() {
@@ -111,7 +118,7 @@ void TestOrvekSim::istantiDeiRicevuti() {
 
 void TestOrvekSim::videoConImmagine() {
     Banco b;
-    AVVIA(b);
+    AVVIA(b, {"--log-rows"});
     QVERIFY(b.robot.comanda(QStringLiteral("camera plain 1234")));
     QVERIFY(b.robot.mostraRettangolo(79, 59, 3, 2, {0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0, 0x838183}));
     QCOMPARE(b.chiedi("0A 0A 80 00", 1), hex("06"));
@@ -177,6 +184,28 @@ void TestOrvekSim::videoDaFile() {
     QCOMPARE(pixel(righe, 79, 2), quint16(0));
     QCOMPARE(pixel(righe, 80, 1), quint16(0));
     QCOMPARE(pixel(righe, 80, 3), quint16(0));
+}
+
+// While the camera streams, the log counts its rows once a second instead of writing each one out.
+void TestOrvekSim::videoNelLog() {
+    Banco b;
+    AVVIA(b);
+    b.invia("0B A0 00");
+    const qsizetype righe = 3 * 120; // three seconds
+    QCOMPARE(b.attendi(1 + righe * RigaByte, 0, 15000).size(), 1 + righe * RigaByte);
+    b.invia("0C");
+    QVERIFY(b.robot.attendiRicevuti(hex("0C")));
+    QVERIFY2(b.robot.dimensioneLog() < 2000, qPrintable(QString::number(b.robot.dimensioneLog())));
+    // The counts add up to the rows that went out, the last ones counted at the stop.
+    const auto contate = [&] {
+        qsizetype n = 0;
+        for (const QByteArray& riga : b.robot.altre())
+            if (riga.startsWith("video ") && riga.endsWith(" rows")) n += riga.split(' ').at(2).toLongLong();
+        return n;
+    };
+    QTRY_COMPARE(contate(), (b.arrivati.size() - 1) / RigaByte);
+    QCOMPARE((b.arrivati.size() - 1) % RigaByte, 0);
+    QCOMPARE(b.robot.inviati().size(), 1); // only the answer to the start
 }
 
 void TestOrvekSim::righeDiControlloRifiutate_data() {
@@ -360,6 +389,121 @@ void TestOrvekSim::datiABlocchi() {
         QVERIFY2(blocchi[i + 1].ms - blocchi[i].ms >= 9,
                  qPrintable(QString::number(blocchi[i + 1].ms - blocchi[i].ms)));
     }
+}
+
+namespace {
+
+// What opening `percorso` gives: a folder's entries, a file's content, or "open failed".
+QString esito(Banco& b, bool cartella, const QByteArray& percorso) {
+    if (cartella) return elenco(b, percorso).join(QStringLiteral(", "));
+    if (risposta(b, apri(0x01, percorso)) != hex("2A 01 00")) return QStringLiteral("open failed");
+    const QByteArray r = risposta(b, hex("2C 01 FF FF"));
+    b.porta.write(comando(0x29, 1));
+    return QString::fromLatin1(r.mid(4, r.size() - 5));
+}
+
+} // namespace
+
+// The program asks for a folder by the bare name it listed, and for a file under the name of its folder:
+// the robot looks such a name up in the folder it listed last, then in the root.
+void TestOrvekSim::cartelleAnnidate_data() {
+    QTest::addColumn<QStringList>("listate"); // folders listed before, in this order
+    QTest::addColumn<bool>("cartella");
+    QTest::addColumn<QByteArray>("percorso");
+    QTest::addColumn<QString>("atteso");
+    const QStringList mmc = {"../mmc"}, foto = {"../mmc", "foto"}, vecchie = {"../mmc", "foto", "vecchie"};
+    QTest::newRow("folder of the root") << QStringList{""} << true << QByteArray("foto") << "1 r.txt";
+    QTest::newRow("folder of mmc") << mmc << true << QByteArray("foto") << "1 m.txt, 2 vecchie";
+    QTest::newRow("file in it") << foto << false << QByteArray("foto/m.txt") << "scheda";
+    QTest::newRow("folder deeper down") << foto << true << QByteArray("vecchie") << "1 v.txt";
+    QTest::newRow("file deeper down") << vecchie << false << QByteArray("vecchie/v.txt") << "vecchia";
+    QTest::newRow("file of mmc") << mmc << false << QByteArray("mmc/l.txt") << "elle";
+    QTest::newRow("home from deep down") << vecchie << true << QByteArray("") << "2 foto, 2 mmc, 2 usb";
+    QTest::newRow("another medium") << vecchie << true << QByteArray("../usb") << "1 u.txt";
+    QTest::newRow("name only in the root") << foto << true << QByteArray("mmc") << "2 foto, 1 l.txt";
+    QTest::newRow("root's folder after home")
+        << QStringList{"../mmc", ""} << true << QByteArray("foto") << "1 r.txt";
+    QTest::newRow("name nowhere") << mmc << true << QByteArray("nessuna") << "open failed";
+    QTest::newRow("failed open keeps the last")
+        << QStringList{"../mmc", "nessuna"} << true << QByteArray("foto") << "1 m.txt, 2 vecchie";
+}
+
+void TestOrvekSim::cartelleAnnidate() {
+    QFETCH(QStringList, listate);
+    QFETCH(bool, cartella);
+    QFETCH(QByteArray, percorso);
+    QFETCH(QString, atteso);
+    QTemporaryDir memoria;
+    QDir radice(memoria.path());
+    const auto scrivi = [&](const QString& nome, const QByteArray& contenuto) {
+        QFile f(radice.filePath(nome));
+        return radice.mkpath(QFileInfo(nome).path()) && f.open(QIODevice::WriteOnly) &&
+               f.write(contenuto) == contenuto.size();
+    };
+    // A folder "foto" both in the root and on the card, so it shows which one was opened.
+    QVERIFY(scrivi("foto/r.txt", "radice") && scrivi("mmc/l.txt", "elle") &&
+            scrivi("mmc/foto/m.txt", "scheda") && scrivi("mmc/foto/vecchie/v.txt", "vecchia") &&
+            scrivi("usb/u.txt", "u"));
+    Banco b;
+    AVVIA(b, {"--files", memoria.path()});
+    for (const QString& prima : listate)
+        elenco(b, prima.toLatin1());
+    QCOMPARE(esito(b, cartella, percorso), atteso);
+}
+
+namespace {
+
+// One line into the pipe as `echo LINE > PIPE` writes it: open, write, close.
+bool scriviNelTubo(const QString& tubo, const QByteArray& riga) {
+    const int fd = ::open(QFile::encodeName(tubo).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    const bool scritta = ::write(fd, riga.constData(), size_t(riga.size())) == riga.size();
+    return ::close(fd) == 0 && scritta;
+}
+
+bool eTubo(const QString& percorso) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(percorso).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+} // namespace
+
+// A named pipe takes the control lines stdin takes, from writers that come and go (echo from a terminal).
+void TestOrvekSim::controlloDaTubo() {
+    Banco b;
+    const QString tubo = QDir(b.robot.cartella()).filePath(QStringLiteral("orvek-controllo"));
+    {
+        // A file in its place, as an echo leaves it while no simulator runs, gives way to the pipe.
+        QFile resto(tubo);
+        QVERIFY(resto.open(QIODevice::WriteOnly) && resto.write("temp 99\n") == 8);
+    }
+    AVVIA(b, {"--controllo", tubo});
+    QVERIFY(eTubo(tubo));
+    const struct {
+        QByteArray riga;
+        QByteArray risposta; // to the next sensor poll
+    } passi[] = {
+        {"temp 40\n", hex("1F 28 20 C8 96 21 00 00 00")},
+        {"batt 40 240\n", hex("1F 28 20 28 F0 21 00 00 00")},
+        {"us 0 7 0\r\n", hex("1F 28 20 28 F0 21 00 07 00")},
+    };
+    for (const auto& passo : passi) {
+        QVERIFY(scriviNelTubo(tubo, passo.riga));
+        QTRY_COMPARE(b.chiedi("1B 46", 9), passo.risposta);
+    }
+    // Two writers, each with half a line: the line is carried out once whole.
+    QVERIFY(scriviNelTubo(tubo, "te") && scriviNelTubo(tubo, "mp 41\n"));
+    QTRY_COMPARE(b.chiedi("1B 46", 9).left(2), hex("1F 29"));
+    QVERIFY(scriviNelTubo(tubo, "frobnica\n"));
+    QTRY_COMPARE(b.robot.rifiutate(), QList<QByteArray>{"frobnica"});
+
+    // Stdin still steers it, and its end still ends the simulator, which takes its pipe along.
+    QVERIFY(b.robot.inEsecuzione());
+    QVERIFY(b.robot.comanda(QStringLiteral("temp 23")));
+    QCOMPARE(b.chiedi("1B 46", 9), hex("1F 17 20 28 F0 21 00 07 00"));
+    b.robot.scrivi(QStringLiteral("quit"));
+    QVERIFY(b.robot.attendiFine());
+    QVERIFY(!QFileInfo::exists(tubo) && !eTubo(tubo));
 }
 
 QTEST_GUILESS_MAIN(TestOrvekSim)
