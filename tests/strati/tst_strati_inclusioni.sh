@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The layers as the build holds them: a scratch copy of the build (CMakeLists.txt, tools/, ...) whose src/
+# The layers as the build holds them: scratch copies of the build (CMakeLists.txt, tools/, ...) whose src/
 # has the program's folders with one small header each. Each case writes one source of one folder, builds
-# that folder's library, and the build either passes or fails saying which folder is not below. Then
-# every folder of the program's own src/ has its place in the order.
+# that folder's library, and the build either passes or fails saying which folder is not below; three
+# copies share the cases out. Then every folder of the program's own src/ has its place in the order.
 #
 #   tst_strati_inclusioni.sh <repository> <scratch folder> <cmake> [<configure option>...] -- \
 #       <folder>=<folder below it>,<folder below it>...
@@ -24,21 +24,22 @@ for voce in "$@"; do
     sotto[${voce%%=*}]=${elenco//,/ }
 done
 
-albero=$lavoro/albero
-rm -rf "$lavoro"
-mkdir -p "$albero/src"
-cp -a "$repo/CMakeLists.txt" "$repo/assets" "$repo/bench" "$repo/tests" "$repo/tools" "$albero/"
-cp -a "$repo/src/main.cpp" "$albero/src/"
-
 neutro='// Nothing of another folder.'
-# Every folder of the order and one outside it, each with a header the cases include.
-for cartella in "${!sotto[@]}" nuova; do
-    mkdir -p "$albero/src/$cartella"
-    echo '#pragma once' >"$albero/src/$cartella/Finestra.h"
-    [[ $cartella == nuova ]] || echo "$neutro" >"$albero/src/$cartella/Prova.cpp"
-done
-# A header moc reads, so the folder's own header is also reached by the path moc's output gives it.
-cat >"$albero/src/link/Oggetto.h" <<'FINE'
+
+# A copy of the build with small folders of its own.
+prepara() {
+    local albero=$1 cartella f
+    mkdir -p "$albero/src"
+    cp -a "$repo/CMakeLists.txt" "$repo/assets" "$repo/bench" "$repo/tests" "$repo/tools" "$albero/"
+    cp -a "$repo/src/main.cpp" "$albero/src/"
+    # Every folder of the order and one outside it, each with a header the cases include.
+    for cartella in "${!sotto[@]}" nuova; do
+        mkdir -p "$albero/src/$cartella"
+        echo '#pragma once' >"$albero/src/$cartella/Finestra.h"
+        [[ $cartella == nuova ]] || echo "$neutro" >"$albero/src/$cartella/Prova.cpp"
+    done
+    # A header moc reads, so the folder's own header is also reached by the path moc's output gives it.
+    cat >"$albero/src/link/Oggetto.h" <<'FINE'
 #pragma once
 #include "common/Finestra.h"
 #include "link/Finestra.h"
@@ -49,21 +50,13 @@ class Oggetto : public QObject {
     Q_OBJECT
 };
 FINE
-# Upward includes that only the case's source reaches: kinds of file no folder's sources are made of, a
-# subfolder, and files at the top of src/.
-for f in link/Su.inl link/Su.hpp link/interno/a.h ponte.h; do
-    mkdir -p "$(dirname "$albero/src/$f")"
-    printf '#pragma once\n#include "principale/Finestra.h"\n' >"$albero/src/$f"
-done
-echo '#pragma once' >"$albero/src/solo.h"
-
-"$cmake" -S "$albero" -B "$lavoro/build" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF "${configura[@]}" \
-    >"$lavoro/configura.log" 2>&1 || { cat "$lavoro/configura.log"; exit 1; }
-# The folders as they are pass, with moc's output.
-"$cmake" --build "$lavoro/build" --target cordane_app >"$lavoro/base.log" 2>&1 || {
-    cat "$lavoro/base.log"
-    echo "FAIL the scratch copy does not build as it is"
-    exit 1
+    # Upward includes that only the case's source reaches: kinds of file no folder's sources are made of,
+    # a subfolder, and files at the top of src/.
+    for f in link/Su.inl link/Su.hpp link/interno/a.h ponte.h; do
+        mkdir -p "$(dirname "$albero/src/$f")"
+        printf '#pragma once\n#include "principale/Finestra.h"\n' >"$albero/src/$f"
+    done
+    echo '#pragma once' >"$albero/src/solo.h"
 }
 
 # folder | the source's lines | what the failing build says ("" = it builds)
@@ -80,7 +73,7 @@ casi=(
     'link|#include "../solo.h"|src/solo.h'
     'link|#include "../principale/Finestra.h"|principale is not below link'
     'link|#include "../../src/principale/Finestra.h"|principale is not below link'
-    "link|#include \"$albero/src/principale/Finestra.h\"|principale is not below link"
+    'link|#include "@ALBERO@/src/principale/Finestra.h"|principale is not below link'
     'common|#include "link/Finestra.h"|link is not below common'
     'panel|#include "principale/Finestra.h"|principale is not below panel'
     'principale|#include "movelists/Finestra.h"|movelists is not below principale'
@@ -109,23 +102,55 @@ casi=(
     'app|#include "movelists/Finestra.h"|'
 )
 
-falliti=0
-for caso in "${casi[@]}"; do
-    IFS='|' read -r cartella righe atteso <<<"$caso"
-    sorgente=$albero/src/$cartella/Prova.cpp
-    printf '%b\n' "$righe" >"$sorgente"
-    if uscita=$("$cmake" --build "$lavoro/build" --target "cordane_$cartella" 2>&1); then esito=0; else esito=$?; fi
-    echo "$neutro" >"$sorgente"
-    if [[ -z $atteso ]]; then
-        ((esito == 0)) && continue
-    elif ((esito != 0)) && [[ $uscita == *"$atteso"* ]]; then
-        continue
-    fi
-    voluto=${atteso:+a failure saying: $atteso}
-    printf 'FAIL %s/Prova.cpp: %s\n  exit %d, wanted %s\n' "$cartella" "$righe" "$esito" "${voluto:-a build}"
-    tail -n 15 <<<"$uscita" | sed 's/^/  | /'
-    falliti=$((falliti + 1))
+# One copy of its own per worker: a worker builds its share of the cases one after the other, each
+# case a source written, its folder's library built, the source put back.
+prova() {
+    local k=$1 albero=$lavoro/$1/albero costruzione=$lavoro/$1/build i caso cartella righe atteso sorgente
+    local uscita esito voluto
+    prepara "$albero"
+    "$cmake" -S "$albero" -B "$costruzione" -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF "${configura[@]}" \
+        >"$lavoro/$k/configura.log" 2>&1 || {
+        cat "$lavoro/$k/configura.log"
+        echo "FAIL the scratch copy does not configure"
+        return
+    }
+    # The folders as they are pass, with moc's output.
+    "$cmake" --build "$costruzione" --target cordane_app >"$lavoro/$k/base.log" 2>&1 || {
+        cat "$lavoro/$k/base.log"
+        echo "FAIL the scratch copy does not build as it is"
+        return
+    }
+    for ((i = k; i < ${#casi[@]}; i += lavoratori)); do
+        IFS='|' read -r cartella righe atteso <<<"${casi[i]}"
+        righe=${righe//@ALBERO@/$albero}
+        sorgente=$albero/src/$cartella/Prova.cpp
+        printf '%b\n' "$righe" >"$sorgente"
+        if uscita=$("$cmake" --build "$costruzione" --target "cordane_$cartella" 2>&1); then esito=0; else esito=$?; fi
+        echo "$neutro" >"$sorgente"
+        if [[ -z $atteso ]]; then
+            ((esito == 0)) && continue
+        elif ((esito != 0)) && [[ $uscita == *"$atteso"* ]]; then
+            continue
+        fi
+        voluto=${atteso:+a failure saying: $atteso}
+        printf 'FAIL %s/Prova.cpp: %s\n  exit %d, wanted %s\n' "$cartella" "$righe" "$esito" "${voluto:-a build}"
+        tail -n 15 <<<"$uscita" | sed 's/^/  | /'
+    done
+}
+
+rm -rf "$lavoro"
+lavoratori=3
+lavori=()
+for ((k = 0; k < lavoratori; ++k)); do
+    mkdir -p "$lavoro/$k"
+    prova "$k" >"$lavoro/$k/esito" 2>&1 &
+    lavori+=($!)
 done
+for ((k = 0; k < lavoratori; ++k)); do
+    wait "${lavori[k]}" || echo "FAIL worker $k stopped with exit $?" >>"$lavoro/$k/esito"
+done
+cat "$lavoro"/*/esito
+falliti=$(cat "$lavoro"/*/esito | grep -c '^FAIL' || true)
 
 # Every folder of the program's src/ is in the order.
 for d in "$repo"/src/*/; do
