@@ -1,6 +1,7 @@
 #include "principale/ImpostazioniFile.h"
 
 #include "common/Gest_File.h"
+#include "common/SostituzioneFile.h"
 
 #include <QFile>
 

@@ -2,13 +2,16 @@
 // The two settings files: "Porta COM" (the port number and CR LF) and Prog.dat (the auto-connect flag,
 // ";", the default start condition; no line end).
 #include "common/Gest_File.h"
-#include "common/SostituzioneFile.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <functional>
 #include <optional>
+
+namespace Gest_File {
+class SostituzioneFile;
+}
 
 namespace ImpostazioniFile {
 inline const QString FilePorta = QStringLiteral("Porta COM");
