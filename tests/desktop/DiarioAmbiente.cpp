@@ -18,8 +18,8 @@ bool g_attivo = false;
 // Read once, while the program loads and has no other thread yet.
 __attribute__((constructor)) void leggiDiario() {
     const char* file = getenv("DIARIO_AMBIENTE_FILE");
-    g_attivo = file && strlen(file) < sizeof g_diario &&
-               strcmp(program_invocation_short_name, "cordane") == 0;
+    g_attivo =
+        file && strlen(file) < sizeof g_diario && strcmp(program_invocation_short_name, "cordane") == 0;
     if (g_attivo) strcpy(g_diario, file);
 }
 
