@@ -7,12 +7,8 @@
 #include <limits>
 
 namespace {
-// Offsets are 32-bit; a file this large is refused rather than misread.
-constexpr qsizetype DimensioneMassima = qsizetype(std::numeric_limits<std::uint32_t>::max()) - 1;
-
-QString testoTroppoGrande(const QString& nomeFile) {
-    return QStringLiteral("File troppo grande: %1").arg(nomeFile);
-}
+// Offsets are 32-bit.
+static_assert(LibreriaImmagini::DimensioneMassima < qint64(std::numeric_limits<std::uint32_t>::max()));
 
 // Calls f(inizio, fine) for every record of the content from `da` on, the line end excluded, until f
 // returns true.
@@ -33,16 +29,11 @@ template <class F> void perOgniRecord(const QByteArray& dati, qsizetype da, F f)
 bool LibreriaImmagini::Carica(const QString& nomeFile, QString* motivo) {
     QByteArray dati;
     try {
-        dati = Gest_File::LeggiFile(nomeFile, 0);
+        dati = Gest_File::LeggiFile(nomeFile, 0, m_massimo);
     } catch (const Gest_File::ErroreFile& e) {
         CaricaDati(QByteArray());
         if (e.mancante()) return true;
         if (motivo) *motivo = e.descrizione;
-        return false;
-    }
-    if (dati.size() > DimensioneMassima) {
-        CaricaDati(QByteArray());
-        if (motivo) *motivo = testoTroppoGrande(nomeFile);
         return false;
     }
     return CaricaDati(std::move(dati), motivo);
@@ -53,9 +44,9 @@ bool LibreriaImmagini::CaricaDati(QByteArray contenuto, QString* motivo) {
     m_inizi.clear();
     m_inizi.shrink_to_fit();
     m_fineUltima = 0;
-    if (contenuto.size() > DimensioneMassima) {
+    if (contenuto.size() > m_massimo) {
         m_dati.clear();
-        if (motivo) *motivo = testoTroppoGrande(QStringLiteral("Immagini.dat"));
+        if (motivo) *motivo = Gest_File::TroppoGrande(QStringLiteral("Immagini.dat"), m_massimo).descrizione;
         return false;
     }
     m_dati = std::move(contenuto);
@@ -156,7 +147,7 @@ LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, con
 
     QByteArray vecchio;
     try {
-        vecchio = Gest_File::LeggiFile(nomeFile, 0);
+        vecchio = Gest_File::LeggiFile(nomeFile, 0, m_massimo);
     } catch (const Gest_File::ErroreFile& e) {
         if (!e.mancante()) return {Tipo::FileNonLeggibile, e.descrizione};
     }
@@ -164,8 +155,9 @@ LibreriaImmagini::Esito LibreriaImmagini::Memorizza(const QString& nomeFile, con
 
     const QByteArray record = RecordImmagine::Componi(nomeByte, datiAcquisiti);
     const qsizetype separatore = vecchio.isEmpty() ? 0 : 1;
-    if (vecchio.size() + separatore + record.size() > DimensioneMassima)
-        return {Tipo::ScritturaFallita, testoTroppoGrande(nomeFile)};
+    // A library the next start could not read back would lose every picture in it.
+    if (vecchio.size() + separatore + record.size() > m_massimo)
+        return {Tipo::ScritturaFallita, Gest_File::TroppoGrande(nomeFile, m_massimo, true).descrizione};
     QByteArray nuovo;
     nuovo.reserve(vecchio.size() + separatore + record.size());
     nuovo.append(vecchio);

@@ -17,6 +17,13 @@ class LibreriaImmagini {
 public:
     // The flag the start-up gives the second picture.
     static constexpr std::int32_t FlagAvvio = 1;
+    // A picture is at most 80 x 60 colours of up to nine bytes each, some 43 KB: this is more than 12,000
+    // full frames, or millions of small pictures, more than anyone captures by hand. Storing a picture
+    // holds the library up to three times over, which a desktop still surely has room for.
+    static constexpr qint64 DimensioneMassima = qint64(512) * 1024 * 1024;
+
+    // `dimensioneMassima`: the largest file read or written, smaller only in tests.
+    explicit LibreriaImmagini(qint64 dimensioneMassima = DimensioneMassima) : m_massimo(dimensioneMassima) {}
 
     struct Esito {
         enum class Tipo {
@@ -31,8 +38,8 @@ public:
         QString motivo; // for the two file failures
     };
 
-    // Reads the file. A missing file gives an empty library (true); one that cannot be read, or is too
-    // large for the offsets, an empty library and false with the reason. Sets the start-up flag.
+    // Reads the file. A missing file gives an empty library (true); one that cannot be read, or is over
+    // the largest size, an empty library and false with the reason. Sets the start-up flag.
     bool Carica(const QString& nomeFile, QString* motivo = nullptr);
     // The same from the file's bytes. A record ends at a carriage return, or at CR LF; the last one needs
     // no line end. Every flag is cleared, then the second picture (position 1) gets FlagAvvio.
@@ -62,7 +69,8 @@ public:
     // Stores a captured picture under `nome`: reads the file again (a missing one counts as empty), checks
     // the name against its records, writes the old content, a carriage return (unless it was empty) and
     // the new record as a complete new file, and only then takes the new record in as the last position,
-    // not searched. On any failure the file and the library stay as they were.
+    // not searched. On any failure the file and the library stay as they were; a file that could not be
+    // read, or would grow past the largest size that is read back, is left as it is.
     Esito Memorizza(const QString& nomeFile, const QString& nome, const QByteArray& datiAcquisiti);
 
     // Whether a record of this file content has `nome` as its read name (exact bytes).
@@ -75,6 +83,7 @@ public:
 private:
     void indicizzaDa(std::uint32_t inizio);
 
+    qint64 m_massimo;
     QByteArray m_dati;
     std::vector<std::uint32_t> m_inizi; // start of each record in m_dati
     std::uint32_t m_fineUltima = 0;     // end of the last record (before its line end, if any)

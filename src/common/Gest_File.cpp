@@ -114,9 +114,22 @@ QString nomeSenzaMaiuscole(const QString& nomeFile) {
     return nomeFile;
 }
 
+namespace {
+// A file opened from its descriptor has no name of its own; errors found while reading it name the file
+// by the name it was opened with.
+class FileConNome : public QFile {
+public:
+    explicit FileConNome(const QString& nome) : QFile(nome), m_nome(nome) {}
+    QString fileName() const override { return m_nome; }
+
+private:
+    QString m_nome;
+};
+} // namespace
+
 std::unique_ptr<QFile> ApriInLettura(const QString& nomeFile) {
     const QString nome = nomeSenzaMaiuscole(nomeFile);
-    auto f = std::make_unique<QFile>(nome);
+    std::unique_ptr<QFile> f = std::make_unique<FileConNome>(nome);
     apriRegolare(*f, nome);
     return f;
 }
@@ -187,21 +200,69 @@ void ScriviFile(const QString& nomeFile, const QByteArray& dati) {
     ScriviFile(nomeFile, [&](NuovoContenuto& nuovo) { nuovo.scrivi(dati); });
 }
 
-QByteArray LeggiFile(const QString& nomeFile, int modo) {
-    if (modo != 0 && modo != 1) return {};
-    const QString nome = nomeSenzaMaiuscole(nomeFile);
+namespace {
+// The file LeggiFile reads, opened; none when modo 1 has just created it empty.
+std::unique_ptr<QFile> apriDaLeggere(const QString& nome, int modo) {
     if (modo == 1 && !QFileInfo::exists(nome)) {
         // Only a file that is not there is created; whatever took its place meanwhile is not opened.
         QFile nuovo(nome);
         errno = 0;
-        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {};
+        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return nullptr;
         if (errno != EEXIST) throw errorePer(nuovo, errno, nome, Operazione::Scrittura);
     }
-    const std::unique_ptr<QFile> f = ApriInLettura(nome);
+    return ApriInLettura(nome);
+}
+
+QString dimensioneInTesto(qint64 byte) {
+    constexpr qint64 KB = 1024;
+    if (byte > 0 && byte % (KB * KB) == 0) return QStringLiteral("%1 MB").arg(byte / (KB * KB));
+    if (byte > 0 && byte % KB == 0) return QStringLiteral("%1 KB").arg(byte / KB);
+    return QStringLiteral("%1 byte").arg(byte);
+}
+} // namespace
+
+ErroreFile TroppoGrande(const QString& nomeFile, qint64 massimo, bool scrittura) {
+    const QString motivo = QStringLiteral("file troppo grande (oltre %1)").arg(dimensioneInTesto(massimo));
+    return {FileTroppoGrande,
+            QStringLiteral("%1: %2").arg(
+                ErroriFile::iniziale(motivo),
+                azione(scrittura ? Operazione::Scrittura : Operazione::Lettura, nomeFile)),
+            motivo};
+}
+
+QByteArray LeggiFile(const QString& nomeFile, int modo) {
+    if (modo != 0 && modo != 1) return {};
+    const QString nome = nomeSenzaMaiuscole(nomeFile);
+    const std::unique_ptr<QFile> f = apriDaLeggere(nome, modo);
+    if (!f) return {};
     errno = 0;
     QByteArray dati = f->readAll();
     if (f->error() != QFileDevice::NoError) throw errorePer(*f, errno, nome, Operazione::Lettura);
     return dati;
+}
+
+QByteArray LeggiFile(const QString& nomeFile, int modo, qint64 massimo) {
+    if (modo != 0 && modo != 1) return {};
+    const QString nome = nomeSenzaMaiuscole(nomeFile);
+    const std::unique_ptr<QFile> f = apriDaLeggere(nome, modo);
+    if (!f) return {};
+    const qint64 dimensione = f->size();
+    if (dimensione > massimo) throw TroppoGrande(nome, massimo);
+    // Read to the end in pieces rather than by the size alone: a file that grows meanwhile is still held
+    // to the limit.
+    QByteArray dati;
+    dati.reserve(qsizetype(dimensione));
+    QByteArray pezzo(qsizetype(Pezzo), Qt::Uninitialized);
+    for (;;) {
+        const qint64 resta = massimo - dati.size();
+        errno = 0;
+        const qint64 letti = f->read(pezzo.data(), resta < Pezzo ? resta + 1 : Pezzo);
+        if (letti < 0 || f->error() != QFileDevice::NoError)
+            throw errorePer(*f, errno, nome, Operazione::Lettura);
+        if (letti == 0) return dati;
+        if (letti > resta) throw TroppoGrande(nome, massimo);
+        dati.append(pezzo.constData(), qsizetype(letti));
+    }
 }
 
 QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo) {

@@ -15,8 +15,10 @@ class QSaveFile;
 namespace Gest_File {
 
 // A file that cannot be read or written; numero follows the usual run-time error numbers
-// (53 file not found, 70 permission denied, 75 path/file access error). The description says the reason
-// first, then the file ("Disco pieno: impossibile scrivere il file ..."); motivo is the reason alone.
+// (7 out of memory, 53 file not found, 70 permission denied, 75 path/file access error). The description says
+// the reason first, then the file ("Disco pieno: impossibile scrivere il file ..."); motivo is the reason
+// alone.
+constexpr int FileTroppoGrande = 7;
 constexpr int FileNonTrovato = 53;
 struct ErroreFile : ErroreProgramma {
     ErroreFile(int n, QString testo, QString perche = QString())
@@ -30,8 +32,14 @@ struct ErroreFile : ErroreProgramma {
 void ScriviFile(const QString& nomeFile, const QByteArray& dati);
 
 // Modo 0: the file must exist (else ErroreFile 53); modo 1: a missing file is created empty;
-// any other modo returns "" without touching the file.
+// any other modo returns "" without touching the file. A file of more than `massimo` bytes is refused by
+// its size before anything is read or set aside for it (ErroreFile 7, "File troppo grande (oltre ...)").
+QByteArray LeggiFile(const QString& nomeFile, int modo, qint64 massimo);
+// The same whatever the file's size: the caller answers for it.
 QByteArray LeggiFile(const QString& nomeFile, int modo);
+
+// The error of a file over `massimo` bytes, for reading it or for a write that would make it so.
+ErroreFile TroppoGrande(const QString& nomeFile, qint64 massimo, bool scrittura = false);
 
 // At most the first `massimo` bytes of an existing file (else ErroreFile 53), for a file of which only
 // its start matters: a huge one is not read whole.

@@ -9,6 +9,7 @@
 #include "common/VisErrori.h"
 #include "common/Waits.h"
 #include "link/ComandiOrvek.h"
+#include "link/FilePortaCOM.h"
 #include "link/LinkTimes.h"
 #include "link/SerialPort.h"
 #include "link/VistaCollegamento.h"
@@ -56,7 +57,7 @@ QString Collegamento::ImpostaPorta() {
 void Collegamento::ApriPorta() {
     QByteArray contenuto;
     try {
-        contenuto = Gest_File::LeggiFile(FilePorta, 0);
+        contenuto = Gest_File::LeggiFile(FilePorta, 0, FilePortaCOM::DimensioneMassima);
     } catch (const Gest_File::ErroreFile& e) {
         if (e.mancante()) {
             // No port chosen yet: ask for it. A failure to open is not shown here; the attempt fails later.

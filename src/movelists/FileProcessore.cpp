@@ -130,7 +130,7 @@ Lettura Interpreta(const QByteArray& contenuto) {
 
 Lettura Leggi(const QString& percorso) {
     try {
-        return Interpreta(Gest_File::LeggiFile(percorso, 0));
+        return Interpreta(Gest_File::LeggiFile(percorso, 0, DimensioneMassima));
     } catch (const Gest_File::ErroreFile& e) {
         Lettura lettura;
         lettura.errore = e.descrizione;

@@ -10,6 +10,9 @@
 
 namespace FileProcessore {
 inline const QString Filtro = QStringLiteral("Ombrel|*.zvp");
+// A row is a file name of at most 255 bytes and a condition, some 300 bytes: this is over 200,000 move
+// lists at their longest names, more than any folder holds; reading holds a few times it at most.
+constexpr qint64 DimensioneMassima = qint64(64) * 1024 * 1024;
 
 // Whether a row can be stored and read back as it is: its name and condition hold no double quote and
 // no line end and fit the code page.
@@ -32,7 +35,7 @@ struct Lettura {
 // write) gives an error text; the records before the fault are kept. Lines after the counted records are not
 // read.
 Lettura Interpreta(const QByteArray& contenuto);
-// The same from a file; a file that cannot be read gives its error text.
+// The same from a file; a file that cannot be read, or is over DimensioneMassima, gives its error text.
 Lettura Leggi(const QString& percorso);
 
 // Writes the rows to the file, replacing it only once the new content is complete. False and

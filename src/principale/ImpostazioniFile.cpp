@@ -24,12 +24,17 @@ namespace {
 // Prog.dat opened for a rewrite that keeps part of it: none when the file is missing. One that is there
 // but cannot be read throws, so no writer replaces what it could not read.
 std::unique_ptr<QFile> ApriProgDaRiscrivere(const QString& percorso) {
+    std::unique_ptr<QFile> f;
     try {
-        return Gest_File::ApriInLettura(percorso);
+        f = Gest_File::ApriInLettura(percorso);
     } catch (const Gest_File::ErroreFile& e) {
         if (e.mancante()) return nullptr;
         throw;
     }
+    // A huge one would hold the window for as long as it takes to search and copy it.
+    if (f->size() > DimensioneMassimaProg)
+        throw Gest_File::TroppoGrande(f->fileName(), DimensioneMassimaProg);
+    return f;
 }
 
 using Scrittura = std::function<void(const QString&, const std::function<void(Gest_File::NuovoContenuto&)>&)>;

@@ -23,14 +23,17 @@ inline const QString FileProg = QStringLiteral("Prog.dat");
 // Gest_File::ErroreFile as Gest_File::LeggiFile does (53 when missing).
 constexpr qint64 LungoProg = 4096;
 QByteArray LeggiProg(const QString& percorso = FileProg);
+// Far more than the settings and whatever a hand added after them; a rewrite searches and copies no
+// more than this, so it ends in moments.
+constexpr qint64 DimensioneMassimaProg = qint64(64) * 1024 * 1024;
 // Rewrites Prog.dat around the first ";" of its old content: `componi` gets the old file open for reading
 // (none when it is missing) and where that ";" is (-1: none), and writes the whole new content. A file that
-// is there but cannot be read is not replaced; the old file stays until the new one is complete. Throws
-// Gest_File::ErroreFile.
+// is there but cannot be read, or is over DimensioneMassimaProg, is not replaced; the old file stays until
+// the new one is complete. Throws Gest_File::ErroreFile.
 using ComponiProg = std::function<void(Gest_File::NuovoContenuto&, QFile*, qint64)>;
 void RiscriviProg(const QString& percorso, const ComponiProg& componi);
 // Replaces Prog.dat's flag: "1" or "0", ";", and every byte that followed the old content's first ";" (all
-// of it when it has none), copied as it was whatever its size. Throws Gest_File::ErroreFile.
+// of it when it has none), copied as it was. Throws Gest_File::ErroreFile.
 void ScriviCollegaAut(bool collega, const QString& percorso = FileProg);
 // The same new content prepared in `insieme`, to take its place together with the other files there.
 void PreparaCollegaAut(Gest_File::SostituzioneFile& insieme, bool collega,

@@ -6,6 +6,7 @@
 #include "common/SostituzioneFile.h"
 #include "common/Twips.h"
 #include "common/VisErrori.h"
+#include "link/FilePortaCOM.h"
 #include "link/VocePorta.h"
 #include "principale/ImpostazioniFile.h"
 
@@ -89,8 +90,8 @@ void frmOpzioni::showEvent(QShowEvent* e) {
 void frmOpzioni::Form_Activate() {
     bool portaLetta = false;
     try {
-        const QString testo =
-            ImpostazioniFile::primoCampo(Gest_File::LeggiFile(ImpostazioniFile::FilePorta, 0));
+        const QString testo = ImpostazioniFile::primoCampo(
+            Gest_File::LeggiFile(ImpostazioniFile::FilePorta, 0, FilePortaCOM::DimensioneMassima));
         if (!testo.isEmpty()) {
             portaLetta = true;
             m_voce->impostaTesto(testo);

@@ -57,6 +57,7 @@ private slots:
     void nomiRifiutati();
     void scritturaFallita();
     void fileNonLeggibile();
+    void oltreIlLimite();
     void fileCambiatoDaFuori();
     void aggiuntaDopoUnaRigaVuota();
     void oltreLaPosizione255();
@@ -369,6 +370,26 @@ void TestCameraLibreria::fileNonLeggibile() {
     QVERIFY(!e.motivo.isEmpty());
     QCOMPARE(lib.conta(), 1);
     QVERIFY(QFileInfo(file).isDir());
+}
+
+// A library is read only up to a size, so no picture may take it past that: the next start would not read
+// it back. Up to the limit it grows; past it the picture is refused and the file stays as it was.
+void TestCameraLibreria::oltreIlLimite() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("Immagini.dat");
+    QVERIFY(scrivi(file, "\"A\",1,1,5"));
+    LibreriaImmagini lib(19);
+    QVERIFY(lib.Carica(file));
+    QCOMPARE(lib.Memorizza(file, "B", "1,1,6").tipo, Tipo::Memorizzata);
+    QCOMPARE(leggi(file).size(), 19);
+    const LibreriaImmagini::Esito e = lib.Memorizza(file, "C", "1,1,7");
+    QCOMPARE(e.tipo, Tipo::ScritturaFallita);
+    QCOMPARE(e.motivo,
+             QStringLiteral("File troppo grande (oltre 19 byte): impossibile scrivere il file %1").arg(file));
+    QCOMPARE(leggi(file), QByteArray("\"A\",1,1,5\r\"B\",1,1,6"));
+    QCOMPARE(records(lib), (QList<QByteArray>{"\"A\",1,1,5", "\"B\",1,1,6"}));
+    QVERIFY(lib.Carica(file));
+    QCOMPARE(lib.conta(), 2);
 }
 
 // The file was replaced since the start: the new picture goes after what the file holds now, and the

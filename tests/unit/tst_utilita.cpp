@@ -61,6 +61,8 @@ private slots:
     void leggiFileMancante_data();
     void leggiFileMancante();
     void leggiFileModoIgnotoNonTocca();
+    void leggiFileConLimite_data();
+    void leggiFileConLimite();
     void scriviFileInterrotto();
     void scriviFileSolaLettura_data();
     void scriviFileSolaLettura();
@@ -204,6 +206,54 @@ void TestUtilita::leggiFileModoIgnotoNonTocca() {
     scriviGrezzo(nome, "dati");
     QCOMPARE(Gest_File::LeggiFile(nome, 2), QByteArray());
     QCOMPARE(contenuto(nome), QByteArray("dati"));
+}
+
+void TestUtilita::leggiFileConLimite_data() {
+    QTest::addColumn<qint64>("dimensione");
+    QTest::addColumn<qint64>("massimo");
+    QTest::addColumn<QString>("oltre"); // empty: read whole
+    QTest::newRow("empty, limit 0") << qint64(0) << qint64(0) << QString();
+    QTest::newRow("one byte, limit 0") << qint64(1) << qint64(0) << QStringLiteral("0 byte");
+    QTest::newRow("at the limit") << qint64(10) << qint64(10) << QString();
+    QTest::newRow("one byte over") << qint64(11) << qint64(10) << QStringLiteral("10 byte");
+    QTest::newRow("at the limit, many pieces") << qint64(200005) << qint64(200005) << QString();
+    QTest::newRow("one byte over, many pieces")
+        << qint64(200001) << qint64(200000) << QStringLiteral("200000 byte");
+    QTest::newRow("over a limit in KB") << qint64(2049) << qint64(2048) << QStringLiteral("2 KB");
+    QTest::newRow("100 GB, sparse") << (qint64(100) << 30) << (qint64(1) << 20) << QStringLiteral("1 MB");
+}
+
+// A file over the reader's limit is refused by its size, in both modes, with the reason first; one up to
+// it is read byte for byte.
+void TestUtilita::leggiFileConLimite() {
+    QFETCH(qint64, dimensione);
+    QFETCH(qint64, massimo);
+    QFETCH(QString, oltre);
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("grande.dat"));
+    QByteArray dati;
+    if (dimensione <= 1024 * 1024) {
+        dati = tuttiIByte().repeated(int(dimensione / 256) + 1).left(qsizetype(dimensione));
+        scriviGrezzo(nome, dati);
+    } else {
+        QFile f(nome);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(dimensione));
+    }
+    for (int modo : {0, 1}) {
+        try {
+            const QByteArray letto = Gest_File::LeggiFile(nome, modo, massimo);
+            QVERIFY2(oltre.isEmpty(), "read a file over the limit");
+            QCOMPARE(mostraHex(letto), mostraHex(dati));
+        } catch (const Gest_File::ErroreFile& e) {
+            QVERIFY2(!oltre.isEmpty(), qPrintable(e.descrizione));
+            QCOMPARE(e.numero, Gest_File::FileTroppoGrande);
+            QCOMPARE(e.descrizione,
+                     QStringLiteral("File troppo grande (oltre %1): impossibile leggere il file %2")
+                         .arg(oltre, nome));
+            QCOMPARE(e.motivo, QStringLiteral("file troppo grande (oltre %1)").arg(oltre));
+        }
+    }
+    QCOMPARE(QFileInfo(nome).size(), dimensione);
 }
 
 // A write that fails halfway (here: past the process's file-size limit) must not cost the old content.
