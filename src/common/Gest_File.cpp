@@ -3,6 +3,7 @@
 #include "common/ErroriFile.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -134,13 +135,14 @@ std::unique_ptr<QFile> ApriInLettura(const QString& nomeFile) {
     return f;
 }
 
-qint64 Cerca(QFile& file, char carattere) {
+qint64 Cerca(QFile& file, char carattere, qint64 entro) {
     if (!file.seek(0)) throw errorePer(file, errno, file.fileName(), Operazione::Lettura);
     QByteArray pezzo;
     qint64 inizio = 0;
     for (;;) {
+        if (entro >= 0 && inizio >= entro) return -1;
         errno = 0;
-        pezzo = file.read(Pezzo);
+        pezzo = file.read(entro >= 0 ? std::min<qint64>(Pezzo, entro - inizio) : Pezzo);
         if (file.error() != QFileDevice::NoError)
             throw errorePer(file, errno, file.fileName(), Operazione::Lettura);
         if (pezzo.isEmpty()) return -1;

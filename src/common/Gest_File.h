@@ -49,8 +49,9 @@ QByteArray LeggiInizio(const QString& nomeFile, qint64 massimo);
 // when missing; anything but a regular file is refused as unreadable).
 std::unique_ptr<QFile> ApriInLettura(const QString& nomeFile);
 
-// Where `carattere` first occurs in an open file, read piece by piece from its start; -1 when nowhere.
-qint64 Cerca(QFile& file, char carattere);
+// Where `carattere` first occurs in an open file, read piece by piece from its start; -1 when nowhere
+// (within its first `entro` bytes, when that is not negative).
+qint64 Cerca(QFile& file, char carattere, qint64 entro = -1);
 
 // A file's new content as it is being written: given bytes, or stretches of another open file copied
 // piece by piece, so that a rewrite keeping most of a big file does not hold it in memory.

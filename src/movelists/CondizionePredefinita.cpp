@@ -23,9 +23,10 @@ QString DaContenuto(const std::optional<QByteArray>& contenuto) {
 QString Leggi(const QString& percorso) {
     try {
         // The ";" is searched where Scrivi searches it, however far into the file, so that what it wrote
-        // is what is read; after it only a condition's worth is read.
+        // is what is read; after it only a condition's worth is read. Scrivi rewrites no file bigger than
+        // DimensioneMassimaProg, so no further than that is searched.
         const std::unique_ptr<QFile> f = Gest_File::ApriInLettura(percorso);
-        const qint64 separatore = Gest_File::Cerca(*f, ';');
+        const qint64 separatore = Gest_File::Cerca(*f, ';', ImpostazioniFile::DimensioneMassimaProg);
         if (separatore < 0 || !f->seek(separatore + 1)) return CondizioneAvvio::Predefinita;
         const QByteArray dopo = f->read(ImpostazioniFile::LungoProg);
         if (f->error() != QFileDevice::NoError) return CondizioneAvvio::Predefinita;
