@@ -43,7 +43,7 @@ void TestEditorRigheLunghe::rigaLunghissima() {
         for (const QString& r : righe)
             t.e->inserisciRiga(r);
     }
-    QListView* lista = t.e->lstMosse();
+    QAbstractItemView* lista = t.e->lstMosse();
     QAbstractItemModel* modello = lista->model();
     QCOMPARE(modello->rowCount(), 3);
     QCOMPARE(t.e->righe(), righe);
