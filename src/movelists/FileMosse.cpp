@@ -50,13 +50,15 @@ bool leggiConteggio(QByteArrayView riga, qint64& n) {
 void perPezzi(const RigheMosse& righe, const std::function<void(const QByteArray&)>& consegna) {
     // The count as a number is printed: the sign's place (a blank when positive), digits, a blank.
     const qsizetype n = righe.size() - 1;
-    QByteArray pezzo = (n >= 0 ? QByteArray(" ") : QByteArray()) + QByteArray::number(n) + " \r\n";
+    QByteArray pezzo;
+    pezzo.reserve(Pezzo + 1024);
+    if (n >= 0) pezzo += ' ';
+    pezzo += QByteArray::number(n) + " \r\n";
     for (qsizetype i = 0; i < righe.size(); ++i) {
-        righe.accoda(i, pezzo);
-        pezzo += "\r\n";
+        righe.accodaRiga(i, pezzo);
         if (pezzo.size() >= Pezzo) {
             consegna(pezzo);
-            pezzo.clear();
+            pezzo.resize(0); // keeps its room for the next piece
         }
     }
     consegna(pezzo);

@@ -68,6 +68,17 @@ void RigheMosse::accoda(qsizetype i, QByteArray& dati) const {
         dati += byte(i, BloccoMassimo);
 }
 
+void RigheMosse::accodaRiga(qsizetype i, QByteArray& dati) const {
+    if (speciale(i)) {
+        dati += TextCodec::aByte(testo(i));
+        dati += FineRiga;
+        return;
+    }
+    // The block holds the line's CR LF right after it: one copy.
+    const QByteArrayView b = byte(i, BloccoMassimo);
+    dati.append(b.data(), b.size() + 2);
+}
+
 QStringList RigheMosse::testi() const {
     QStringList t;
     t.reserve(size());

@@ -31,6 +31,8 @@ public:
     qsizetype lunghezza(qsizetype i) const;
     // Appends the line as the file stores it, one Windows-1252 byte per character.
     void accoda(qsizetype i, QByteArray& dati) const;
+    // The same with its CR LF: a file's line as it is written.
+    void accodaRiga(qsizetype i, QByteArray& dati) const;
     QStringList testi() const;
 
     // The first line the file cannot hold as it is, -1 when there is none.
