@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Opening and saving large move lists in the real program, connected to the simulated robot, on a virtual
 # X display with its window manager (the desktop tests' screen).
-# Usage: bench/apertura_mosse.sh [BUILD_DIR] [RUNS] [CASES...]   (defaults: build 3 20000 200000 2000000 riga4mb)
+# Usage: bench/apertura_mosse.sh [BUILD_DIR] [RUNS] [CASES...]   (defaults: build 3 20000 200000 2000000 riga4mb
+#        vuote5000000 vuote50000000)
 # CORDANE_BIN in the environment measures another build of the program (an earlier one, say).
 # Needs a built BUILD_DIR/tests/bench_apertura_mosse, Xvfb and openbox; builds nothing itself.
 set -euo pipefail
@@ -10,7 +11,7 @@ build=$(cd "${1:-build}" && pwd)
 giri=${2:-3}
 shift $(($# < 2 ? $# : 2))
 casi=("$@")
-((${#casi[@]})) || casi=(20000 200000 2000000 riga4mb)
+((${#casi[@]})) || casi=(20000 200000 2000000 riga4mb vuote5000000 vuote50000000)
 misura="$build/tests/bench_apertura_mosse"
 export CORDANE_BIN=${CORDANE_BIN:-$build/cordane}
 export ORVEK_SIM="$build/tools/orvek-sim/orvek-sim"
@@ -30,4 +31,5 @@ trap pulisci EXIT
 echo "program $CORDANE_BIN, $giri runs each"
 "$misura" --giri "$giri" "${casi[@]}"
 echo "times in ms from the Enter that opens (or the menu's Enter that saves); poll_gap: the largest gap"
-echo "between two sensor polls at the robot over that time (300 ms when nothing stalls)"
+echo "between two sensor polls at the robot over that time (300 ms when nothing stalls); peak_MB: the"
+echo "program's peak resident set (VmHWM) a second after the open, then after the save"

@@ -3,9 +3,12 @@
 // For each case: the editor opened from the toolbar, File > Apri, the file's path typed into the dialog;
 // from its Enter until the list shows its first line (a pixel of the list's text colour), the largest gap
 // between two sensor polls at the robot over that time, the program's resident set before and after; then
-// File > Salva of the same list: until the file is replaced, and the largest poll gap meanwhile.
+// File > Salva of the same list: until the file is replaced, and the largest poll gap meanwhile; the
+// program's peak resident set (VmHWM) after each.
 //
-//   bench_apertura_mosse [--giri N] CASE...     CASE: a number of lines, or "riga4mb" (one 4 MB line)
+//   bench_apertura_mosse [--giri N] CASE...
+//   CASE: a number of typical lines, "vuoteN" (N lines, all empty but the first), or "riga4mb" (one 4 MB
+//   line)
 //
 // Needs CORDANE_SCHERMO, CORDANE_BIN and ORVEK_SIM as the desktop tests have them (bench/apertura_mosse.sh
 // sets them). Run by hand (bench/README.md).
@@ -30,9 +33,15 @@ const QByteArray Interrogazione = hex("1B 46");
 enum Menu { File };
 constexpr int VoceApri = 2, VoceSalva = 3;
 
-// The lines of a case: typical lines in turn, or one line of 4 MB.
+// The lines of a case: typical lines in turn, empty lines (2 bytes each) after a first one that shows, or
+// one line of 4 MB.
 QByteArray contenuto(const QString& caso) {
     if (caso == QLatin1String("riga4mb")) return " 0 \r\nProgramma C:\\" + QByteArray(4 << 20, 'x') + "\r\n";
+    if (caso.startsWith(QLatin1String("vuote"))) {
+        const qsizetype n = caso.mid(5).toLongLong();
+        return " " + QByteArray::number(n - 1) + " \r\nAvanti veloce\r\n" +
+               QByteArray("\r\n").repeated(n - 1);
+    }
     const int n = caso.toInt();
     static const char* const Tipiche[] = {"Avanti veloce",  "Testa LED Vd on", "Pausa 1500", "Frase 12",
                                           "Testa destra 2", "Mex 3 play",      "Foto",       "Stop"};
@@ -43,11 +52,12 @@ QByteArray contenuto(const QString& caso) {
     return dati;
 }
 
-qint64 rssKb(qint64 pid) {
+// A field of /proc/PID/status in kB: VmRSS (resident now) or VmHWM (the most it ever was).
+qint64 statoKb(qint64 pid, const QByteArray& campo = "VmRSS:") {
     QFile f(QStringLiteral("/proc/%1/status").arg(pid));
     if (!f.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& riga : f.readAll().split('\n'))
-        if (riga.startsWith("VmRSS:")) return riga.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (riga.startsWith(campo)) return riga.mid(campo.size()).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
@@ -112,7 +122,7 @@ bool misura(const QString& caso) {
     }
     p.schermo.scrivi(p.file(nome));
     QTest::qWait(300); // the name box settles (its completion) before Enter
-    const qint64 rssPrima = rssKb(p.pid());
+    const qint64 rssPrima = statoKb(p.pid());
     int da = p.ricevutiFinora();
     p.schermo.tasto("Return");
     const double aperta = attendi([&] { return testoNellaLista(p.schermo, editor); });
@@ -122,7 +132,8 @@ bool misura(const QString& caso) {
     }
     QTest::qWait(1000);
     const qint64 pausaApertura = pausaMassima(p.robot, da);
-    const qint64 rssDopo = rssKb(p.pid());
+    const qint64 rssDopo = statoKb(p.pid());
+    const qint64 piccoApertura = statoKb(p.pid(), "VmHWM:");
 
     const ino_t prima = inode(p.file(nome));
     da = p.ricevutiFinora();
@@ -140,14 +151,16 @@ bool misura(const QString& caso) {
     const double salvata = attendi([&] { return inode(p.file(nome)) != prima; });
     QTest::qWait(1000);
     const qint64 pausaSalvataggio = pausaMassima(p.robot, da);
+    const qint64 piccoSalvataggio = statoKb(p.pid(), "VmHWM:");
     const bool uguale = p.leggi(nome) == dati;
 
     QElapsedTimer fine;
     fine.start();
     const bool finito = p.ferma();
-    std::printf("%-10s %8.1f %10.0f %10lld %9.1f %9.1f %10.0f %10lld %6s %8lld%s\n", qPrintable(caso),
-                double(dati.size()) / 1048576, aperta, qlonglong(pausaApertura), double(rssPrima) / 1024,
-                double(rssDopo) / 1024, salvata, qlonglong(pausaSalvataggio), uguale ? "same" : "DIFF",
+    std::printf("%-13s %8.1f %10.0f %10lld %9.1f %9.1f %9.1f %10.0f %10lld %9.1f %6s %8lld%s\n",
+                qPrintable(caso), double(dati.size()) / 1048576, aperta, qlonglong(pausaApertura),
+                double(rssPrima) / 1024, double(rssDopo) / 1024, double(piccoApertura) / 1024, salvata,
+                qlonglong(pausaSalvataggio), double(piccoSalvataggio) / 1024, uguale ? "same" : "DIFF",
                 qlonglong(fine.elapsed()), finito ? "" : qPrintable(QStringLiteral(" (") + p.errore() + ")"));
     std::fflush(stdout);
     return true;
@@ -163,11 +176,13 @@ int main(int argc, char* argv[]) {
         casi = casi.mid(2);
     }
     if (casi.isEmpty() || giri < 1) {
-        std::fprintf(stderr, "usage: bench_apertura_mosse [--giri N] CASE...   (CASE: lines, or riga4mb)\n");
+        std::fprintf(stderr,
+                     "usage: bench_apertura_mosse [--giri N] CASE...   (CASE: lines, vuoteN or riga4mb)\n");
         return 2;
     }
-    std::printf("%-10s %8s %10s %10s %9s %9s %10s %10s %6s %8s\n", "case", "file_MB", "open_ms", "poll_gap",
-                "RSS0_MB", "RSS1_MB", "save_ms", "poll_gap", "file", "end_ms");
+    std::printf("%-13s %8s %10s %10s %9s %9s %9s %10s %10s %9s %6s %8s\n", "case", "file_MB", "open_ms",
+                "poll_gap", "RSS0_MB", "RSS1_MB", "peak_MB", "save_ms", "poll_gap", "peak_MB", "file",
+                "end_ms");
     int esito = 0;
     for (const QString& caso : casi)
         for (int g = 0; g < giri; ++g)

@@ -1,7 +1,6 @@
 #pragma once
 // The rows of the editor's list: all of one size, that of the widest line as far as a row shows it, so the
-// view measures one row instead of every line and a longer line further up is not cut to the last one's
-// width.
+// view measures one row instead of every line and every line can be scrolled to whole.
 #include <QStyledItemDelegate>
 
 class ModelloMosse;

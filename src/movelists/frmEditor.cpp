@@ -10,13 +10,13 @@
 #include "movelists/DelegatoMosse.h"
 #include "movelists/DomandaSalvataggio.h"
 #include "movelists/ModelloMosse.h"
+#include "movelists/VistaMosse.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -102,10 +102,8 @@ void frmEditor::costruisciControlli(QWidget* area) {
     impostaEtichettaFile(QString());
 
     m_modello = new ModelloMosse(this);
-    m_lstMosse = new QListView(area);
+    m_lstMosse = new VistaMosse(area);
     m_lstMosse->setObjectName(QStringLiteral("lstMosse"));
-    // Rows of one size: the view measures one row, not every line.
-    m_lstMosse->setUniformItemSizes(true);
     m_lstMosse->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lstMosse->setItemDelegate(new DelegatoMosse(*m_modello, m_lstMosse));
     m_lstMosse->setModel(m_modello);
@@ -113,8 +111,9 @@ void frmEditor::costruisciControlli(QWidget* area) {
     QFont carattereLista(QStringLiteral("Arial"));
     carattereLista.setPointSizeF(9.75);
     m_lstMosse->setFont(carattereLista);
+    m_modello->impostaCarattere(m_lstMosse->font());
     m_lstMosse->setStyleSheet(
-        QStringLiteral("QListView { color: rgb(192,192,0); background: rgb(64,0,0); }"));
+        QStringLiteral("VistaMosse { color: rgb(192,192,0); background: rgb(64,0,0); }"));
     m_lstMosse->setMouseTracking(true);
     m_lstMosse->installEventFilter(this);
     m_lstMosse->viewport()->installEventFilter(this);
@@ -195,6 +194,10 @@ void frmEditor::aggiornaInterruttore() {
                                        : QStringLiteral("Inserisci comandi nella lista (Disattivato)"));
     m_opzInsComandi->setStyleSheet(attivo ? QStringLiteral("QToolButton { background: rgb(0,192,0); }")
                                           : QStringLiteral("QToolButton { background: rgb(128,0,0); }"));
+}
+
+QAbstractItemView* frmEditor::lstMosse() const {
+    return m_lstMosse;
 }
 
 void frmEditor::impostaEtichettaFile(const QString& testo) {

@@ -11,12 +11,14 @@
 #include <array>
 #include <functional>
 
+class CaricamentoMosse;
 class Immagine;
 class LineaRobot;
+class QAbstractItemView;
 class QAction;
 class QLabel;
-class QListView;
 class ModelloMosse;
+class VistaMosse;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -43,7 +45,7 @@ public:
     ~frmEditor() override;
 
     // ==== Window and list (movelists/frmEditor.cpp) ====
-    QListView* lstMosse() const { return m_lstMosse; }
+    QAbstractItemView* lstMosse() const;
     ModelloMosse* modello() const { return m_modello; }
     QToolButton* opzInsComandi() const { return m_opzInsComandi; }
     QPushButton* pulEsegui() const { return m_pulEsegui; }
@@ -146,6 +148,9 @@ private:
     bool mnuFileSalva_Click();     // false when the list was not saved
     bool mnuFileSalvacome_Click(); // false when the list was not saved; the list keeps its file then
     void mnuFileEsci_Click();
+    // A read that takes a while, waited for with the event loop going on; the editor takes no input
+    // meanwhile, and after half a second a dialog shows how far it got and can cancel it.
+    void attendiCaricamento(CaricamentoMosse& caricamento);
 
     // Insert menu (movelists/frmEditor_Inserisci.cpp).
     void mnuInsPausa_Click();
@@ -181,7 +186,7 @@ private:
     QWidget* m_area = nullptr;
     Immagine* m_sfondo = nullptr;
     QLabel* m_lblFile = nullptr;
-    QListView* m_lstMosse = nullptr;
+    VistaMosse* m_lstMosse = nullptr;
     ModelloMosse* m_modello = nullptr;
     Shape* m_Shape1 = nullptr;
     std::array<Immagine*, 6> m_pulsanti{};

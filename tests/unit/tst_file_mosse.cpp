@@ -16,6 +16,9 @@ private slots:
     void fileMancante();
     void nomeSenzaMaiuscole();
     void centomilaRighe();
+    void letturaAnnullata_data();
+    void letturaAnnullata();
+    void troppoGrande();
     void scritturaFallita_data();
     void scritturaFallita();
     void nomeSenzaCartella_data();
@@ -132,6 +135,50 @@ void TestFileMosse::centomilaRighe() {
     QVERIFY(l.riuscito);
     QCOMPARE(l.righe.testi(), righe);
     QVERIFY2(tempo.elapsed() < 20000, qPrintable(QString::number(tempo.elapsed())));
+}
+
+void TestFileMosse::letturaAnnullata_data() {
+    QTest::addColumn<int>("risposte"); // questions answered yes before the no
+    QTest::newRow("while reading") << 0;
+    QTest::newRow("while counting the lines") << 1;
+    QTest::newRow("while taking the lines") << 2;
+}
+
+void TestFileMosse::letturaAnnullata() {
+    QFETCH(int, risposte);
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("lista.zvm"));
+    QVERIFY(FileMosse::scrivi(nome, RigheMosse({QStringLiteral("Foto"), QStringLiteral("Stop")})).riuscito);
+    int domande = 0;
+    qint64 ultima = -1;
+    bool crescente = true;
+    const FileMosse::Lettura l = FileMosse::leggi(nome, [&](qint64 fatti, qint64 totale) {
+        crescente = crescente && fatti > ultima && fatti <= totale;
+        ultima = fatti;
+        return domande++ < risposte;
+    });
+    QVERIFY(crescente);
+    QCOMPARE(domande, risposte + 1);
+    QVERIFY(!l.riuscito);
+    QVERIFY(l.annullata);
+    QVERIFY(l.descrizione.isEmpty());
+    QVERIFY(l.righe.isEmpty());
+}
+
+void TestFileMosse::troppoGrande() {
+    // Just over the limit, in a file that takes no disk: refused before a byte of it is held.
+    QTemporaryDir cartella;
+    const QString nome = cartella.filePath(QStringLiteral("grande.zvm"));
+    QFile f(nome);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(FileMosse::DimensioneMassima + 1));
+    f.close();
+    const FileMosse::Lettura l = FileMosse::leggi(nome);
+    QVERIFY(!l.riuscito);
+    QCOMPARE(l.numeroErrore, 7);
+    QCOMPARE(l.descrizione, QStringLiteral("File troppo grande per una lista di mosse (il limite è 256 MB): "
+                                           "impossibile leggere il file ") +
+                                nome);
 }
 
 void TestFileMosse::scritturaFallita_data() {

@@ -54,7 +54,7 @@ struct EditorDiProva {
         e->show();
         QApplication::setActiveWindow(e);
     }
-    QListView* lista() const { return e->lstMosse(); }
+    QAbstractItemView* lista() const { return e->lstMosse(); }
     ModelloMosse* modello() const { return e->modello(); }
     QStringList righe() const { return e->righe(); }
     // The list holds these lines, as a loaded file's (nothing unsaved), the line `selezionata` selected.

@@ -16,6 +16,8 @@ class TestEditorRigheLunghe : public QObject {
 private slots:
     void rigaLunghissima_data();
     void rigaLunghissima();
+    void rigaPiuLarga_data();
+    void rigaPiuLarga();
 };
 
 void TestEditorRigheLunghe::rigaLunghissima_data() {
@@ -43,7 +45,7 @@ void TestEditorRigheLunghe::rigaLunghissima() {
         for (const QString& r : righe)
             t.e->inserisciRiga(r);
     }
-    QListView* lista = t.e->lstMosse();
+    QAbstractItemView* lista = t.e->lstMosse();
     QAbstractItemModel* modello = lista->model();
     QCOMPARE(modello->rowCount(), 3);
     QCOMPARE(t.e->righe(), righe);
@@ -61,6 +63,40 @@ void TestEditorRigheLunghe::rigaLunghissima() {
     QTRY_VERIFY(lista->horizontalScrollBar()->maximum() > 0);
     QVERIFY2(lista->horizontalScrollBar()->maximum() < limite,
              qPrintable(QString::number(lista->horizontalScrollBar()->maximum())));
+}
+
+void TestEditorRigheLunghe::rigaPiuLarga_data() {
+    QTest::addColumn<bool>("daFile"); // else inserted, as recording does
+    QTest::newRow("opened") << true;
+    QTest::newRow("inserted") << false;
+}
+
+// The widest line is not the one with the most characters: it is the one the rows take their width from,
+// so that it can be scrolled to whole.
+void TestEditorRigheLunghe::rigaPiuLarga() {
+    QFETCH(bool, daFile);
+    EditorDiProva t;
+    const QString larga = QStringLiteral("Programma C:\\MMMMWWWW.EXE");
+    const QStringList righe{larga, QString(40, QLatin1Char('i')), QStringLiteral("Foto")};
+    if (daFile) {
+        const QString file = t.percorso("larga.zvm");
+        scrivi(file, " 2 \r\n" + righe.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
+        QVERIFY(t.e->CaricaLista(file).riuscito);
+    } else {
+        for (const QString& r : righe)
+            t.e->inserisciRiga(r);
+    }
+    QCOMPARE(t.e->righe(), righe);
+    QAbstractItemView* lista = t.e->lstMosse();
+    const QFontMetrics misure(lista->font());
+    QVERIFY(misure.horizontalAdvance(righe[1]) < misure.horizontalAdvance(larga));
+    const QSize riga = lista->sizeHintForIndex(t.modello()->index(0));
+    QVERIFY2(riga.width() >= misure.horizontalAdvance(larga),
+             qPrintable(QStringLiteral("%1 < %2").arg(riga.width()).arg(misure.horizontalAdvance(larga))));
+    // Scrolled to its end, the line's last pixel is in the list.
+    QTRY_VERIFY(lista->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(lista->horizontalScrollBar()->maximum() + lista->viewport()->width() >=
+            misure.horizontalAdvance(larga));
 }
 
 QTEST_MAIN(TestEditorRigheLunghe)
