@@ -3,6 +3,7 @@
 
 #include "common/FileDialogs.h"
 #include "common/FiltroEventi.h"
+#include "common/FinestraOccupata.h"
 #include "common/VisErrori.h"
 #include "movelists/CaricamentoMosse.h"
 #include "movelists/ModelloMosse.h"
@@ -40,6 +41,8 @@ bool haCartella(const QString& nome) {
 FileMosse::Esito frmEditor::CaricaLista(const QString& nome) {
     if (listaInEsecuzione()) pulEsegui_Click();
     QPointer<frmEditor> questo(this);
+    // Until the new list is in, no trigger of the list processor may put another one in its place.
+    const FinestraOccupata occupata(this);
     // Read on a thread of its own: a list of millions of lines takes seconds, and meanwhile the link's
     // polls go on and the keys still stop the robot.
     CaricamentoMosse caricamento(
