@@ -90,28 +90,29 @@ Motivo perTipo(QSerialPort::SerialPortError tipo) {
     return {QStringLiteral("Errore sconosciuto")};
 }
 
-// The kind Qt makes of a system error number. errno is read after Qt's report, so it may be left over from
-// an earlier call (Qt's lock file fails without one): a number that does not give the kind reported is
-// not the failure's.
-QSerialPort::SerialPortError tipoDelNumero(int numeroSistema) {
-    switch (numeroSistema) {
-    case ENODEV:
-    case ENOENT:
-        return QSerialPort::DeviceNotFoundError;
-    case EACCES:
-    case EBUSY:
-        return QSerialPort::PermissionError;
-    case EAGAIN:
-    case EIO:
-    case EBADF:
-        return QSerialPort::ResourceError;
+// Whether Qt makes this kind of error of the system's error number (Qt 5 and 6 sort some numbers apart).
+// errno is read when Qt reports, so it may be left over from an earlier call (Qt's lock file fails without
+// a number of its own): a number that does not give the kind reported is not the failure's.
+bool tipoDelNumero(QSerialPort::SerialPortError tipo, int numeroSistema) {
+    switch (tipo) {
+    case QSerialPort::DeviceNotFoundError:
+        return numeroSistema == ENOENT || numeroSistema == ENODEV || numeroSistema == ENXIO;
+    case QSerialPort::PermissionError:
+        return numeroSistema == EACCES || numeroSistema == EPERM || numeroSistema == EBUSY;
+    case QSerialPort::ResourceError:
+        return numeroSistema == EAGAIN || numeroSistema == EIO || numeroSistema == EBADF ||
+               numeroSistema == ENXIO;
+    case QSerialPort::UnsupportedOperationError:
+        return numeroSistema == ENOTTY || numeroSistema == EINVAL;
+    case QSerialPort::UnknownError:
+        return true; // every number Qt does not sort
     default:
-        return QSerialPort::UnknownError;
+        return false;
     }
 }
 
 Motivo motivoCompleto(QSerialPort::SerialPortError tipo, int numeroSistema) {
-    if (numeroSistema != 0 && tipoDelNumero(numeroSistema) == tipo) {
+    if (numeroSistema != 0 && tipoDelNumero(tipo, numeroSistema)) {
         if (const auto m = perNumero(numeroSistema)) return *m;
         if (tipo == QSerialPort::UnknownError)
             return {QStringLiteral("Errore di sistema %1").arg(numeroSistema)};

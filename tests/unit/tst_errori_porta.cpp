@@ -52,18 +52,22 @@ void TestErroriPorta::apertura_data() {
                    Consiglio c = Nessuno) {
         QTest::newRow(nome) << int(tipo) << sistema << numero << QString::fromUtf8(motivo) << int(c);
     };
-    riga("empty regular file", S::UnknownError, ENOTTY, 8015, "Il file non è una porta seriale");
+    // Qt 6 makes ENOTTY and EINVAL an unsupported operation and EPERM a permission error; Qt 5 an unknown
+    // one.
+    riga("empty regular file", S::UnsupportedOperationError, ENOTTY, 8015, "Il file non è una porta seriale");
+    riga("empty regular file, Qt 5", S::UnknownError, ENOTTY, 8015, "Il file non è una porta seriale");
     riga("folder", S::UnknownError, EISDIR, 8015, "È una cartella, non una porta seriale");
     riga("no such file", S::DeviceNotFoundError, ENOENT, 8002, "Porta inesistente", Collegamento);
     riga("no device", S::DeviceNotFoundError, ENODEV, 8002, "Dispositivo non presente", Collegamento);
     riga("no device or address", S::UnknownError, ENXIO, 8015, "Dispositivo non presente", Collegamento);
     riga("not in group dialout", S::PermissionError, EACCES, 8010, "Accesso negato", Dialout);
-    riga("operation not permitted", S::UnknownError, EPERM, 8015, "Accesso negato", Dialout);
+    riga("operation not permitted", S::PermissionError, EPERM, 8010, "Accesso negato", Dialout);
+    riga("operation not permitted, Qt 5", S::UnknownError, EPERM, 8015, "Accesso negato", Dialout);
     riga("held by another program", S::PermissionError, EBUSY, 8010,
          "Porta già in uso da un altro programma");
     riga("input/output error", S::ResourceError, EIO, 8015, "Errore di input/output del dispositivo");
     riga("try again", S::ResourceError, EAGAIN, 8015, "Porta momentaneamente occupata");
-    riga("settings refused", S::UnknownError, EINVAL, 8015,
+    riga("settings refused", S::UnsupportedOperationError, EINVAL, 8015,
          "Impostazioni della linea non accettate dal dispositivo");
     riga("link loop", S::UnknownError, ELOOP, 8015, "Troppi collegamenti nel percorso");
     riga("too many open files", S::UnknownError, EMFILE, 8015, "Troppi file aperti");
@@ -78,6 +82,8 @@ void TestErroriPorta::apertura_data() {
     riga("not found, leftover errno", S::DeviceNotFoundError, EACCES, 8002, "Porta inesistente",
          Collegamento);
     riga("device gone", S::ResourceError, 0, 8015, "Dispositivo non più disponibile");
+    riga("unsupported, leftover errno", S::UnsupportedOperationError, ENOENT, 8015,
+         "Impostazioni della linea non supportate dal dispositivo");
     riga("unsupported settings", S::UnsupportedOperationError, 0, 8015,
          "Impostazioni della linea non supportate dal dispositivo");
     riga("already open", S::OpenError, 0, 8015, "Porta già aperta");
