@@ -9,6 +9,7 @@
 #include "common/CasellaNumero.h"
 #include "common/GuardedTimer.h"
 #include "common/Immagine.h"
+#include "movelists/CaricamentoMosse.h"
 #include "movelists/ModelloMosse.h"
 #include "movelists/frmEditor.h"
 #include "movelists/frmImpCondizioni.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <future>
 #include <optional>
 
 namespace {
@@ -87,6 +89,7 @@ private slots:
     void scattoNelMezzo();
     void scattoConRigheSpostate_data();
     void scattoConRigheSpostate();
+    void scattoDuranteApertura();
     void righeAggiornateAllaVista_data();
     void righeAggiornateAllaVista();
 };
@@ -316,6 +319,43 @@ void TestProcessoreEditor::scattoNelMezzo() {
     b.ostacolo();
     QCOMPARE(b.giroInEsecuzione(), !cambiata);
     if (cambiata) QCOMPARE(b.p.stato(), Rifiuto);
+}
+
+// A list the user is opening is not yet in the editor: a trigger while it is read leaves it alone, and the
+// user's list, not the row's, is what the editor holds once it is in.
+void TestProcessoreEditor::scattoDuranteApertura() {
+    Banco b;
+    b.processore()->pulAvvia()->click();
+    QVERIFY(b.avviato());
+    b.p.cartella.scrivi(QStringLiteral("mia.zvm"), Mia);
+    // The user's file is read only once the trigger has come; any other file at once.
+    std::promise<void> scattato;
+    std::shared_future<void> dopoLoScatto = scattato.get_future().share();
+    CaricamentoMosse::installaLettore(
+        [dopoLoScatto](const QString& nome, const FileMosse::Avanzamento& avanza, RigheMosse::PiuLarga* l) {
+            if (nome.endsWith(QLatin1String("mia.zvm"))) dopoLoScatto.wait();
+            return FileMosse::leggi(nome, avanza, l);
+        });
+    QString statoAlloScatto;
+    bool fatto = false;
+    QTimer::singleShot(50, this, [&] {
+        b.ostacolo();
+        statoAlloScatto = b.p.stato();
+        fatto = true;
+        scattato.set_value();
+    });
+    b.dialoghi.scelte << b.percorso(QStringLiteral("mia.zvm"));
+    b.editor()->voceMenu(QStringLiteral("mnuFileApri"))->trigger();
+    CaricamentoMosse::installaLettore({});
+
+    QVERIFY(fatto);
+    QCOMPARE(statoAlloScatto, RifiutoOccupato);
+    QCOMPARE(b.editor()->righe(), RigheMia);
+    QVERIFY(!b.editor()->listaInEsecuzione());
+    QVERIFY(b.spuntata());
+    // Once it is in, saved as it is, the next trigger starts the row.
+    b.ostacolo();
+    QVERIFY(b.giroInEsecuzione());
 }
 
 void TestProcessoreEditor::scattoConRigheSpostate_data() {
