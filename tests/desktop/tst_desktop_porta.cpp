@@ -27,6 +27,10 @@ void TestDesktopPorta::fileAlPostoDellaPorta() {
     QVERIFY2(box.valida() && p.attendiAttiva(box), qPrintable(p.finestre()));
     const QImage motivo = scritta(QStringLiteral("Il file non è una porta seriale:"));
     const QImage inglese = scritta(QStringLiteral("Inappropriate ioctl for device"));
+    // Along a line this long, anti-aliasing drifts with where the line starts: the text is there when at
+    // most one pixel in a hundred differs, and not there when more than one in twenty does.
+    const int presente = motivo.width() * motivo.height() / 100;
+    const int assente = inglese.width() * inglese.height() / 20;
     int trovato = 0;
     int ancheInglese = 0;
     const bool visto = QTest::qWaitFor(
@@ -34,11 +38,11 @@ void TestDesktopPorta::fileAlPostoDellaPorta() {
             const QImage schermo = s.cattura(box.area);
             trovato = differenze(schermo, motivo);
             ancheInglese = differenze(schermo, inglese);
-            return trovato <= ScrittaTrovata;
+            return trovato <= presente;
         },
         5000);
     QVERIFY2(
-        visto && ancheInglese > ScrittaTrovata,
+        visto && ancheInglese > assente,
         qPrintable(
             QStringLiteral("differences: the reason %1, the English %2").arg(trovato).arg(ancheInglese)));
     s.tasto("Return");
