@@ -232,17 +232,6 @@ ErroreFile TroppoGrande(const QString& nomeFile, qint64 massimo, bool scrittura)
             motivo};
 }
 
-QByteArray LeggiFile(const QString& nomeFile, int modo) {
-    if (modo != 0 && modo != 1) return {};
-    const QString nome = nomeSenzaMaiuscole(nomeFile);
-    const std::unique_ptr<QFile> f = apriDaLeggere(nome, modo);
-    if (!f) return {};
-    errno = 0;
-    QByteArray dati = f->readAll();
-    if (f->error() != QFileDevice::NoError) throw errorePer(*f, errno, nome, Operazione::Lettura);
-    return dati;
-}
-
 QByteArray LeggiFile(const QString& nomeFile, int modo, qint64 massimo) {
     if (modo != 0 && modo != 1) return {};
     const QString nome = nomeSenzaMaiuscole(nomeFile);

@@ -35,8 +35,6 @@ void ScriviFile(const QString& nomeFile, const QByteArray& dati);
 // any other modo returns "" without touching the file. A file of more than `massimo` bytes is refused by
 // its size before anything is read or set aside for it (ErroreFile 7, "File troppo grande (oltre ...)").
 QByteArray LeggiFile(const QString& nomeFile, int modo, qint64 massimo);
-// The same whatever the file's size: the caller answers for it.
-QByteArray LeggiFile(const QString& nomeFile, int modo);
 
 // The error of a file over `massimo` bytes, for reading it or for a write that would make it so.
 ErroreFile TroppoGrande(const QString& nomeFile, qint64 massimo, bool scrittura = false);

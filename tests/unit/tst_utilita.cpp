@@ -33,6 +33,8 @@
 #include <vector>
 
 namespace {
+// Far beyond what these cases read.
+constexpr qint64 LimiteProva = qint64(1) << 20;
 using Calcolo = std::function<int()>;
 // Makes the case's files in the folder; returns the path the case reads or writes.
 using Preparazione = std::function<QString(const QDir&)>;
@@ -154,8 +156,8 @@ void TestUtilita::fileByteEsatti() {
 
     const QString grezzo = cartella.filePath(QStringLiteral("grezzo.dat"));
     scriviGrezzo(grezzo, dati);
-    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 0)), mostraHex(dati));
-    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 1)), mostraHex(dati));
+    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 0, LimiteProva)), mostraHex(dati));
+    QCOMPARE(mostraHex(Gest_File::LeggiFile(grezzo, 1, LimiteProva)), mostraHex(dati));
     QCOMPARE(contenuto(grezzo), dati); // reading leaves the file alone
 }
 
@@ -189,7 +191,7 @@ void TestUtilita::leggiFileMancante() {
     int numero = 0;
     QByteArray letto = "<non letto>";
     try {
-        letto = Gest_File::LeggiFile(nome, modo);
+        letto = Gest_File::LeggiFile(nome, modo, LimiteProva);
     } catch (const Gest_File::ErroreFile& e) {
         numero = e.numero;
         QVERIFY(!e.descrizione.isEmpty());
@@ -204,7 +206,7 @@ void TestUtilita::leggiFileModoIgnotoNonTocca() {
     QTemporaryDir cartella;
     const QString nome = cartella.filePath(QStringLiteral("c.dat"));
     scriviGrezzo(nome, "dati");
-    QCOMPARE(Gest_File::LeggiFile(nome, 2), QByteArray());
+    QCOMPARE(Gest_File::LeggiFile(nome, 2, LimiteProva), QByteArray());
     QCOMPARE(contenuto(nome), QByteArray("dati"));
 }
 
@@ -362,7 +364,7 @@ void TestUtilita::erroriFileInItaliano() {
         if (modo < 0)
             Gest_File::ScriviFile(nome, "contenuto");
         else
-            Gest_File::LeggiFile(nome, modo);
+            Gest_File::LeggiFile(nome, modo, LimiteProva);
     } catch (const Gest_File::ErroreFile& e) {
         errore = e;
     }
@@ -441,7 +443,7 @@ void TestUtilita::fileConAltreMaiuscole() {
     QTemporaryDir cartella;
     scriviGrezzo(cartella.filePath(QStringLiteral("prog.dat")), "vecchio");
     const QString chiesto = cartella.filePath(QStringLiteral("Prog.dat"));
-    QCOMPARE(Gest_File::LeggiFile(chiesto, 0), QByteArray("vecchio"));
+    QCOMPARE(Gest_File::LeggiFile(chiesto, 0, LimiteProva), QByteArray("vecchio"));
     Gest_File::ScriviFile(chiesto, "nuovo");
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{"prog.dat"});
     QCOMPARE(contenuto(cartella.filePath(QStringLiteral("prog.dat"))), QByteArray("nuovo"));

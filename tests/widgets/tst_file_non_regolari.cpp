@@ -30,6 +30,8 @@
 #include <unistd.h>
 
 namespace {
+// Far beyond what these cases read.
+constexpr qint64 LimiteProva = qint64(1) << 20;
 const char* const VariabileCasi = "CORDANE_NON_REGOLARI_NEL_FIGLIO";
 // A case that does not block ends well within this, even on a loaded machine.
 constexpr int LimiteFiglio = 20000;
@@ -103,8 +105,8 @@ const QString Porta = ImpostazioniFile::FilePorta;
 QMap<QString, Lettore> lettori() {
     QMap<QString, Lettore> l;
     l[QStringLiteral("LeggiFile")] = {{Dati}, [](Tipo t) {
-                                          erroreDiFile([] { Gest_File::LeggiFile(Dati, 0); }, t);
-                                          erroreDiFile([] { Gest_File::LeggiFile(Dati, 1); }, t);
+                                          erroreDiFile([] { Gest_File::LeggiFile(Dati, 0, LimiteProva); }, t);
+                                          erroreDiFile([] { Gest_File::LeggiFile(Dati, 1, LimiteProva); }, t);
                                       }};
     l[QStringLiteral("ScriviFile")] = {{Dati}, [](Tipo t) {
                                            erroreDiFile([] { Gest_File::ScriviFile(Dati, "nuovo"); }, t);
